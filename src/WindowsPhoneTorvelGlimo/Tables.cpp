@@ -1,0 +1,4 @@
+#include "WindowsPhoneTorvelGlimo/Tables.h"
+
+namespace WindowsPhoneTorvelGlimo {
+} // namespace WindowsPhoneTorvelGlimo

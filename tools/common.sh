@@ -1,0 +1,13 @@
+# Shared by play.sh and test.sh: finds the sources and the SDL prefix.
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+sdl_prefix="$(bash "$root/tools/bootstrap/bootstrap.sh" | tail -n 1)"
+jobs="$(nproc 2>/dev/null || echo 2)"
+
+# configure_and_build DIR [cmake options...]
+configure_and_build() {
+  local dir="$1"; shift
+  echo "[build] configuring $dir" >&2
+  cmake -S "$root" -B "$dir" -G Ninja ${sdl_prefix:+-DCMAKE_PREFIX_PATH="$sdl_prefix"} "$@" >&2
+  echo "[build] building $dir" >&2
+  cmake --build "$dir" -j "$jobs" >&2
+}

@@ -1,0 +1,43 @@
+#include "Generators.h"
+
+#include <chrono>
+#include <cstring>
+#include <iostream>
+#include <string>
+
+int main(int argc, char** argv)
+{
+    contentgen::Output out;
+    std::filesystem::path inventoryFile;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string flag = argv[i];
+        if (flag == "--out") {
+            out.content = argv[i + 1];
+        } else if (flag == "--review") {
+            out.review = argv[i + 1];
+        } else if (flag == "--inventory") {
+            inventoryFile = argv[i + 1];
+        }
+    }
+    if (out.content.empty() || out.review.empty() || inventoryFile.empty()) {
+        std::cerr << "usage: torvel_contentgen --out DIR --review DIR --inventory FILE\n";
+        return 2;
+    }
+    try {
+        const auto start = std::chrono::steady_clock::now();
+        const auto inventory = contentgen::readInventory(inventoryFile);
+        out.inventory = &inventory;
+        contentgen::makeDecor(out);
+        contentgen::makeHero(out);
+        contentgen::makeElements(out);
+        contentgen::makeInterface(out);
+        contentgen::makeRegions(out);
+        contentgen::makeSounds(out);
+        const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        std::cout << "content generated in " << secs << " s\n";
+    } catch (const std::exception& e) {
+        std::cerr << "content generation failed: " << e.what() << '\n';
+        return 1;
+    }
+    return 0;
+}

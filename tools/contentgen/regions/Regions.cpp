@@ -1,0 +1,8 @@
+#include "Generators.h"
+
+namespace contentgen {
+
+// Placeholder until this part of the art is drawn: replace with the real generator.
+void makeRegions(const Output&) {}
+
+} // namespace contentgen
