@@ -4,11 +4,12 @@
 #include <cstring>
 #include <iostream>
 #include <string>
+#include <vector>
 
 int main(int argc, char** argv)
 {
     contentgen::Output out;
-    std::filesystem::path inventoryFile;
+    std::vector<std::filesystem::path> inventoryFiles;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string flag = argv[i];
         if (flag == "--out") {
@@ -16,16 +17,20 @@ int main(int argc, char** argv)
         } else if (flag == "--review") {
             out.review = argv[i + 1];
         } else if (flag == "--inventory") {
-            inventoryFile = argv[i + 1];
+            inventoryFiles.push_back(argv[i + 1]);
         }
     }
-    if (out.content.empty() || out.review.empty() || inventoryFile.empty()) {
-        std::cerr << "usage: torvel_contentgen --out DIR --review DIR --inventory FILE\n";
+    if (out.content.empty() || out.review.empty() || inventoryFiles.empty()) {
+        std::cerr << "usage: torvel_contentgen --out DIR --review DIR --inventory FILE [--inventory FILE ...]\n";
         return 2;
     }
     try {
         const auto start = std::chrono::steady_clock::now();
-        const auto inventory = contentgen::readInventory(inventoryFile);
+        std::vector<contentgen::InventoryEntry> inventory;
+        for (const auto& file : inventoryFiles) {
+            auto part = contentgen::readInventory(file);
+            inventory.insert(inventory.end(), part.begin(), part.end());
+        }
         out.inventory = &inventory;
         contentgen::makeDecor(out);
         contentgen::makeHero(out);
