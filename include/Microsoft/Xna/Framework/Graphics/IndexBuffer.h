@@ -1,0 +1,28 @@
+#pragma once
+
+#include "XELO/Internal/Backends/IBufferBackend.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace Microsoft::Xna::Framework::Graphics {
+
+class GraphicsDevice;
+
+// Sixteen-bit indices only.
+class IndexBuffer {
+  public:
+    IndexBuffer(GraphicsDevice& device, int indexCount);
+
+    void SetData(const std::vector<std::uint16_t>& indices);
+    int getIndexCountProperty() const { return indexCount_; }
+    const XELO::Internal::Backends::IBufferBackend* GetBackendInternal() const { return backend_.get(); }
+
+  private:
+    GraphicsDevice* device_;
+    int indexCount_;
+    std::unique_ptr<XELO::Internal::Backends::IBufferBackend> backend_;
+};
+
+} // namespace Microsoft::Xna::Framework::Graphics

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "System/SystemException.h"
+
+namespace System {
+
+class ArithmeticException : public SystemException {
+  public:
+    using SystemException::SystemException;
+};
+
+} // namespace System

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace System {
+
+class EventArgs {};
+
+} // namespace System

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "WindowsPhoneTorvelGlimo/TinyPoint.h"
+
+namespace WindowsPhoneTorvelGlimo {
+
+// The game's sound service. A sound is addressed by its number (its channel);
+// positions are pixels of the 640 x 480 play area and set volume and balance.
+class ISound {
+  public:
+    virtual ~ISound() = default;
+
+    virtual void LoadContent() = 0;
+    virtual bool Create() = 0;
+    virtual bool SetState(bool bState) = 0;
+    virtual bool SetCDAudio(bool bAudio) = 0;
+    virtual bool GetEnable() = 0;
+    // Master volume in steps of 0 ... 20; applies to sounds started afterwards.
+    virtual void SetAudioVolume(int volume) = 0;
+    virtual int GetAudioVolume() = 0;
+    virtual void SetMidiVolume(int volume) = 0;
+    virtual int GetMidiVolume() = 0;
+    virtual void StopAll() = 0;
+    virtual bool PlayImage(int channel, TinyPoint pos, int rank, bool bLoop) = 0;
+    virtual bool PosImage(int channel, TinyPoint pos) = 0;
+    virtual bool Stop(int channel) = 0;
+};
+
+} // namespace WindowsPhoneTorvelGlimo

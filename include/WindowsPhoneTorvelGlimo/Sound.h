@@ -1,0 +1,85 @@
+#pragma once
+
+#include "Microsoft/Xna/Framework/Audio/SoundEffect.h"
+#include "Microsoft/Xna/Framework/Audio/SoundEffectInstance.h"
+#include "WindowsPhoneTorvelGlimo/GameData.h"
+#include "WindowsPhoneTorvelGlimo/IGame1.h"
+#include "WindowsPhoneTorvelGlimo/ISound.h"
+
+#include <array>
+#include <list>
+#include <string>
+#include <vector>
+
+namespace WindowsPhoneTorvelGlimo {
+
+// The sound service: the game's 93 effects, each started as a voice whose volume
+// and balance come from a play-area position. A sound never overlaps itself, except
+// the explosion.
+class Sound : public ISound {
+  public:
+    // One playing voice of one effect. It refers to its effect by address, so the
+    // effects must outlive it and stay where they are.
+    class Play {
+      public:
+        Play(Microsoft::Xna::Framework::Audio::SoundEffect& effect, int channel, double volume, double balance,
+             bool bLoop);
+        Play(const Play&) = delete;
+        Play& operator=(const Play&) = delete;
+
+        int getChannelProperty() const { return channel; }
+        bool getIsFreeProperty();
+        void Stop();
+
+      private:
+        Microsoft::Xna::Framework::Audio::SoundEffectInstance sei;
+        const int channel;
+    };
+
+    static constexpr int MAXVOLUME = 20;
+    static constexpr int SOUND_COUNT = 93;
+    static constexpr const char* DOT_WAV = ".wav";
+    static constexpr int tableVolumePitchLength = 200;
+    // Per channel c: volume factor at 2c, pitch at 2c + 1.
+    static const std::array<double, tableVolumePitchLength> tableVolumePitch;
+
+    Sound(IGame1* game1, GameData& gameData);
+    ~Sound() override;
+    Sound(const Sound&) = delete;
+    Sound& operator=(const Sound&) = delete;
+
+    void LoadContent() override;
+    bool Create() override;
+    bool SetState(bool bState) override;
+    bool SetCDAudio(bool bAudio) override;
+    bool GetEnable() override;
+    void SetAudioVolume(int volume) override;
+    int GetAudioVolume() override;
+    void SetMidiVolume(int volume) override;
+    int GetMidiVolume() override;
+    void StopAll() override;
+    bool PlayImage(int channel, TinyPoint pos, int rank, bool bLoop) override;
+    bool PosImage(int channel, TinyPoint pos) override;
+    bool Stop(int channel) override;
+
+    // Volume 0 ... 1 and balance -1 ... 1 of a sound heard from a play-area position.
+    double GetVolume(TinyPoint pos) const;
+    static double GetBalance(TinyPoint pos);
+    // Number of voices currently held (playing or finished but not yet purged).
+    std::size_t getPlayCountProperty() const { return plays.size(); }
+    std::size_t getLoadedCountProperty() const { return soundEffects.size(); }
+
+    // The asset name of a sound: "sounds/sound" + three digits + ".wav".
+    static std::string GetAssetName(int channel);
+
+  private:
+    void PurgeFreePlays();
+
+    IGame1* game1;
+    const GameData& gameData;
+    std::vector<Microsoft::Xna::Framework::Audio::SoundEffect> soundEffects;
+    std::list<Play> plays;
+    double volume = 1.0;
+};
+
+} // namespace WindowsPhoneTorvelGlimo

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "XELO/Internal/Backends/IGraphicsBackend.h"
+
+#include <SDL3/SDL.h>
+
+namespace XELO::Internal::Backends::SdlRenderer {
+
+class SdlGraphicsBackend : public IGraphicsBackend {
+  public:
+    // Creates the renderer on the window (not owned); throws std::runtime_error when that fails.
+    SdlGraphicsBackend(SDL_Window* window, int virtualWidth, int virtualHeight, XeloPresentationMode mode);
+    ~SdlGraphicsBackend() override;
+    SdlGraphicsBackend(const SdlGraphicsBackend&) = delete;
+    SdlGraphicsBackend& operator=(const SdlGraphicsBackend&) = delete;
+
+    void Clear(float r, float g, float b, float a) override;
+    void Present() override;
+    void GetViewportSize(int& width, int& height) override;
+    void SetVirtualResolution(int width, int height) override;
+    void SetPresentationMode(int mode) override;
+    SDL_Window* GetWindowInternal() const override { return window; }
+    SDL_Renderer* GetRendererInternal() const override { return renderer; }
+    std::unique_ptr<ITextureBackend> CreateTexture(const Graphics::ImageData& data) override;
+    std::unique_ptr<ISpriteBatchBackend> CreateSpriteBatch() override;
+
+    void ClearColorAndDepth(float r, float g, float b, float a, float depth) override;
+    void SetDepthTestEnabled(bool enabled) override;
+    std::unique_ptr<IBufferBackend> CreateVertexBuffer(const VertexPositionColor* vertices, int count) override;
+    std::unique_ptr<IBufferBackend> CreateIndexBuffer16(const std::uint16_t* indices, int count) override;
+    void DrawColoredPrimitives(PrimitiveType type, const IBufferBackend* vertices, int vertexStart,
+                               int primitiveCount) override;
+    void DrawIndexedColoredPrimitives(PrimitiveType type, const IBufferBackend* vertices,
+                                      const IBufferBackend* indices, int baseVertex, int startIndex,
+                                      int primitiveCount) override;
+
+  private:
+    void reportRendererDriver() const;
+
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    int logicalWidth = 0;
+    int logicalHeight = 0;
+    int lastOutputW_ = 0;
+    int lastOutputH_ = 0;
+    XeloPresentationMode presentationMode_ = XeloPresentationMode::FixedHeightDynamicWidth;
+};
+
+} // namespace XELO::Internal::Backends::SdlRenderer

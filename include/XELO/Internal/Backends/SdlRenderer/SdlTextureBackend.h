@@ -1,0 +1,28 @@
+#pragma once
+
+#include "XELO/Internal/Backends/ITextureBackend.h"
+#include "XELO/Internal/Graphics/ImageData.h"
+
+#include <SDL3/SDL.h>
+
+namespace XELO::Internal::Backends::SdlRenderer {
+
+// A static texture uploaded once from decoded pixels; owns the SDL texture.
+class SdlTextureBackend : public ITextureBackend {
+  public:
+    SdlTextureBackend(SDL_Renderer* renderer, const Graphics::ImageData& data);
+    ~SdlTextureBackend() override;
+    SdlTextureBackend(const SdlTextureBackend&) = delete;
+    SdlTextureBackend& operator=(const SdlTextureBackend&) = delete;
+
+    int GetWidth() const override { return width; }
+    int GetHeight() const override { return height; }
+    SDL_Texture* GetNativeTexture() const override { return texture; }
+
+  private:
+    SDL_Texture* texture = nullptr;
+    int width = 0;
+    int height = 0;
+};
+
+} // namespace XELO::Internal::Backends::SdlRenderer

@@ -1,0 +1,173 @@
+#include "Microsoft/Xna/Framework/Audio/SoundEffectInstance.h"
+
+#include "Microsoft/Xna/Framework/Audio/AudioMixers.h"
+#include "Microsoft/Xna/Framework/Audio/AudioRules.h"
+#include "Microsoft/Xna/Framework/Audio/SoundEffect.h"
+
+#include <SDL3/SDL.h>
+#include <SDL3_mixer/SDL_mixer.h>
+
+#include <utility>
+
+namespace Microsoft::Xna::Framework::Audio {
+
+namespace {
+
+void ApplyTrackVolumeAndPan(MIX_Track* track, float volume, float master, float pan) {
+    if (track == nullptr) {
+        return;
+    }
+    MIX_SetTrackGain(track, AudioRules::TrackGain(volume, master));
+    const StereoGains stereo = AudioRules::PanToStereoGains(pan);
+    const MIX_StereoGains gains{stereo.Left, stereo.Right};
+    MIX_SetTrackStereo(track, &gains);
+}
+
+} // namespace
+
+SoundEffectInstance::SoundEffectInstance(const SoundEffect& soundEffect) : soundEffect_(&soundEffect) {}
+
+SoundEffectInstance::SoundEffectInstance(SoundEffectInstance&& other) noexcept
+    : soundEffect_(std::exchange(other.soundEffect_, nullptr)), track_(std::exchange(other.track_, nullptr)),
+      playing_(std::exchange(other.playing_, false)), Volume_(other.Volume_), Pan_(other.Pan_),
+      Pitch_(other.Pitch_), IsLooped_(other.IsLooped_), State_(std::exchange(other.State_, SoundState::Stopped)) {}
+
+SoundEffectInstance& SoundEffectInstance::operator=(SoundEffectInstance&& other) noexcept {
+    if (this != &other) {
+        DestroyTrack();
+        soundEffect_ = std::exchange(other.soundEffect_, nullptr);
+        track_ = std::exchange(other.track_, nullptr);
+        playing_ = std::exchange(other.playing_, false);
+        Volume_ = other.Volume_;
+        Pan_ = other.Pan_;
+        Pitch_ = other.Pitch_;
+        IsLooped_ = other.IsLooped_;
+        State_ = std::exchange(other.State_, SoundState::Stopped);
+    }
+    return *this;
+}
+
+SoundEffectInstance::~SoundEffectInstance() { DestroyTrack(); }
+
+void SoundEffectInstance::DestroyTrack() {
+    if (track_ != nullptr) {
+        MIX_StopTrack(track_, 0);
+        MIX_DestroyTrack(track_);
+        track_ = nullptr;
+    }
+    MarkStopped();
+}
+
+void SoundEffectInstance::MarkStopped() {
+    playing_ = false;
+    State_ = SoundState::Stopped;
+}
+
+void SoundEffectInstance::ApplyVolumeAndPan() const {
+    ApplyTrackVolumeAndPan(track_, Volume_, SoundEffect::getMasterVolumeProperty(), Pan_);
+}
+
+void SoundEffectInstance::ApplyPitch() const {
+    if (track_ != nullptr) {
+        MIX_SetTrackFrequencyRatio(track_, AudioRules::PitchToFrequencyRatio(Pitch_));
+    }
+}
+
+void SoundEffectInstance::Play() {
+    MIX_Audio* audio = soundEffect_ != nullptr ? soundEffect_->getNativeAudioHandle() : nullptr;
+    MIX_Mixer* mixer = soundEffect_ != nullptr ? AudioMixers::PlaybackMixer() : nullptr;
+    if (mixer == nullptr || audio == nullptr) {
+        MarkStopped();
+        return;
+    }
+    if (track_ == nullptr) {
+        track_ = MIX_CreateTrack(mixer);
+        if (track_ == nullptr) {
+            MarkStopped();
+            return;
+        }
+    }
+    if (!MIX_SetTrackAudio(track_, audio)) {
+        MarkStopped();
+        return;
+    }
+    ApplyVolumeAndPan();
+    ApplyPitch();
+
+    const SDL_PropertiesID options = SDL_CreateProperties();
+    if (options == 0) {
+        MarkStopped();
+        return;
+    }
+    SDL_SetNumberProperty(options, MIX_PROP_PLAY_LOOPS_NUMBER, IsLooped_ ? -1 : 0);
+    const bool started = MIX_PlayTrack(track_, options);
+    SDL_DestroyProperties(options);
+    if (!started) {
+        MarkStopped();
+        return;
+    }
+    playing_ = true;
+    State_ = SoundState::Playing;
+}
+
+void SoundEffectInstance::Stop() {
+    if (track_ != nullptr) {
+        MIX_StopTrack(track_, 0);
+    }
+    MarkStopped();
+}
+
+void SoundEffectInstance::Pause() {
+    if (track_ == nullptr || State_ != SoundState::Playing) {
+        return;
+    }
+    MIX_PauseTrack(track_);
+    State_ = SoundState::Paused;
+    playing_ = false;
+}
+
+void SoundEffectInstance::Resume() {
+    if (track_ == nullptr || State_ != SoundState::Paused) {
+        return;
+    }
+    MIX_ResumeTrack(track_);
+    State_ = SoundState::Playing;
+    playing_ = true;
+}
+
+void SoundEffectInstance::setVolumeProperty(float volume) {
+    Volume_ = AudioRules::Clamp(volume, 0.0f, 1.0f);
+    ApplyVolumeAndPan();
+}
+
+void SoundEffectInstance::setPanProperty(float pan) {
+    Pan_ = AudioRules::Clamp(pan, -1.0f, 1.0f);
+    ApplyVolumeAndPan();
+}
+
+void SoundEffectInstance::setPitchProperty(float pitch) {
+    Pitch_ = AudioRules::Clamp(pitch, -1.0f, 1.0f);
+    ApplyPitch();
+}
+
+void SoundEffectInstance::setIsLoopedProperty(bool looped) {
+    IsLooped_ = looped;
+    if (track_ != nullptr && (State_ == SoundState::Playing || State_ == SoundState::Paused)) {
+        MIX_SetTrackLoops(track_, looped ? -1 : 0);
+    }
+}
+
+SoundState SoundEffectInstance::getStateProperty() const {
+    if (track_ == nullptr) {
+        return SoundState::Stopped;
+    }
+    if (MIX_TrackPaused(track_)) {
+        return SoundState::Paused;
+    }
+    if (MIX_TrackPlaying(track_)) {
+        return SoundState::Playing;
+    }
+    return SoundState::Stopped;
+}
+
+} // namespace Microsoft::Xna::Framework::Audio

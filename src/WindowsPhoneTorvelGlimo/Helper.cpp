@@ -1,0 +1,19 @@
+#include "WindowsPhoneTorvelGlimo/Helper.h"
+
+namespace WindowsPhoneTorvelGlimo {
+
+std::string Helper::formatString(const std::string& format, const std::vector<std::string>& args)
+{
+    std::string result = format;
+    for (std::size_t i = 0; i < args.size(); i++) {
+        const std::string placeholder = "{" + std::to_string(i) + "}";
+        std::size_t at = result.find(placeholder);
+        while (at != std::string::npos) {
+            result.replace(at, placeholder.size(), args[i]);
+            at = result.find(placeholder, at + args[i].size());
+        }
+    }
+    return result;
+}
+
+} // namespace WindowsPhoneTorvelGlimo

@@ -1,0 +1,525 @@
+#include "WindowsPhoneTorvelGlimo/Pixmap.h"
+
+#include "Microsoft/Xna/Framework/Color.h"
+#include "Microsoft/Xna/Framework/Content/ContentManager.h"
+#include "Microsoft/Xna/Framework/Graphics/GraphicsDevice.h"
+#include "Microsoft/Xna/Framework/Input/Touch/TouchPanel.h"
+#include "WindowsPhoneTorvelGlimo/Misc.h"
+#include "WindowsPhoneTorvelGlimo/Tables.h"
+#include "WindowsPhoneTorvelGlimo/Text.h"
+#include "XELO/Logger.h"
+#include "XELO/Platform.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+namespace WindowsPhoneTorvelGlimo {
+
+using Microsoft::Xna::Framework::Color;
+using Microsoft::Xna::Framework::Rectangle;
+using Microsoft::Xna::Framework::Graphics::BlendState;
+using Microsoft::Xna::Framework::Graphics::SpriteSortMode;
+using Microsoft::Xna::Framework::Graphics::Texture2D;
+
+namespace {
+
+void LogInfo(const std::string& message)
+{
+    XELO::Logger::Info(message, XELO::LogCategory::APPLICATION);
+}
+
+void LogError(const std::string& message)
+{
+    XELO::Logger::Error(message, XELO::LogCategory::APPLICATION);
+}
+
+bool IsAndroid()
+{
+    return XELO::getCurrentPlatform() == XELO::Platform::Android;
+}
+
+// The pad icons that only make sense under a finger: on a desktop without a touch
+// screen the keyboard plays, and these stay hidden.
+constexpr std::array<int, 7> padGameplayIconNumbers = {0, 1, 2, 3, 30, 12, 23};
+
+constexpr int ExploGrid = 144;
+constexpr int ExploMinWidth = 128;
+constexpr int BackgroundCornerGrid = 10;
+
+} // namespace
+
+Pixmap::Pixmap(IGame1* game1, Microsoft::Xna::Framework::Graphics::GraphicsDeviceManager& graphics)
+    : game1(game1), graphics(graphics)
+{
+}
+
+Pixmap::~Pixmap() = default;
+
+Pixmap::IconGrid Pixmap::GetIconGrid(int channel, int icon)
+{
+    switch (channel) {
+    case Def::CHOBJECT:
+        return {64, 64, 64, 64, 1};
+    case Def::CHGLIMO:
+    case Def::CHELEMENT:
+    case Def::CHGLIMO1:
+    case Def::CHGLIMO2:
+    case Def::CHGLIMO3:
+        return {60, 60, 60, 60, 0};
+    case Def::CHBUTTON:
+        return {40, 40, 40, 40, 0};
+    case Def::CHTEXT:
+        return {32, 32, 32, 32, 0};
+    case Def::CHEXPLO: {
+        const auto& sizes = Tables::table_explo_size;
+        const int height =
+            icon >= 0 && static_cast<std::size_t>(icon) < std::size(sizes) ? sizes[icon] : Def::DIMEXPLOY;
+        return {ExploGrid, ExploGrid, std::max(height, ExploMinWidth), height, 0};
+    }
+    case Def::CHPAD:
+        return {140, 140, 140, 140, 0};
+    case Def::CHTORVELGLIMO:
+        return {640, 160, 640, 160, 0};
+    case Def::CHGLIMOYOUPIE:
+        return {410, 380, 410, 380, 0};
+    case Def::CHGEAR:
+        return {226, 226, 226, 226, 0};
+    default:
+        return {};
+    }
+}
+
+const Texture2D* Pixmap::GetBitmap(int channel) const
+{
+    const Texture2D* bitmap = nullptr;
+    switch (channel) {
+    case Def::CHOBJECT:
+        bitmap = &bitmapObject;
+        break;
+    case Def::CHGLIMO:
+        bitmap = &bitmapGlimo;
+        break;
+    case Def::CHDECOR:
+        bitmap = &bitmapBackground;
+        break;
+    case Def::CHBUTTON:
+        bitmap = &bitmapButton;
+        break;
+    case Def::CHJAUGE:
+        bitmap = &bitmapJauge;
+        break;
+    case Def::CHTEXT:
+        bitmap = &bitmapText;
+        break;
+    case Def::CHEXPLO:
+        bitmap = &bitmapExplo;
+        break;
+    case Def::CHELEMENT:
+        bitmap = &bitmapElement;
+        break;
+    case Def::CHGLIMO1:
+    case Def::CHGLIMO2:
+    case Def::CHGLIMO3:
+        bitmap = &bitmapGlimo1;
+        break;
+    case Def::CHPAD:
+        bitmap = &bitmapPad;
+        break;
+    case Def::CHTORVELGLIMO:
+        bitmap = &bitmapTorvelGlimo;
+        break;
+    case Def::CHGLIMOYOUPIE:
+        bitmap = &bitmapGlimoYoupie;
+        break;
+    case Def::CHGEAR:
+        bitmap = &bitmapGear;
+        break;
+    default:
+        return nullptr;
+    }
+    if (bitmap->GetNativeTextureInternal() == nullptr) {
+        if (channel == Def::CHDECOR) {
+            LogError("GetBitmap returned nullptr for channel=" + std::to_string(channel));
+        }
+        return nullptr;
+    }
+    return bitmap;
+}
+
+Rectangle Pixmap::GetSrcRectangle(const Texture2D& bitmap, int icon, const IconGrid& grid)
+{
+    const int columns = bitmap.getBoundsProperty().Width / grid.gridX;
+    if (columns < 1) {
+        return Rectangle();
+    }
+    const int column = icon % columns;
+    const int row = icon / columns;
+    return Rectangle(grid.gap + column * (grid.gridX + grid.gap), grid.gap + row * (grid.gridY + grid.gap),
+                     grid.iconWidth, grid.iconHeight);
+}
+
+Rectangle Pixmap::GetDstRectangle(TinyRect rect, int iconWidth, int iconHeight, bool useHotSpot) const
+{
+    const int finalWidth = rect.getWidthProperty() != 0 ? rect.getWidthProperty() : iconWidth;
+    const int finalHeight = rect.getHeightProperty() != 0 ? rect.getHeightProperty() : iconHeight;
+
+    int left = static_cast<int>(zoom * rect.Left);
+    int top = static_cast<int>(zoom * rect.Top);
+    int right = static_cast<int>(zoom * finalWidth + left);
+    int bottom = static_cast<int>(zoom * finalHeight + top);
+
+    if (useHotSpot && hotSpotZoom > 1) {
+        const int hx = static_cast<int>(hotSpotX);
+        const int hy = static_cast<int>(hotSpotY);
+        auto push = [this](int edge, int centre) { return static_cast<int>(hotSpotZoom * (edge - centre)) + centre; };
+        left = push(left, hx);
+        right = push(right, hx);
+        top = push(top, hy);
+        bottom = push(bottom, hy);
+    }
+    return Rectangle(left, top, right - left, bottom - top);
+}
+
+Pixmap::ScreenSize Pixmap::GetScreenSize() const
+{
+    const auto* device = graphics.getGraphicsDeviceProperty();
+    if (device == nullptr) {
+        return {};
+    }
+    const auto& viewport = device->getViewportProperty();
+    ScreenSize size{static_cast<double>(viewport.getWidthProperty()),
+                    static_cast<double>(viewport.getHeightProperty())};
+    // Tall Android screens keep a 4:3 drawing surface.
+    if (IsAndroid() && size.height > Def::LYIMAGE) {
+        size.width = 4.0 / 3.0 * size.height;
+    }
+    return size;
+}
+
+void Pixmap::UpdateGeometry()
+{
+    const ScreenSize screen = GetScreenSize();
+    zoom = std::min(screen.width / Def::LXIMAGE, screen.height / Def::LYIMAGE);
+    originX = (screen.width - zoom * Def::LXIMAGE) / 2;
+    originY = (screen.height - zoom * Def::LYIMAGE) / 2;
+}
+
+Texture2D Pixmap::LoadTexture(const std::string& asset)
+{
+    return game1->getContentProperty().Load<Texture2D>(asset);
+}
+
+void Pixmap::LoadContent()
+{
+    LogInfo("TorvelGlimo: Pixmap::LoadContent entered");
+    LogInfo("TorvelGlimo: asset root = " + game1->getContentProperty().getRootDirectoryProperty());
+    spriteBatch =
+        std::make_unique<Microsoft::Xna::Framework::Graphics::SpriteBatch>(game1->getGraphicsDeviceProperty());
+    LogInfo("TorvelGlimo: loading icons/text");
+    bitmapText = LoadTexture("icons/text");
+    bitmapButton = LoadTexture("icons/button");
+    bitmapJauge = LoadTexture("icons/jauge");
+    bitmapGlimo = LoadTexture("icons/glimo");
+    bitmapGlimo1 = LoadTexture("icons/glimo1");
+    bitmapObject = LoadTexture("icons/object-m");
+    bitmapElement = LoadTexture("icons/element");
+    bitmapExplo = LoadTexture("icons/explo");
+    bitmapPad = LoadTexture("icons/pad");
+    bitmapTorvelGlimo = LoadTexture("backgrounds/torvelglimo");
+    bitmapGlimoYoupie = LoadTexture("backgrounds/glimoyoupie");
+    bitmapGear = LoadTexture("backgrounds/gear");
+    LogInfo("TorvelGlimo: Pixmap::LoadContent done");
+    UpdateGeometry();
+}
+
+void Pixmap::BackgroundCache(const std::string& name)
+{
+    LogInfo("TorvelGlimo: BackgroundCache loading backgrounds/" + name);
+    bitmapBackground = LoadTexture("backgrounds/" + name);
+    LogInfo("TorvelGlimo: BackgroundCache done backgrounds/" + name);
+}
+
+bool Pixmap::Start()
+{
+    game1->getGraphicsDeviceProperty().Clear(Microsoft::Xna::Framework::CornflowerBlue);
+    return true;
+}
+
+bool Pixmap::Finish()
+{
+    return true;
+}
+
+TinyRect Pixmap::getDrawBoundsProperty()
+{
+    const ScreenSize screen = GetScreenSize();
+    if (screen.width == 0 || screen.height == 0) {
+        return TinyRect();
+    }
+    if (screen.width / screen.height >= 4.0 / 3.0) {
+        return TinyRect(0, static_cast<int>(screen.width / screen.height * Def::LYIMAGE), 0, Def::LYIMAGE);
+    }
+    return TinyRect(0, Def::LXIMAGE, 0, static_cast<int>(screen.height / screen.width * Def::LXIMAGE));
+}
+
+TinyPoint Pixmap::getOriginProperty()
+{
+    return TinyPoint(static_cast<int>(originX), static_cast<int>(originY));
+}
+
+void Pixmap::SetHotSpot(double zoom, double x, double y)
+{
+    hotSpotZoom = zoom;
+    hotSpotX = x;
+    hotSpotY = y;
+}
+
+TinyPoint Pixmap::HotSpotToHud(TinyPoint pos)
+{
+    if (hotSpotZoom == 0) {
+        return pos;
+    }
+    const int hx = static_cast<int>(hotSpotX);
+    const int hy = static_cast<int>(hotSpotY);
+    return TinyPoint(static_cast<int>((pos.X - hx) / hotSpotZoom) + hx - static_cast<int>(originX),
+                     static_cast<int>((pos.Y - hy) / hotSpotZoom) + hy - static_cast<int>(originY));
+}
+
+void Pixmap::DrawChar(int rank, TinyPoint pos, double size)
+{
+    const int x = static_cast<int>(originX + pos.X);
+    const int y = static_cast<int>(originY + pos.Y);
+    const int s = static_cast<int>(Def::DIMTEXTX * size);
+    DrawIcon(Def::CHTEXT, rank, TinyRect(x, x + s, y, y + s), 1.0, false);
+}
+
+void Pixmap::HudIcon(int channel, int rank, TinyPoint pos)
+{
+    const TinyPoint corner(static_cast<int>(originX + pos.X), static_cast<int>(originY + pos.Y));
+    DrawIcon(channel, rank, TinyRect(corner), 1.0, false);
+}
+
+void Pixmap::QuickIcon(int channel, int rank, TinyPoint pos)
+{
+    DrawIcon(channel, rank, TinyRect(pos), 1.0, true);
+}
+
+void Pixmap::QuickIcon(int channel, int rank, TinyPoint pos, double opacity, double rotation)
+{
+    DrawIcon(channel, rank, TinyRect(pos), opacity, rotation, true);
+}
+
+void Pixmap::DrawIcon(int channel, int icon, TinyRect rect, double opacity, bool useHotSpot)
+{
+    DrawIcon(channel, icon, rect, opacity, 0.0, useHotSpot);
+}
+
+bool Pixmap::IsHiddenPadIcon(int channel, int icon, TinyRect rect) const
+{
+    if (channel != Def::CHPAD || IsAndroid() ||
+        Microsoft::Xna::Framework::Input::Touch::TouchPanel::GetCapabilities().getIsConnectedProperty()) {
+        return false;
+    }
+    if (std::find(padGameplayIconNumbers.begin(), padGameplayIconNumbers.end(), icon) == padGameplayIconNumbers.end()) {
+        return false;
+    }
+    // Icon 1 is also the setup slider's knob, which sits right of this line.
+    return !(icon == 1 && rect.Left > 100);
+}
+
+void Pixmap::DrawIcon(int channel, int icon, TinyRect rect, double opacity, double rotationDeg, bool useHotSpot)
+{
+    if (!spriteBatch) {
+        LogError("Pixmap::DrawIcon called before LoadContent()");
+        return;
+    }
+    // Other negative numbers are no icon either: they would address outside the sheet.
+    if (icon < 0) {
+        return;
+    }
+    if (IsHiddenPadIcon(channel, icon, rect)) {
+        return;
+    }
+    const Texture2D* bitmap = GetBitmap(channel);
+    if (bitmap == nullptr) {
+        return;
+    }
+    const IconGrid grid = GetIconGrid(channel, icon);
+    if (grid.gridX == 0 || grid.gridY == 0) {
+        return;
+    }
+
+    const Rectangle source = GetSrcRectangle(*bitmap, icon, grid);
+    if (source.Width == 0) {
+        return;
+    }
+    Rectangle destination = GetDstRectangle(rect, grid.iconWidth, grid.iconHeight, useHotSpot);
+
+    double rotation = 0;
+    if (rotationDeg != 0) {
+        rotation = Misc::DegToRad(rotationDeg);
+        destination = Misc::RotateAdjust(destination, rotation);
+    }
+
+    // A straight colour of (a, a, a, a): below full opacity the icon also darkens.
+    const int alpha = static_cast<int>(255 * opacity);
+    const Color color = Color::FromNonPremultiplied(255, 255, 255, alpha);
+
+    spriteBatch->Begin(SpriteSortMode::BackToFront, BlendState());
+    spriteBatch->Draw(std::optional<Texture2D>(*bitmap), destination, source, color, static_cast<float>(rotation),
+                      origin, effect, 0.0f);
+    spriteBatch->End();
+}
+
+bool Pixmap::DrawPart(int channel, TinyPoint dest, TinyRect rect)
+{
+    return DrawPart(channel, dest, rect, 1.0);
+}
+
+bool Pixmap::DrawPart(int channel, TinyPoint dest, TinyRect rect, double zoom)
+{
+    if (!spriteBatch) {
+        LogError("Pixmap::DrawPart called before LoadContent()");
+        return false;
+    }
+    const Texture2D* bitmap = GetBitmap(channel);
+    if (bitmap == nullptr) {
+        return false;
+    }
+
+    if (channel == Def::CHJAUGE) {
+        XELO::Logger::Debug("Pixmap::DrawPart ch5 BEFORE origin: dest=(" + std::to_string(dest.X) + "," +
+                                std::to_string(dest.Y) + "), srcRect=(" + std::to_string(rect.Left) + "," +
+                                std::to_string(rect.Top) + "," + std::to_string(rect.Right) + "," +
+                                std::to_string(rect.Bottom) + "), zoom=" + std::to_string(zoom),
+                            XELO::LogCategory::APPLICATION);
+        // Gauges are placed in play-area coordinates.
+        dest = TinyPoint(static_cast<int>(originX + dest.X), static_cast<int>(originY + dest.Y));
+        XELO::Logger::Debug("Pixmap::DrawPart ch5 AFTER origin: dest=(" + std::to_string(dest.X) + "," +
+                                std::to_string(dest.Y) + "), origin=(" + std::to_string(originX) + "," +
+                                std::to_string(originY) + ")",
+                            XELO::LogCategory::APPLICATION);
+    }
+
+    const int width = rect.getWidthProperty();
+    const int height = rect.getHeightProperty();
+    const Rectangle source(rect.Left, rect.Top, width, height);
+    const Rectangle destination(dest.X, dest.Y, static_cast<int>(width * zoom), static_cast<int>(height * zoom));
+
+    spriteBatch->Begin(SpriteSortMode::BackToFront, BlendState());
+    spriteBatch->Draw(*bitmap, destination, source, Microsoft::Xna::Framework::White);
+    spriteBatch->End();
+    return true;
+}
+
+void Pixmap::DrawBackground()
+{
+    if (!spriteBatch) {
+        LogError("Pixmap::DrawBackground called before LoadContent()");
+        return;
+    }
+    const ScreenSize screen = GetScreenSize();
+
+    // The picture's corner colour fills the margins around the play area.
+    const Rectangle corner =
+        GetSrcRectangle(bitmapBackground, 0,
+                        {BackgroundCornerGrid, BackgroundCornerGrid, BackgroundCornerGrid, BackgroundCornerGrid, 0});
+    const Rectangle whole(0, 0, static_cast<int>(screen.width), static_cast<int>(screen.height));
+    spriteBatch->Begin(SpriteSortMode::BackToFront, BlendState());
+    spriteBatch->Draw(bitmapBackground, whole, corner, Microsoft::Xna::Framework::White);
+    spriteBatch->End();
+
+    DrawPart(Def::CHDECOR, TinyPoint(static_cast<int>(originX), static_cast<int>(originY)),
+             TinyRect(0, Def::LXIMAGE, 0, Def::LYIMAGE), 1.0);
+}
+
+void Pixmap::DrawInputButton(TinyRect rect, Def::ButtonGlyph glyph, bool pressed, bool selected)
+{
+    using G = Def::ButtonGlyph;
+    int icon = -1;
+    bool playOrCheat = false;
+    switch (glyph) {
+    case G::InitGamerA:
+    case G::InitGamerB:
+    case G::InitGamerC:
+        icon = (selected ? 16 : 4) + (static_cast<int>(glyph) - static_cast<int>(G::InitGamerA));
+        break;
+    case G::InitSetup:
+    case G::PauseSetup:
+        icon = 19;
+        break;
+    case G::InitPlay:
+        icon = 7;
+        break;
+    case G::WinLostReturn:
+        icon = 3;
+        break;
+    case G::SetupReturn:
+    case G::PauseBack:
+        icon = 8;
+        break;
+    case G::SetupSounds:
+    case G::SetupJump:
+    case G::SetupZoom:
+    case G::SetupAccel:
+        icon = selected ? 13 : 21;
+        break;
+    case G::SetupReset:
+        icon = 20;
+        break;
+    case G::PauseMenu:
+    case G::ResumeMenu:
+        icon = 11;
+        break;
+    case G::PauseRestart:
+        icon = 9;
+        break;
+    case G::PauseContinue:
+    case G::ResumeContinue:
+        icon = 10;
+        break;
+    case G::PlayPause:
+        icon = 3;
+        playOrCheat = true;
+        break;
+    case G::PlayJump:
+        icon = 2;
+        playOrCheat = true;
+        break;
+    case G::PlayAction:
+        icon = 12;
+        playOrCheat = true;
+        break;
+    case G::PlayDown:
+        icon = 23;
+        playOrCheat = true;
+        break;
+    default:
+        if (glyph >= G::Cheat1 && glyph <= G::Cheat9) {
+            icon = 0;
+            playOrCheat = true;
+        }
+        break;
+    }
+    if (icon < 0) {
+        return;
+    }
+    const double opacity = pressed ? (playOrCheat ? 0.6 : 0.8) : 1.0;
+    DrawIcon(Def::CHPAD, icon, rect, opacity, false);
+    if (glyph >= G::Cheat1 && glyph <= G::Cheat9) {
+        DrawCheatCaption(rect, glyph);
+    }
+}
+
+void Pixmap::DrawCheatCaption(TinyRect rect, Def::ButtonGlyph glyph)
+{
+    if (!cheatCaptionSource) {
+        return;
+    }
+    const std::string caption = cheatCaptionSource(glyph);
+    const TinyPoint pos(rect.Left + rect.getWidthProperty() / 2 - static_cast<int>(originX), rect.Top + 28);
+    Text::DrawTextCenter(*this, pos, caption, 1.0);
+}
+
+} // namespace WindowsPhoneTorvelGlimo

@@ -1,0 +1,234 @@
+#include "XELO/Internal/Backends/SdlRenderer/SdlGraphicsBackend.h"
+
+#include "XELO/Internal/Backends/SdlRenderer/LogicalPresentation.h"
+#include "XELO/Internal/Backends/SdlRenderer/SdlSpriteBatchBackend.h"
+#include "XELO/Internal/Backends/SdlRenderer/SdlTextureBackend.h"
+
+#include <cstring>
+#include <iostream>
+#include <stdexcept>
+#include <string>
+
+namespace XELO::Internal::Backends {
+namespace SdlRenderer {
+
+namespace {
+
+[[noreturn]] void throwSdl(const char* what)
+{
+    throw std::runtime_error(std::string(what) + SDL_GetError());
+}
+
+[[noreturn]] void throwNo3D()
+{
+    throw std::runtime_error("3D rendering is not supported by the SDL renderer backend.");
+}
+
+bool outputSize(SDL_Renderer* renderer, int& w, int& h)
+{
+    w = 0;
+    h = 0;
+    if (!SDL_GetRenderOutputSize(renderer, &w, &h)) {
+        w = 0;
+        h = 0;
+        return false;
+    }
+    return true;
+}
+
+// The renderer-driver lines go to SDL's log and, for people running from a terminal, to stdout.
+void reportLine(const char* text)
+{
+    SDL_Log("%s", text);
+    std::cout << text << std::endl;
+}
+
+void reportLine(const char* prefix, const char* value)
+{
+    SDL_Log("%s%s", prefix, value);
+    std::cout << prefix << value << std::endl;
+}
+
+} // namespace
+
+SdlGraphicsBackend::SdlGraphicsBackend(SDL_Window* window, int virtualWidth, int virtualHeight,
+                                       XeloPresentationMode mode)
+    : window(window), logicalWidth(virtualWidth), logicalHeight(virtualHeight), presentationMode_(mode)
+{
+    if (window == nullptr) {
+        throw std::runtime_error("SdlGraphicsBackend initialized with null window.");
+    }
+    renderer = SDL_CreateRenderer(window, nullptr);
+    if (renderer == nullptr) {
+        throwSdl("SDL_CreateRenderer failed: ");
+    }
+    if (!SDL_SetRenderVSync(renderer, 1)) {
+        std::cerr << "Warning: SDL_SetRenderVSync failed: " << SDL_GetError() << std::endl;
+    }
+
+    int windowW = 0;
+    int windowH = 0;
+    SDL_GetWindowSize(window, &windowW, &windowH);
+    int outputW = 0;
+    int outputH = 0;
+    outputSize(renderer, outputW, outputH);
+    SDL_Log("[Renderer] virtualSize=%dx%d windowSize=%dx%d rendererOutputSize=%dx%d", virtualWidth, virtualHeight,
+            windowW, windowH, outputW, outputH);
+
+    if (virtualWidth <= 0 || virtualHeight <= 0) {
+        SDL_Log("[Renderer] No logical presentation set (virtualSize not provided)");
+    } else {
+        applyLogicalPresentation(renderer, logicalWidth, logicalHeight, presentationMode_);
+    }
+    reportRendererDriver();
+}
+
+SdlGraphicsBackend::~SdlGraphicsBackend()
+{
+    if (renderer != nullptr) {
+        SDL_DestroyRenderer(renderer);
+    }
+}
+
+void SdlGraphicsBackend::reportRendererDriver() const
+{
+    const char* name = SDL_GetRendererName(renderer);
+    if (name == nullptr) {
+        SDL_Log("SDL_GetRendererName failed: %s", SDL_GetError());
+        return;
+    }
+    if (std::strcmp(name, "opengl") == 0) {
+        reportLine("SDL_Renderer uses OpenGL");
+    } else if (std::strcmp(name, "vulkan") == 0) {
+        reportLine("SDL_Renderer uses Vulkan");
+    } else if (std::strcmp(name, "gpu") == 0) {
+        // This SDL has no SDL_GetGPURendererDevice; the renderer publishes the same device as a property.
+        auto* device = static_cast<SDL_GPUDevice*>(
+            SDL_GetPointerProperty(SDL_GetRendererProperties(renderer), SDL_PROP_RENDERER_GPU_DEVICE_POINTER, nullptr));
+        if (device != nullptr) {
+            const char* driver = SDL_GetGPUDeviceDriver(device);
+            reportLine("SDL_Renderer = gpu, current backend = ", driver ? driver : "unknown");
+        } else {
+            reportLine("Renderer is gpu, but GPU device could not be find out: ", SDL_GetError());
+        }
+    } else {
+        reportLine("SDL_Renderer backend: ", name);
+    }
+}
+
+void SdlGraphicsBackend::Clear(float r, float g, float b, float a)
+{
+    // Out-of-range components saturate instead of wrapping around.
+    auto byte = [](float v) { return static_cast<Uint8>(SDL_clamp(static_cast<int>(v * 255.0f), 0, 255)); };
+    if (!SDL_SetRenderDrawColor(renderer, byte(r), byte(g), byte(b), byte(a))) {
+        throwSdl("SDL_SetRenderDrawColor failed: ");
+    }
+    if (!SDL_RenderClear(renderer)) {
+        throwSdl("SDL_RenderClear failed: ");
+    }
+}
+
+void SdlGraphicsBackend::Present()
+{
+    if (renderer != nullptr && logicalHeight > 0) {
+        int outputW = 0;
+        int outputH = 0;
+        outputSize(renderer, outputW, outputH);
+        if (outputW > 0 && outputH > 0 && (outputW != lastOutputW_ || outputH != lastOutputH_)) {
+            SDL_Log("[Renderer] Output size changed: %dx%d -> %dx%d, re-applying logical presentation", lastOutputW_,
+                    lastOutputH_, outputW, outputH);
+            lastOutputW_ = outputW;
+            lastOutputH_ = outputH;
+            applyLogicalPresentation(renderer, logicalWidth, logicalHeight, presentationMode_);
+        }
+    }
+    if (!SDL_RenderPresent(renderer)) {
+        throwSdl("SDL_RenderPresent failed: ");
+    }
+}
+
+void SdlGraphicsBackend::GetViewportSize(int& width, int& height)
+{
+    if (logicalWidth <= 0 || logicalHeight <= 0) {
+        int outputW = 0;
+        int outputH = 0;
+        if (renderer != nullptr && outputSize(renderer, outputW, outputH) && outputW > 0 && outputH > 0) {
+            SDL_Log("[Renderer] GetViewportSize: virtual size unset, falling back to physical %dx%d", outputW,
+                    outputH);
+            width = outputW;
+            height = outputH;
+            return;
+        }
+    }
+    width = logicalWidth;
+    height = logicalHeight;
+}
+
+void SdlGraphicsBackend::SetVirtualResolution(int width, int height)
+{
+    logicalWidth = width;
+    logicalHeight = height;
+    if (renderer != nullptr && (width > 0 || height > 0)) {
+        applyLogicalPresentation(renderer, logicalWidth, logicalHeight, presentationMode_);
+    }
+}
+
+void SdlGraphicsBackend::SetPresentationMode(int mode)
+{
+    presentationMode_ = static_cast<XeloPresentationMode>(mode);
+    SDL_Log("[Renderer] SetPresentationMode: %s", ToString(presentationMode_));
+    if (renderer != nullptr && (logicalWidth > 0 || logicalHeight > 0)) {
+        applyLogicalPresentation(renderer, logicalWidth, logicalHeight, presentationMode_);
+    }
+}
+
+std::unique_ptr<ITextureBackend> SdlGraphicsBackend::CreateTexture(const Graphics::ImageData& data)
+{
+    return std::make_unique<SdlTextureBackend>(renderer, data);
+}
+
+std::unique_ptr<ISpriteBatchBackend> SdlGraphicsBackend::CreateSpriteBatch()
+{
+    return std::make_unique<SdlSpriteBatchBackend>(renderer);
+}
+
+void SdlGraphicsBackend::ClearColorAndDepth(float, float, float, float, float)
+{
+    throwNo3D();
+}
+
+void SdlGraphicsBackend::SetDepthTestEnabled(bool)
+{
+    throwNo3D();
+}
+
+std::unique_ptr<IBufferBackend> SdlGraphicsBackend::CreateVertexBuffer(const VertexPositionColor*, int)
+{
+    throwNo3D();
+}
+
+std::unique_ptr<IBufferBackend> SdlGraphicsBackend::CreateIndexBuffer16(const std::uint16_t*, int)
+{
+    throwNo3D();
+}
+
+void SdlGraphicsBackend::DrawColoredPrimitives(PrimitiveType, const IBufferBackend*, int, int)
+{
+    throwNo3D();
+}
+
+void SdlGraphicsBackend::DrawIndexedColoredPrimitives(PrimitiveType, const IBufferBackend*, const IBufferBackend*,
+                                                      int, int, int)
+{
+    throwNo3D();
+}
+
+} // namespace SdlRenderer
+
+std::unique_ptr<IGraphicsBackend> CreateGraphicsBackend(const GraphicsBackendCreateArgs& args)
+{
+    return std::make_unique<SdlRenderer::SdlGraphicsBackend>(args.window, args.virtualWidth, args.virtualHeight,
+                                                              args.presentationMode);
+}
+
+} // namespace XELO::Internal::Backends

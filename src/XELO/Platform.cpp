@@ -1,0 +1,10 @@
+#include "XELO/Platform.h"
+
+namespace XELO {
+
+Platform getCurrentPlatform()
+{
+    return Platform::Desktop;
+}
+
+} // namespace XELO

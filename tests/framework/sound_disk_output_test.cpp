@@ -1,0 +1,126 @@
+// What really reaches the sound device, captured by SDL's disk audio driver.
+#include "Microsoft/Xna/Framework/Audio/AudioMixers.h"
+#include "Microsoft/Xna/Framework/Audio/SoundEffect.h"
+#include "sound_test_wav.h"
+
+#include <SDL3/SDL.h>
+#include <SDL3_mixer/SDL_mixer.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+#include <stdlib.h>
+
+using namespace Microsoft::Xna::Framework::Audio;
+
+namespace {
+
+struct ChannelLevels {
+    double left = 0.0;
+    double right = 0.0;
+    std::size_t frames = 0;
+};
+
+class SoundDiskOutputTest : public ::testing::Test {
+  protected:
+    void SetUp() override
+    {
+        output = folder.path() / "device.raw";
+        // The environment of the test run names the dummy driver; this test needs the disk one.
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        SDL_SetHint("SDL_AUDIO_DISK_OUTPUT_FILE", output.string().c_str());
+        sound_test::WriteSquareWav(folder.path() / "tone.wav", 0.3, 440.0, 16000);
+    }
+
+    // Plays the tone once as set up by `adjust`, then closes the device so
+    // the capture file is complete, and measures its two channels.
+    template <typename Adjust> ChannelLevels PlayAndCapture(Adjust adjust)
+    {
+        SDL_AudioSpec spec{};
+        {
+            SoundEffect effect((folder.path() / "tone.wav").string());
+            SoundEffectInstance instance = effect.CreateInstance();
+            adjust(instance);
+            instance.Play();
+            EXPECT_TRUE(MIX_GetMixerFormat(AudioMixers::PlaybackMixer(), &spec));
+            for (int waited = 0; waited < 3000 && instance.getStateProperty() == SoundState::Playing; waited += 20) {
+                SDL_Delay(20);
+            }
+            SDL_Delay(200);
+        }
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return Measure(spec);
+    }
+
+    ChannelLevels Measure(const SDL_AudioSpec& spec) const
+    {
+        std::ifstream in(output, std::ios::binary);
+        const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        ChannelLevels levels;
+        EXPECT_EQ(spec.channels, 2);
+        if (spec.channels != 2) {
+            return levels;
+        }
+        const std::size_t sampleBytes = SDL_AUDIO_BYTESIZE(spec.format);
+        levels.frames = bytes.size() / (sampleBytes * 2);
+        for (std::size_t frame = 0; frame < levels.frames; ++frame) {
+            double value[2];
+            for (int ch = 0; ch < 2; ++ch) {
+                const char* at = bytes.data() + (frame * 2 + static_cast<std::size_t>(ch)) * sampleBytes;
+                if (spec.format == SDL_AUDIO_F32) {
+                    float f;
+                    std::memcpy(&f, at, 4);
+                    value[ch] = f;
+                } else {
+                    Sint16 s;
+                    std::memcpy(&s, at, 2);
+                    value[ch] = s / 32768.0;
+                }
+            }
+            levels.left = std::max(levels.left, std::fabs(value[0]));
+            levels.right = std::max(levels.right, std::fabs(value[1]));
+        }
+        return levels;
+    }
+
+    sound_test::TempFolder folder;
+    std::filesystem::path output;
+};
+
+} // namespace
+
+TEST_F(SoundDiskOutputTest, APlayedSoundReachesBothChannels)
+{
+    const ChannelLevels levels = PlayAndCapture([](SoundEffectInstance&) {});
+    // At least the tone's length was captured.
+    EXPECT_GT(levels.frames, 44100u * 3 / 10);
+    EXPECT_NEAR(levels.left, 16000.0 / 32768.0, 0.05);
+    EXPECT_NEAR(levels.right, 16000.0 / 32768.0, 0.05);
+}
+
+TEST_F(SoundDiskOutputTest, ASilencedSoundWritesOnlySilence)
+{
+    const ChannelLevels levels = PlayAndCapture([](SoundEffectInstance& i) { i.setVolumeProperty(0.0f); });
+    EXPECT_GT(levels.frames, 0u);
+    EXPECT_EQ(levels.left, 0.0);
+    EXPECT_EQ(levels.right, 0.0);
+}
+
+TEST_F(SoundDiskOutputTest, MasterVolumeZeroSilencesToo)
+{
+    SoundEffect::setMasterVolumeProperty(0.0f);
+    const ChannelLevels levels = PlayAndCapture([](SoundEffectInstance&) {});
+    EXPECT_GT(levels.frames, 0u);
+    EXPECT_EQ(levels.left, 0.0);
+    EXPECT_EQ(levels.right, 0.0);
+}
+
+TEST_F(SoundDiskOutputTest, PanFullyLeftSilencesTheRightChannel)
+{
+    const ChannelLevels levels = PlayAndCapture([](SoundEffectInstance& i) { i.setPanProperty(-1.0f); });
+    EXPECT_NEAR(levels.left, 16000.0 / 32768.0, 0.05);
+    EXPECT_EQ(levels.right, 0.0);
+}

@@ -1,0 +1,222 @@
+#pragma once
+
+// A minimal game host for the drawing and sound services: a real window and
+// renderer (offscreen under test), a content folder of pictures and sounds made
+// by the test in a temporary directory, and pixel read-back.
+
+#include "Microsoft/Xna/Framework/Game.h"
+#include "Microsoft/Xna/Framework/GameTime.h"
+#include "Microsoft/Xna/Framework/Graphics/GraphicsDeviceManager.h"
+#include "WindowsPhoneTorvelGlimo/IGame1.h"
+
+#include <SDL3/SDL.h>
+#include <SDL3_image/SDL_image.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace TorvelTest {
+
+namespace fs = std::filesystem;
+
+struct Rgba {
+    std::uint8_t r = 0, g = 0, b = 0, a = 255;
+    friend bool operator==(const Rgba&, const Rgba&) = default;
+};
+
+// A folder under the system's temporary directory, removed with everything in it.
+class TempContent {
+  public:
+    TempContent()
+    {
+        std::random_device seed;
+        root = fs::temp_directory_path() / ("torvel-services-" + std::to_string(seed()) + "-" +
+                                            std::to_string(static_cast<unsigned long>(SDL_GetTicksNS())));
+        fs::create_directories(root / "Content");
+    }
+    ~TempContent()
+    {
+        std::error_code ignored;
+        fs::remove_all(root, ignored);
+    }
+    TempContent(const TempContent&) = delete;
+    TempContent& operator=(const TempContent&) = delete;
+
+    fs::path Content() const { return root / "Content"; }
+    fs::path Root() const { return root; }
+
+  private:
+    fs::path root;
+};
+
+// Writes a PNG whose pixel (x, y) is paint(x, y).
+inline void WritePng(const fs::path& path, int width, int height, const std::function<Rgba(int, int)>& paint)
+{
+    fs::create_directories(path.parent_path());
+    SDL_Surface* surface = SDL_CreateSurface(width, height, SDL_PIXELFORMAT_ABGR8888);
+    if (surface == nullptr) {
+        throw std::runtime_error(SDL_GetError());
+    }
+    for (int y = 0; y < height; ++y) {
+        auto* row = static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch;
+        for (int x = 0; x < width; ++x) {
+            const Rgba c = paint(x, y);
+            row[4 * x + 0] = c.r;
+            row[4 * x + 1] = c.g;
+            row[4 * x + 2] = c.b;
+            row[4 * x + 3] = c.a;
+        }
+    }
+    const bool ok = IMG_SavePNG(surface, path.string().c_str());
+    SDL_DestroySurface(surface);
+    if (!ok) {
+        throw std::runtime_error(SDL_GetError());
+    }
+}
+
+// Writes a mono 16-bit WAV holding `frames` samples of the constant value `level`:
+// a flat signal survives resampling unchanged, so voices that overlap add up exactly.
+inline void WriteFlatWav(const fs::path& path, int frames, std::int16_t level)
+{
+    fs::create_directories(path.parent_path());
+    const std::uint32_t rate = 44100;
+    const std::uint32_t dataBytes = static_cast<std::uint32_t>(frames) * 2;
+    std::vector<std::uint8_t> bytes;
+    auto put32 = [&bytes](std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) {
+            bytes.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+        }
+    };
+    auto put16 = [&bytes](std::uint16_t v) {
+        bytes.push_back(static_cast<std::uint8_t>(v));
+        bytes.push_back(static_cast<std::uint8_t>(v >> 8));
+    };
+    auto tag = [&bytes](const char* t) { bytes.insert(bytes.end(), t, t + 4); };
+    tag("RIFF");
+    put32(36 + dataBytes);
+    tag("WAVE");
+    tag("fmt ");
+    put32(16);
+    put16(1); // PCM
+    put16(1); // mono
+    put32(rate);
+    put32(rate * 2);
+    put16(2);
+    put16(16);
+    tag("data");
+    put32(dataBytes);
+    for (int i = 0; i < frames; ++i) {
+        put16(static_cast<std::uint16_t>(level));
+    }
+    SDL_IOStream* io = SDL_IOFromFile(path.string().c_str(), "wb");
+    if (io == nullptr) {
+        throw std::runtime_error(SDL_GetError());
+    }
+    SDL_WriteIO(io, bytes.data(), bytes.size());
+    SDL_CloseIO(io);
+}
+
+class TestGame : public Microsoft::Xna::Framework::Game, public WindowsPhoneTorvelGlimo::IGame1 {
+  public:
+    explicit TestGame(const fs::path& contentRoot) : graphics(this)
+    {
+        Game::getContentProperty().setRootDirectoryProperty(contentRoot.string());
+    }
+
+    // Makes the viewport exactly width x height logical units on a window of that many
+    // pixels, so logical coordinates and read-back pixels coincide.
+    void SetScreen(int width, int height)
+    {
+        auto& device = Game::getGraphicsDeviceProperty();
+        SDL_SetWindowSize(device.GetWindowInternal(), width, height);
+        SDL_SyncWindow(device.GetWindowInternal());
+        SDL_PumpEvents();
+        device.SetPresentationMode(static_cast<int>(Microsoft::Xna::Framework::Graphics::PresentationMode::Letterbox));
+        device.SetVirtualResolution(width, height);
+    }
+
+    void ClearTo(Rgba c)
+    {
+        Game::getGraphicsDeviceProperty().Clear(Microsoft::Xna::Framework::Color(c.r, c.g, c.b, c.a));
+    }
+
+    SDL_Surface* ReadScreen()
+    {
+        SDL_Surface* shot = SDL_RenderReadPixels(Game::getGraphicsDeviceProperty().GetRendererInternal(), nullptr);
+        if (shot == nullptr) {
+            throw std::runtime_error(SDL_GetError());
+        }
+        SDL_Surface* rgba = SDL_ConvertSurface(shot, SDL_PIXELFORMAT_ABGR8888);
+        SDL_DestroySurface(shot);
+        return rgba;
+    }
+
+    Rgba Pixel(int x, int y)
+    {
+        SDL_Surface* shot = ReadScreen();
+        Rgba c;
+        if (x >= 0 && y >= 0 && x < shot->w && y < shot->h) {
+            const auto* p = static_cast<const std::uint8_t*>(shot->pixels) + y * shot->pitch + 4 * x;
+            c = Rgba{p[0], p[1], p[2], p[3]};
+        }
+        SDL_DestroySurface(shot);
+        return c;
+    }
+
+    void SaveScreen(const fs::path& path)
+    {
+        SDL_Surface* shot = ReadScreen();
+        IMG_SavePNG(shot, path.string().c_str());
+        SDL_DestroySurface(shot);
+    }
+
+    std::string GetTypeName() const override { return "TorvelTest.TestGame"; }
+
+    // Host hooks and game operations the services never call.
+    void Initialize() override {}
+    void LoadContent() override {}
+    void UnloadContent() override {}
+    void OnDeactivated(std::any, System::EventArgs) override {}
+    void OnActivated(std::any, System::EventArgs) override {}
+    void OnExiting(Microsoft::Xna::Framework::ExitingEventArgs) override {}
+    void Update(Microsoft::Xna::Framework::GameTime&) override {}
+    void MissionBack() override {}
+    void StartMission(int) override {}
+    void ContinueMission() override {}
+    void CheatAction(WindowsPhoneTorvelGlimo::Def::ButtonGlyph) override {}
+    void Draw(const Microsoft::Xna::Framework::GameTime&) override {}
+    void DrawBackgroundFade() override {}
+    void DrawButtonsBackground() override {}
+    void DrawButtonsText() override {}
+    void DrawButtonGamerText(WindowsPhoneTorvelGlimo::Def::ButtonGlyph, int) override {}
+    void DrawTextRightButton(WindowsPhoneTorvelGlimo::Def::ButtonGlyph, int) override {}
+    void DrawTextRightButton(WindowsPhoneTorvelGlimo::Def::ButtonGlyph, std::string) override {}
+    void DrawTextUnderButton(WindowsPhoneTorvelGlimo::Def::ButtonGlyph, int) override {}
+    void DrawWaitProgress() override {}
+    void SetGamer(int) override {}
+    void SetPhase(WindowsPhoneTorvelGlimo::Def::Phase) override {}
+    void SetPhase(WindowsPhoneTorvelGlimo::Def::Phase, int) override {}
+    void MemorizeGamerProgress() override {}
+    void ToggleFullScreen() override {}
+    bool IsFullScreen() override { return false; }
+
+    Microsoft::Xna::Framework::Graphics::GraphicsDeviceManager& getGraphics() override { return graphics; }
+    Microsoft::Xna::Framework::Content::ContentManager& getContentProperty() override
+    {
+        return Game::getContentProperty();
+    }
+    Microsoft::Xna::Framework::Graphics::GraphicsDevice& getGraphicsDeviceProperty() override
+    {
+        return Game::getGraphicsDeviceProperty();
+    }
+
+  private:
+    Microsoft::Xna::Framework::Graphics::GraphicsDeviceManager graphics;
+};
+
+} // namespace TorvelTest

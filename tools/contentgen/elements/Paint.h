@@ -1,0 +1,41 @@
+#pragma once
+#include "Style.h"
+
+#include <cairo.h>
+
+#include <functional>
+
+// Small drawing helpers shared by the element and explosion painters.
+namespace contentgen::elements {
+
+constexpr double kPi = 3.141592653589793;
+
+void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry);
+inline void circlePath(cairo_t* cr, double cx, double cy, double r) { ellipsePath(cr, cx, cy, r, r); }
+// A star with `points` tips between the radii, first tip at angle `turn` (radians, 0 = up).
+void starPath(cairo_t* cr, double cx, double cy, double outer, double inner, int points, double turn);
+
+// A ball lit from the top left with a shine spot; the common outline unless outline is 0.
+void litBall(cairo_t* cr, Rgb c, double cx, double cy, double rx, double ry, double outline = style::kOutline);
+// Fills the current path flat and strokes it with the ink outline.
+void fillInk(cairo_t* cr, Rgb c, double alpha = 1.0, double outline = style::kOutline);
+void strokeInk(cairo_t* cr, double width = style::kOutline);
+// A round white eye with its pupil pushed toward (lookX, lookY) in -1..1;
+// lid 0 is open, 1 shut.
+void eye(cairo_t* cr, double cx, double cy, double r, double lookX, double lookY, double lid = 0.0);
+// A cross-shaped twinkle with a soft glow.
+void twinkle(cairo_t* cr, double cx, double cy, double r, Rgb c, double alpha = 1.0);
+// A soap bubble: thin rim, a light tint and a shine.
+void bubble(cairo_t* cr, double cx, double cy, double r, double alpha = 1.0);
+// A soft round glow that fades out at radius r.
+void glow(cairo_t* cr, double cx, double cy, double r, Rgb c, double alpha);
+
+// Runs paint mirrored about the vertical middle of a cell of width w.
+void mirrored(cairo_t* cr, double w, const std::function<void()>& paint);
+// Runs paint as it is and once more mirrored, for symmetric front views of 60-pixel cells.
+void bothSides(cairo_t* cr, const std::function<void()>& paint);
+// Runs paint seen from an angle: yaw 0 shows the right-facing side, 0.5 the
+// front (squeezed to a sliver), 1 the left-facing side; cx is the turning axis.
+void turned(cairo_t* cr, double cx, double yaw, const std::function<void()>& paint);
+
+} // namespace contentgen::elements
