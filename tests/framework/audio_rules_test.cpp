@@ -33,8 +33,8 @@ TEST(AudioRules, PanOnlyAttenuatesTheFarSide)
         float left;
         float right;
     };
-    const Case cases[] = {{-1.0f, 1.0f, 0.0f}, {-0.25f, 1.0f, 0.75f}, {0.0f, 1.0f, 1.0f},
-                          {0.5f, 0.5f, 1.0f},  {1.0f, 0.0f, 1.0f}};
+    const Case cases[] = {
+        {-1.0f, 1.0f, 0.0f}, {-0.25f, 1.0f, 0.75f}, {0.0f, 1.0f, 1.0f}, {0.5f, 0.5f, 1.0f}, {1.0f, 0.0f, 1.0f}};
     for (const Case& c : cases) {
         const StereoGains gains = AudioRules::PanToStereoGains(c.pan);
         EXPECT_FLOAT_EQ(gains.Left, c.left) << c.pan;
@@ -53,7 +53,7 @@ class TrackControls : public ::testing::Test {
     void SetUp() override
     {
         SoundEffect::setMasterVolumeProperty(1.0f);
-        sound_test::WriteSquareWav(folder.path() / "tone.wav", 0.5);
+        sound_test::WriteToneWav(folder.path() / "tone.wav", 0.5);
         effect = std::make_unique<SoundEffect>((folder.path() / "tone.wav").string());
         instance = std::make_unique<SoundEffectInstance>(effect->CreateInstance());
     }

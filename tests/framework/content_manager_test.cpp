@@ -1,5 +1,6 @@
 #include "HeadlessSdl.h"
 
+#include "Microsoft/Xna/Framework/Audio/SoundEffect.h"
 #include "Microsoft/Xna/Framework/Content/ContentManager.h"
 #include "Microsoft/Xna/Framework/Graphics/GraphicsDevice.h"
 #include "Microsoft/Xna/Framework/Graphics/Texture2D.h"
@@ -72,6 +73,26 @@ TEST(ContentLoading, MissingOrBrokenImagesNameThePath)
     EXPECT_EQ(loadError(content, "garbage").rfind("Failed to load image: " + dir.file("garbage.png"), 0), 0u);
 }
 
+TEST(ContentLoading, SoundsNeedNoDeviceAndGetWavAddedWhenTheNameHasNoDot)
+{
+    TestSupport::UseHeadlessDrivers();
+    TestSupport::TempDir dir("torvel-content");
+    ContentManager content;
+    content.setRootDirectoryProperty(dir.path().string());
+    auto soundError = [&](const std::string& asset) -> std::string {
+        try {
+            content.Load<Microsoft::Xna::Framework::Audio::SoundEffect>(asset);
+        } catch (const std::runtime_error& e) {
+            return e.what();
+        }
+        return "(no exception)";
+    };
+    TestSupport::LogCapture log;
+    EXPECT_EQ(soundError("sounds/sound000").rfind("Failed to load sound: " + dir.file("sounds/sound000.wav"), 0), 0u);
+    EXPECT_EQ(soundError("sounds/a.ogg").rfind("Failed to load sound: " + dir.file("sounds/a.ogg"), 0), 0u);
+    EXPECT_TRUE(log.contains("Loading asset: " + dir.file("sounds/sound000")));
+}
+
 TEST(TitleContainerTest, OpensFilesRelativeToTheWorkingDirectory)
 {
     TestSupport::TempDir dir("torvel-title");
@@ -82,8 +103,8 @@ TEST(TitleContainerTest, OpensFilesRelativeToTheWorkingDirectory)
     ASSERT_NE(stream, nullptr);
     System::IO::StreamReader reader(stream.get());
     EXPECT_EQ(reader.ReadToEnd(), "ab\r\ncd");
-    EXPECT_TRUE(log.contains("[INFO][APPLICATION] [TitleContainer] OpenStream requested: " + path));
-    EXPECT_TRUE(log.contains("[INFO][APPLICATION] [TitleContainer] Filesystem open succeeded: " + path));
+    EXPECT_TRUE(log.contains("[TitleContainer] OpenStream requested: " + path));
+    EXPECT_TRUE(log.contains("[TitleContainer] Filesystem open succeeded: " + path));
 }
 
 TEST(TitleContainerTest, MissingFileLogsAWarningAndThrowsItsOwnError)
@@ -97,8 +118,8 @@ TEST(TitleContainerTest, MissingFileLogsAWarningAndThrowsItsOwnError)
     } catch (const std::runtime_error& e) {
         EXPECT_EQ(std::string(e.what()), "[TitleContainer] Failed to open stream: " + path);
     }
-    EXPECT_TRUE(log.contains("[WARN][APPLICATION] [TitleContainer] Filesystem open failed for \"" + path +
-                             "\": Failed to open file: " + path));
+    EXPECT_TRUE(
+        log.contains("[TitleContainer] Filesystem open failed for \"" + path + "\": Failed to open file: " + path));
     EXPECT_FALSE(log.contains("Filesystem open succeeded"));
 }
 

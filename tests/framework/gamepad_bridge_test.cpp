@@ -100,7 +100,10 @@ class GamePadBridgeTest : public ::testing::Test {
     std::vector<SDL_Joystick*> joysticks;
 };
 
-bool Connected(PlayerIndex index) { return GamePad::GetState(index).getIsConnectedProperty(); }
+bool Connected(PlayerIndex index)
+{
+    return GamePad::GetState(index).getIsConnectedProperty();
+}
 
 } // namespace
 
@@ -210,9 +213,12 @@ TEST_F(GamePadBridgeTest, AxesAreNormalisedWithTheStickYFlipped)
         float expected;
     };
     const Case cases[] = {
-        {SDL_GAMEPAD_AXIS_LEFTY, -32768, 1.0f},  {SDL_GAMEPAD_AXIS_LEFTY, 32767, -1.0f},
-        {SDL_GAMEPAD_AXIS_LEFTX, -32768, -1.0f}, {SDL_GAMEPAD_AXIS_LEFTX, 32767, 1.0f},
-        {SDL_GAMEPAD_AXIS_LEFTX, -16384, -0.5f}, {SDL_GAMEPAD_AXIS_RIGHTX, 0, 0.0f},
+        {SDL_GAMEPAD_AXIS_LEFTY, -32768, 1.0f},
+        {SDL_GAMEPAD_AXIS_LEFTY, 32767, -1.0f},
+        {SDL_GAMEPAD_AXIS_LEFTX, -32768, -1.0f},
+        {SDL_GAMEPAD_AXIS_LEFTX, 32767, 1.0f},
+        {SDL_GAMEPAD_AXIS_LEFTX, -16384, -0.5f},
+        {SDL_GAMEPAD_AXIS_RIGHTX, 0, 0.0f},
         {SDL_GAMEPAD_AXIS_RIGHTY, 16384, -16384.0f / 32767.0f},
         {SDL_GAMEPAD_AXIS_LEFT_TRIGGER, -100, 0.0f},
         {SDL_GAMEPAD_AXIS_RIGHT_TRIGGER, 32767, 1.0f},
@@ -222,12 +228,24 @@ TEST_F(GamePadBridgeTest, AxesAreNormalisedWithTheStickYFlipped)
         const GamePadState pad = GamePad::GetState(PlayerIndex::One);
         float got = 0.0f;
         switch (c.axis) {
-        case SDL_GAMEPAD_AXIS_LEFTX: got = pad.getLeftThumbstickProperty().X; break;
-        case SDL_GAMEPAD_AXIS_LEFTY: got = pad.getLeftThumbstickProperty().Y; break;
-        case SDL_GAMEPAD_AXIS_RIGHTX: got = pad.getRightThumbstickProperty().X; break;
-        case SDL_GAMEPAD_AXIS_RIGHTY: got = pad.getRightThumbstickProperty().Y; break;
-        case SDL_GAMEPAD_AXIS_LEFT_TRIGGER: got = pad.getLeftTriggerProperty(); break;
-        default: got = pad.getRightTriggerProperty(); break;
+        case SDL_GAMEPAD_AXIS_LEFTX:
+            got = pad.getLeftThumbstickProperty().X;
+            break;
+        case SDL_GAMEPAD_AXIS_LEFTY:
+            got = pad.getLeftThumbstickProperty().Y;
+            break;
+        case SDL_GAMEPAD_AXIS_RIGHTX:
+            got = pad.getRightThumbstickProperty().X;
+            break;
+        case SDL_GAMEPAD_AXIS_RIGHTY:
+            got = pad.getRightThumbstickProperty().Y;
+            break;
+        case SDL_GAMEPAD_AXIS_LEFT_TRIGGER:
+            got = pad.getLeftTriggerProperty();
+            break;
+        default:
+            got = pad.getRightTriggerProperty();
+            break;
         }
         EXPECT_FLOAT_EQ(got, c.expected) << c.axis << " " << c.value;
     }

@@ -95,8 +95,9 @@ TEST_F(Device, ThreeDimensionalCallsCheckTheirBindingsThenRefuse)
     EXPECT_EQ(messageOf([&] { device.Clear(White, 1.0f); }), unsupported);
     EXPECT_EQ(messageOf([&] { vertices.SetData({VertexPositionColor{}}); }), unsupported);
     EXPECT_EQ(messageOf([&] { indices.SetData({0, 1, 2}); }), unsupported);
-    EXPECT_NE(messageOf([&] { device.DrawUserPrimitives(PrimitiveType::TriangleList, nullptr, 0, 1); })
-                  .find("not implemented yet in the XELO 3D subset (STUB)"),
+    EXPECT_NE(messageOf([&] {
+                  device.DrawUserPrimitives(PrimitiveType::TriangleList, nullptr, 0, 1);
+              }).find("not implemented yet in the XELO 3D subset (STUB)"),
               std::string::npos);
     EXPECT_NE(messageOf([&] {
                   device.DrawUserIndexedPrimitives(PrimitiveType::TriangleList, nullptr, 0, 0, nullptr, 0, 1);

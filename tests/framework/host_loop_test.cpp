@@ -1,3 +1,4 @@
+#include "ForwardingBackend.h"
 #include "HeadlessSdl.h"
 
 #include "Microsoft/Xna/Framework/Game.h"
@@ -18,7 +19,6 @@ using Microsoft::Xna::Framework::Game;
 using Microsoft::Xna::Framework::GameTime;
 using System::TimeSpan;
 using XELO::Internal::Backends::IFrameClock;
-using XELO::Internal::Backends::IGraphicsBackend;
 
 // A millisecond clock that only moves when the game "works" or the loop sleeps.
 class FakeClock : public IFrameClock {
@@ -39,58 +39,14 @@ class FakeClock : public IFrameClock {
     std::function<void(std::uint32_t)> onDelay;
 };
 
-// Wraps the real backend and counts presents.
-class CountingBackend : public IGraphicsBackend {
+// Counts presents on the way to the real backend.
+class CountingBackend : public TestSupport::ForwardingBackend {
   public:
-    explicit CountingBackend(std::unique_ptr<IGraphicsBackend> inner) : inner(std::move(inner)) {}
-    void Clear(float r, float g, float b, float a) override { inner->Clear(r, g, b, a); }
     void Present() override
     {
         ++presents;
-        inner->Present();
+        ForwardingBackend::Present();
     }
-    void GetViewportSize(int& w, int& h) override { inner->GetViewportSize(w, h); }
-    void SetVirtualResolution(int w, int h) override { inner->SetVirtualResolution(w, h); }
-    void SetPresentationMode(int mode) override { inner->SetPresentationMode(mode); }
-    SDL_Window* GetWindowInternal() const override { return inner->GetWindowInternal(); }
-    SDL_Renderer* GetRendererInternal() const override { return inner->GetRendererInternal(); }
-    std::unique_ptr<XELO::Internal::Backends::ITextureBackend>
-    CreateTexture(const XELO::Internal::Graphics::ImageData& d) override
-    {
-        return inner->CreateTexture(d);
-    }
-    std::unique_ptr<XELO::Internal::Backends::ISpriteBatchBackend> CreateSpriteBatch() override
-    {
-        return inner->CreateSpriteBatch();
-    }
-    void ClearColorAndDepth(float r, float g, float b, float a, float d) override
-    {
-        inner->ClearColorAndDepth(r, g, b, a, d);
-    }
-    void SetDepthTestEnabled(bool e) override { inner->SetDepthTestEnabled(e); }
-    std::unique_ptr<XELO::Internal::Backends::IBufferBackend> CreateVertexBuffer(const VertexPositionColor* v,
-                                                                                 int n) override
-    {
-        return inner->CreateVertexBuffer(v, n);
-    }
-    std::unique_ptr<XELO::Internal::Backends::IBufferBackend> CreateIndexBuffer16(const std::uint16_t* i,
-                                                                                  int n) override
-    {
-        return inner->CreateIndexBuffer16(i, n);
-    }
-    void DrawColoredPrimitives(PrimitiveType t, const XELO::Internal::Backends::IBufferBackend* v, int s,
-                               int n) override
-    {
-        inner->DrawColoredPrimitives(t, v, s, n);
-    }
-    void DrawIndexedColoredPrimitives(PrimitiveType t, const XELO::Internal::Backends::IBufferBackend* v,
-                                      const XELO::Internal::Backends::IBufferBackend* i, int b, int s,
-                                      int n) override
-    {
-        inner->DrawIndexedColoredPrimitives(t, v, i, b, s, n);
-    }
-
-    std::unique_ptr<IGraphicsBackend> inner;
     int presents = 0;
 };
 
@@ -108,9 +64,7 @@ class CountingGame : public Game {
         auto owned = std::make_unique<FakeClock>();
         clock = owned.get();
         setFrameClockInternal(std::move(owned));
-        auto counting = std::make_unique<CountingBackend>(nullptr);
-        backend = counting.get();
-        backend->inner = getGraphicsDeviceProperty().ExchangeBackendInternal(std::move(counting));
+        backend = TestSupport::WrapBackend<CountingBackend>(getGraphicsDeviceProperty());
     }
 
     std::string GetTypeName() const override { return "CountingGame"; }

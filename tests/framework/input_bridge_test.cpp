@@ -24,10 +24,14 @@ class InputBridgeTest : public ::testing::Test {
     void Open(int logicalWidth, int logicalHeight)
     {
         SDL_SetHint(SDL_HINT_VIDEO_DRIVER, "offscreen");
+        // Mesa, loaded for EGL and unloaded again, leaves leaks that cannot be
+        // told apart from ours; this test needs no GL at all.
+        SDL_SetHint(SDL_HINT_EGL_LIBRARY, "libtorvel-no-egl.so");
+        SDL_SetHint(SDL_HINT_OPENGL_LIBRARY, "libtorvel-no-gl.so");
         ASSERT_TRUE(SDL_InitSubSystem(SDL_INIT_VIDEO)) << SDL_GetError();
         window = SDL_CreateWindow("input", 800, 480, 0);
         ASSERT_NE(window, nullptr) << SDL_GetError();
-        renderer = SDL_CreateRenderer(window, nullptr);
+        renderer = SDL_CreateRenderer(window, "software");
         ASSERT_NE(renderer, nullptr) << SDL_GetError();
         ASSERT_TRUE(SDL_SetRenderLogicalPresentation(renderer, logicalWidth, logicalHeight,
                                                      SDL_LOGICAL_PRESENTATION_LETTERBOX));
@@ -108,18 +112,30 @@ TEST_F(InputBridgeTest, KeycodesConvertByTheLayoutDependentKeyOnly)
         std::optional<Keys> expected;
     };
     const Case cases[] = {
-        {SDLK_Q, Keys::Q},          {SDLK_A, Keys::A},
-        {SDLK_Z, Keys::Z},          {SDLK_0, Keys::D0},
-        {SDLK_9, Keys::D9},         {SDLK_RETURN, Keys::Enter},
-        {SDLK_ESCAPE, Keys::Escape}, {SDLK_AC_BACK, Keys::Escape},
-        {SDLK_SPACE, Keys::Space},  {SDLK_LEFT, Keys::Left},
-        {SDLK_UP, Keys::Up},        {SDLK_RIGHT, Keys::Right},
-        {SDLK_DOWN, Keys::Down},    {SDLK_F11, Keys::F11},
-        {SDLK_LSHIFT, Keys::LeftShift}, {SDLK_RSHIFT, Keys::RightShift},
-        {SDLK_LCTRL, Keys::LeftControl}, {SDLK_RCTRL, Keys::RightControl},
-        {SDLK_TAB, std::nullopt},   {SDLK_BACKSPACE, std::nullopt},
-        {SDLK_KP_5, std::nullopt},  {SDLK_KP_ENTER, std::nullopt},
-        {SDLK_F10, std::nullopt},   {SDLK_LALT, std::nullopt},
+        {SDLK_Q, Keys::Q},
+        {SDLK_A, Keys::A},
+        {SDLK_Z, Keys::Z},
+        {SDLK_0, Keys::D0},
+        {SDLK_9, Keys::D9},
+        {SDLK_RETURN, Keys::Enter},
+        {SDLK_ESCAPE, Keys::Escape},
+        {SDLK_AC_BACK, Keys::Escape},
+        {SDLK_SPACE, Keys::Space},
+        {SDLK_LEFT, Keys::Left},
+        {SDLK_UP, Keys::Up},
+        {SDLK_RIGHT, Keys::Right},
+        {SDLK_DOWN, Keys::Down},
+        {SDLK_F11, Keys::F11},
+        {SDLK_LSHIFT, Keys::LeftShift},
+        {SDLK_RSHIFT, Keys::RightShift},
+        {SDLK_LCTRL, Keys::LeftControl},
+        {SDLK_RCTRL, Keys::RightControl},
+        {SDLK_TAB, std::nullopt},
+        {SDLK_BACKSPACE, std::nullopt},
+        {SDLK_KP_5, std::nullopt},
+        {SDLK_KP_ENTER, std::nullopt},
+        {SDLK_F10, std::nullopt},
+        {SDLK_LALT, std::nullopt},
     };
     for (const Case& c : cases) {
         Key(SDL_EVENT_KEY_DOWN, c.key);

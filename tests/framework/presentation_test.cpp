@@ -1,3 +1,4 @@
+#include "ForwardingBackend.h"
 #include "HeadlessSdl.h"
 
 #include "Microsoft/Xna/Framework/Game.h"
@@ -54,12 +55,12 @@ TEST(PresentationMath, ModesMapToSdlPresentationsAndNames)
         SDL_RendererLogicalPresentation sdl;
         const char* name;
     };
-    for (const Case& c : {Case{0, SDL_LOGICAL_PRESENTATION_LETTERBOX, "LETTERBOX"},
-                          Case{1, SDL_LOGICAL_PRESENTATION_OVERSCAN, "OVERSCAN"},
-                          Case{2, SDL_LOGICAL_PRESENTATION_STRETCH, "STRETCH"},
-                          Case{3, SDL_LOGICAL_PRESENTATION_DISABLED, "NATIVE_BACKBUFFER"},
-                          Case{4, SDL_LOGICAL_PRESENTATION_LETTERBOX, "FIXED_HEIGHT_DYNAMIC_WIDTH"},
-                          Case{9, SDL_LOGICAL_PRESENTATION_LETTERBOX, "UNKNOWN"}}) {
+    for (const Case& c :
+         {Case{0, SDL_LOGICAL_PRESENTATION_LETTERBOX, "LETTERBOX"},
+          Case{1, SDL_LOGICAL_PRESENTATION_OVERSCAN, "OVERSCAN"}, Case{2, SDL_LOGICAL_PRESENTATION_STRETCH, "STRETCH"},
+          Case{3, SDL_LOGICAL_PRESENTATION_DISABLED, "NATIVE_BACKBUFFER"},
+          Case{4, SDL_LOGICAL_PRESENTATION_LETTERBOX, "FIXED_HEIGHT_DYNAMIC_WIDTH"},
+          Case{9, SDL_LOGICAL_PRESENTATION_LETTERBOX, "UNKNOWN"}}) {
         const auto mode = static_cast<XeloPresentationMode>(c.mode);
         EXPECT_EQ(ToSdlLogicalPresentation(mode), c.sdl) << c.mode;
         EXPECT_STREQ(XELO::Internal::Backends::ToString(mode), c.name);
@@ -131,6 +132,38 @@ TEST_F(Presentation, InvalidVirtualSizeIsIgnored)
     EXPECT_TRUE(log.contains("[Viewport] SetVirtualResolution: ignoring invalid size 640x-1"));
     EXPECT_EQ(device.getViewportProperty().getWidthProperty(), 800);
     EXPECT_EQ(device.getViewportProperty().getHeightProperty(), 480);
+}
+
+// A minimised window reports no drawable size; the game must keep drawing into the last real viewport.
+class MinimisedBackend : public TestSupport::ForwardingBackend {
+  public:
+    void GetViewportSize(int& w, int& h) override
+    {
+        if (minimised) {
+            w = h = 0;
+        } else {
+            ForwardingBackend::GetViewportSize(w, h);
+        }
+    }
+    bool minimised = true;
+};
+
+TEST_F(Presentation, ZeroSizeOutputKeepsThePreviousViewport)
+{
+    PlainGame game;
+    GraphicsDeviceManager graphics(&game);
+    GraphicsDevice& device = game.getGraphicsDeviceProperty();
+    auto* backend = TestSupport::WrapBackend<MinimisedBackend>(device);
+    TestSupport::LogCapture log;
+    device.Present();
+    EXPECT_TRUE(log.contains("[Viewport] Skipping zero-size viewport update (w=0 h=0); keeping previous w=800 h=480"));
+    EXPECT_EQ(device.getViewportProperty().getWidthProperty(), 800);
+    EXPECT_EQ(device.getViewportProperty().getHeightProperty(), 480);
+    backend->minimised = false;
+    log.clear();
+    device.Present();
+    EXPECT_FALSE(log.contains("Skipping zero-size"));
+    EXPECT_EQ(device.getViewportProperty().getWidthProperty(), 800);
 }
 
 TEST_F(Presentation, ToggleFullScreenNeedsADevice)

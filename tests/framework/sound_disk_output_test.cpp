@@ -32,7 +32,7 @@ class SoundDiskOutputTest : public ::testing::Test {
         // The environment of the test run names the dummy driver; this test needs the disk one.
         setenv("SDL_AUDIODRIVER", "disk", 1);
         SDL_SetHint("SDL_AUDIO_DISK_OUTPUT_FILE", output.string().c_str());
-        sound_test::WriteSquareWav(folder.path() / "tone.wav", 0.3, 440.0, 16000);
+        sound_test::WriteToneWav(folder.path() / "tone.wav", 0.3, 440.0, 16000);
     }
 
     // Plays the tone once as set up by `adjust`, then closes the device so
@@ -45,7 +45,10 @@ class SoundDiskOutputTest : public ::testing::Test {
             SoundEffectInstance instance = effect.CreateInstance();
             adjust(instance);
             instance.Play();
-            EXPECT_TRUE(MIX_GetMixerFormat(AudioMixers::PlaybackMixer(), &spec));
+            // The capture holds what the physical device was fed, in its own format.
+            const auto device = static_cast<SDL_AudioDeviceID>(SDL_GetNumberProperty(
+                MIX_GetMixerProperties(AudioMixers::PlaybackMixer()), MIX_PROP_MIXER_DEVICE_NUMBER, 0));
+            EXPECT_TRUE(SDL_GetAudioDeviceFormat(device, &spec, nullptr)) << SDL_GetError();
             for (int waited = 0; waited < 3000 && instance.getStateProperty() == SoundState::Playing; waited += 20) {
                 SDL_Delay(20);
             }

@@ -16,7 +16,7 @@ class SoundInstanceTest : public ::testing::Test {
     std::string Tone(const char* name, double seconds)
     {
         const auto path = folder.path() / name;
-        sound_test::WriteSquareWav(path, seconds);
+        sound_test::WriteToneWav(path, seconds);
         return path.string();
     }
 

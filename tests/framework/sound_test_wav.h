@@ -4,6 +4,7 @@
 // folder that goes away with the fixture.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -15,17 +16,17 @@
 
 namespace sound_test {
 
-// A square wave, 16-bit PCM mono at 22 050 Hz.
-inline void WriteSquareWav(const std::filesystem::path& path, double seconds, double hz = 440.0,
-                           std::int16_t amplitude = 12000)
+// A sine tone, 16-bit PCM mono at 22 050 Hz. A sine keeps its peak through
+// the mixer's resampling, which a square wave would not.
+inline void WriteToneWav(const std::filesystem::path& path, double seconds, double hz = 440.0,
+                         std::int16_t amplitude = 12000)
 {
     const int rate = 22050;
     const auto frames = static_cast<std::uint32_t>(seconds * rate);
     std::vector<std::int16_t> samples(frames);
     for (std::uint32_t i = 0; i < frames; ++i) {
-        const double phase = static_cast<double>(i) * hz / rate;
-        samples[i] = (phase - static_cast<double>(static_cast<long>(phase))) < 0.5 ? amplitude
-                                                                                  : static_cast<std::int16_t>(-amplitude);
+        const double phase = 2.0 * 3.14159265358979323846 * static_cast<double>(i) * hz / rate;
+        samples[i] = static_cast<std::int16_t>(std::lround(amplitude * std::sin(phase)));
     }
     const std::uint32_t dataBytes = frames * 2;
     std::ofstream out(path, std::ios::binary);

@@ -110,7 +110,8 @@ TEST_F(SpriteDrawing, TintedDrawScalesTheSourceAndModulatesColourAndAlpha)
     // The whole sheet at half alpha over black: colours unchanged, intensity halved.
     batch->Draw(texture, Rectangle(200, 100, 16, 16), Rectangle(0, 0, 8, 8), Color(255, 255, 255, 128));
     // The opacity form the game uses for faded icons: colour and alpha both scaled.
-    batch->Draw(texture, Rectangle(300, 100, 16, 16), Rectangle(0, 0, 8, 8), Color::FromNonPremultiplied(255, 255, 255, 128));
+    batch->Draw(texture, Rectangle(300, 100, 16, 16), Rectangle(0, 0, 8, 8),
+                Color::FromNonPremultiplied(255, 255, 255, 128));
     batch->End();
 
     const auto shot = snapshot();
@@ -194,8 +195,8 @@ TEST_F(SpriteDrawing, DrawOutsideBeginEndThrows)
                 } else if (form == 1) {
                     batch->Draw(texture, Rectangle(0, 0, 8, 8), Rectangle(0, 0, 8, 8), White);
                 } else {
-                    batch->Draw(std::optional<Texture2D>(), Rectangle(0, 0, 8, 8), Rectangle(0, 0, 8, 8), White,
-                                0.0f, Vector2(), SpriteEffects::None, 0.0f);
+                    batch->Draw(std::optional<Texture2D>(), Rectangle(0, 0, 8, 8), Rectangle(0, 0, 8, 8), White, 0.0f,
+                                Vector2(), SpriteEffects::None, 0.0f);
                 }
                 ADD_FAILURE() << "form " << form << " drew";
             } catch (const std::runtime_error& e) {
@@ -251,8 +252,8 @@ TEST(SpriteGeometry, RotationCentreAngleAndFlip)
     EXPECT_EQ(SdlSpriteBatchBackend::ToFlipMode(SpriteEffects::None), SDL_FLIP_NONE);
     EXPECT_EQ(SdlSpriteBatchBackend::ToFlipMode(SpriteEffects::FlipHorizontally), SDL_FLIP_HORIZONTAL);
     EXPECT_EQ(SdlSpriteBatchBackend::ToFlipMode(SpriteEffects::FlipVertically), SDL_FLIP_VERTICAL);
-    EXPECT_EQ(static_cast<int>(SdlSpriteBatchBackend::ToFlipMode(SpriteEffects::FlipHorizontally |
-                                                                  SpriteEffects::FlipVertically)),
+    EXPECT_EQ(static_cast<int>(
+                  SdlSpriteBatchBackend::ToFlipMode(SpriteEffects::FlipHorizontally | SpriteEffects::FlipVertically)),
               3);
 }
 

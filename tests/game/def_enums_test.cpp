@@ -16,11 +16,11 @@ TEST(DefActions, AnchorsOfTheNumberingHold)
         int number;
     };
     const std::vector<Case> cases = {
-        {Def::ACTION_STOP, 1},       {Def::ACTION_JUMP, 4},      {Def::ACTION_ADVANCE, 10},
-        {Def::ACTION_PUSH, 14},      {Def::ACTION_TURNNAGE, 20}, {Def::ACTION_BYE, 30},
-        {Def::ACTION_JUMPSKATE, 40}, {Def::ACTION_OUF1a, 44},    {Def::ACTION_STOPTANK, 50},
-        {Def::ACTION_ELECTRO, 57},   {Def::ACTION_STOPMARCH, 60}, {Def::ACTION_STOPJUMPh, 62},
-        {Def::ACTION_RECEDEq, 70},   {Def::ACTION_TELEPORTE, 74}, {Def::ACTION_CLEAR7, 80},
+        {Def::ACTION_STOP, 1},       {Def::ACTION_JUMP, 4},         {Def::ACTION_ADVANCE, 10},
+        {Def::ACTION_PUSH, 14},      {Def::ACTION_TURNNAGE, 20},    {Def::ACTION_BYE, 30},
+        {Def::ACTION_JUMPSKATE, 40}, {Def::ACTION_OUF1a, 44},       {Def::ACTION_STOPTANK, 50},
+        {Def::ACTION_ELECTRO, 57},   {Def::ACTION_STOPMARCH, 60},   {Def::ACTION_STOPJUMPh, 62},
+        {Def::ACTION_RECEDEq, 70},   {Def::ACTION_TELEPORTE, 74},   {Def::ACTION_CLEAR7, 80},
         {Def::ACTION_MOCKERYp, 83},  {Def::ACTION_PUTDYNAMITE, 87},
     };
     for (const Case& c : cases) {

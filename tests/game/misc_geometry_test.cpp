@@ -16,7 +16,8 @@ TEST(MiscSpeed, NonZeroFactorNeverGivesAStandstill)
         int expected;
     };
     const std::vector<Case> cases = {
-        {0.01, 5, 1}, {-0.01, 5, -1}, {0.0, 5, 0}, {0.5, 5, 2}, {-0.5, 5, -2}, {1.0, 8, 8}, {-1.0, 8, -8}, {0.99, 10, 9},
+        {0.01, 5, 1},  {-0.01, 5, -1}, {0.0, 5, 0},   {0.5, 5, 2},
+        {-0.5, 5, -2}, {1.0, 8, 8},    {-1.0, 8, -8}, {0.99, 10, 9},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Misc::Speed(c.speed, c.max), c.expected) << "speed " << c.speed << " max " << c.max;
@@ -77,7 +78,7 @@ TEST(MiscRect, InsideIncludesAllFourEdges)
         bool inside;
     };
     const std::vector<Case> cases = {
-        {{10, 10}, true}, {{0, 0}, true}, {{0, 10}, true}, {{5, 5}, true},
+        {{10, 10}, true}, {{0, 0}, true},   {{0, 10}, true},  {{5, 5}, true},
         {{11, 5}, false}, {{-1, 5}, false}, {{5, 11}, false}, {{5, -1}, false},
     };
     for (const Case& c : cases) {

@@ -12,38 +12,12 @@
 
 namespace TorvelTest {
 
-// Collects SDL's log lines while alive.
-class LogCapture {
-  public:
-    LogCapture() { SDL_SetLogOutputFunction(&LogCapture::Collect, this); }
-    ~LogCapture() { SDL_SetLogOutputFunction(SDL_GetDefaultLogOutputFunction(), nullptr); }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-
-    bool Contains(const std::string& text) const
-    {
-        for (const std::string& line : lines) {
-            if (line.find(text) != std::string::npos) {
-                return true;
-            }
-        }
-        return false;
-    }
-    std::vector<std::string> lines;
-
-  private:
-    static void SDLCALL Collect(void* self, int, SDL_LogPriority, const char* message)
-    {
-        static_cast<LogCapture*>(self)->lines.emplace_back(message);
-    }
-};
+using TestSupport::LogCapture;
 
 class PixmapFixture : public ::testing::Test {
   protected:
     void SetUp() override
     {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
         WriteTestSheets(content.Content());
         game = std::make_unique<TestGame>(content.Content());
     }
@@ -70,11 +44,8 @@ class PixmapFixture : public ::testing::Test {
     // the clear colour, every pixel just inside does not.
     void ExpectDrawnExactly(int left, int top, int right, int bottom)
     {
-        SDL_Surface* shot = game->ReadScreen();
-        auto at = [shot](int x, int y) {
-            const auto* p = static_cast<const std::uint8_t*>(shot->pixels) + y * shot->pitch + 4 * x;
-            return Rgba{p[0], p[1], p[2], p[3]};
-        };
+        const TestSupport::Snapshot shot = game->ReadScreen();
+        auto at = [&shot](int x, int y) { return shot.at(x, y); };
         const int midX = (left + right) / 2;
         const int midY = (top + bottom) / 2;
         const struct {
@@ -88,9 +59,11 @@ class PixmapFixture : public ::testing::Test {
             EXPECT_EQ(at(p.x, p.y) != Cornflower, p.drawn) << "pixel " << p.x << "," << p.y << " of rect (" << left
                                                            << "," << top << ")-(" << right << "," << bottom << ")";
         }
-        SDL_DestroySurface(shot);
     }
 
+    // The software renderer also follows window resizes exactly, which the offscreen
+    // GL surface does not.
+    HeadlessDrivers drivers;
     TempContent content;
     std::unique_ptr<TestGame> game;
     std::unique_ptr<WindowsPhoneTorvelGlimo::Pixmap> pixmap;

@@ -42,6 +42,15 @@ inline Rgba IconColour(std::uint8_t tag, int icon)
     return Rgba{tag, static_cast<std::uint8_t>(icon), 128, 255};
 }
 
+// Writes one picture, making its folder first.
+inline void WriteSheet(const fs::path& path, int width, int height, const std::function<Rgba(int, int)>& paint)
+{
+    fs::create_directories(path.parent_path());
+    if (!WritePng(path.string(), width, height, paint)) {
+        throw std::runtime_error("cannot write " + path.string() + ": " + SDL_GetError());
+    }
+}
+
 // A sheet of columns x rows cells of pitch x pitch with `gap` pixels between them and
 // around them; cellPaint(icon, x, y) paints a pixel at (x, y) inside the cell of icon.
 inline void WriteGridSheet(const fs::path& path, int columns, int rows, int pitchX, int pitchY, int gap,
@@ -49,7 +58,7 @@ inline void WriteGridSheet(const fs::path& path, int columns, int rows, int pitc
 {
     const int width = gap + columns * (pitchX + gap);
     const int height = gap + rows * (pitchY + gap);
-    WritePng(path, width, height, [&](int x, int y) {
+    WriteSheet(path, width, height, [&](int x, int y) {
         const int cx = x - gap;
         const int cy = y - gap;
         if (cx < 0 || cy < 0 || cx % (pitchX + gap) >= pitchX || cy % (pitchY + gap) >= pitchY) {
@@ -83,7 +92,7 @@ inline void WriteTestSheets(const fs::path& content)
     });
     WriteFlatSheet(icons / "button.png", 4, 4, 40, 0, TagButton);
     // Gauge: the empty frame on row 0, the three fill colours below.
-    WritePng(icons / "jauge.png", 124, 88, [](int x, int y) {
+    WriteSheet(icons / "jauge.png", 124, 88, [](int x, int y) {
         const int row = y / 22;
         const int ry = y % 22;
         if (row == 0) {
@@ -122,10 +131,10 @@ inline void WriteTestSheets(const fs::path& content)
         }
         return IconColour(TagPad, icon);
     });
-    WritePng(backgrounds / "torvelglimo.png", 640, 160, [](int, int) { return IconColour(TagTorvel, 0); });
-    WritePng(backgrounds / "glimoyoupie.png", 410, 380, [](int, int) { return IconColour(TagYoupie, 0); });
-    WritePng(backgrounds / "gear.png", 226, 226, [](int, int) { return IconColour(TagGear, 0); });
-    WritePng(backgrounds / "test.png", 640, 480, [](int x, int y) {
+    WriteSheet(backgrounds / "torvelglimo.png", 640, 160, [](int, int) { return IconColour(TagTorvel, 0); });
+    WriteSheet(backgrounds / "glimoyoupie.png", 410, 380, [](int, int) { return IconColour(TagYoupie, 0); });
+    WriteSheet(backgrounds / "gear.png", 226, 226, [](int, int) { return IconColour(TagGear, 0); });
+    WriteSheet(backgrounds / "test.png", 640, 480, [](int x, int y) {
         if (x < 10 && y < 10) {
             return BackgroundCorner;
         }

@@ -12,10 +12,11 @@
 #include <SDL3/SDL.h>
 #include <SDL3_image/SDL_image.h>
 
+#include "HeadlessSdl.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -24,60 +25,26 @@ namespace TorvelTest {
 
 namespace fs = std::filesystem;
 
-struct Rgba {
-    std::uint8_t r = 0, g = 0, b = 0, a = 255;
-    friend bool operator==(const Rgba&, const Rgba&) = default;
+using TestSupport::Rgba;
+using TestSupport::WritePng;
+
+// Chooses the headless drivers when constructed; declared before anything that
+// touches SDL, because SDL reads the environment only once.
+struct HeadlessDrivers {
+    explicit HeadlessDrivers(const char* audioDriver = "dummy") { TestSupport::UseHeadlessDrivers(audioDriver); }
 };
 
-// A folder under the system's temporary directory, removed with everything in it.
+// A temporary folder with an empty Content folder in it, removed with everything in it.
 class TempContent {
   public:
-    TempContent()
-    {
-        std::random_device seed;
-        root = fs::temp_directory_path() / ("torvel-services-" + std::to_string(seed()) + "-" +
-                                            std::to_string(static_cast<unsigned long>(SDL_GetTicksNS())));
-        fs::create_directories(root / "Content");
-    }
-    ~TempContent()
-    {
-        std::error_code ignored;
-        fs::remove_all(root, ignored);
-    }
-    TempContent(const TempContent&) = delete;
-    TempContent& operator=(const TempContent&) = delete;
+    TempContent() { fs::create_directories(Content()); }
 
-    fs::path Content() const { return root / "Content"; }
-    fs::path Root() const { return root; }
+    fs::path Content() const { return dir.path() / "Content"; }
+    fs::path Root() const { return dir.path(); }
 
   private:
-    fs::path root;
+    TestSupport::TempDir dir{"torvel-services"};
 };
-
-// Writes a PNG whose pixel (x, y) is paint(x, y).
-inline void WritePng(const fs::path& path, int width, int height, const std::function<Rgba(int, int)>& paint)
-{
-    fs::create_directories(path.parent_path());
-    SDL_Surface* surface = SDL_CreateSurface(width, height, SDL_PIXELFORMAT_ABGR8888);
-    if (surface == nullptr) {
-        throw std::runtime_error(SDL_GetError());
-    }
-    for (int y = 0; y < height; ++y) {
-        auto* row = static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch;
-        for (int x = 0; x < width; ++x) {
-            const Rgba c = paint(x, y);
-            row[4 * x + 0] = c.r;
-            row[4 * x + 1] = c.g;
-            row[4 * x + 2] = c.b;
-            row[4 * x + 3] = c.a;
-        }
-    }
-    const bool ok = IMG_SavePNG(surface, path.string().c_str());
-    SDL_DestroySurface(surface);
-    if (!ok) {
-        throw std::runtime_error(SDL_GetError());
-    }
-}
 
 // Writes a mono 16-bit WAV holding `frames` samples of the constant value `level`:
 // a flat signal survives resampling unchanged, so voices that overlap add up exactly.
@@ -145,34 +112,17 @@ class TestGame : public Microsoft::Xna::Framework::Game, public WindowsPhoneTorv
         Game::getGraphicsDeviceProperty().Clear(Microsoft::Xna::Framework::Color(c.r, c.g, c.b, c.a));
     }
 
-    SDL_Surface* ReadScreen()
+    TestSupport::Snapshot ReadScreen()
     {
-        SDL_Surface* shot = SDL_RenderReadPixels(Game::getGraphicsDeviceProperty().GetRendererInternal(), nullptr);
-        if (shot == nullptr) {
-            throw std::runtime_error(SDL_GetError());
-        }
-        SDL_Surface* rgba = SDL_ConvertSurface(shot, SDL_PIXELFORMAT_ABGR8888);
-        SDL_DestroySurface(shot);
-        return rgba;
+        return TestSupport::Snapshot(Game::getGraphicsDeviceProperty().GetRendererInternal());
     }
 
-    Rgba Pixel(int x, int y)
-    {
-        SDL_Surface* shot = ReadScreen();
-        Rgba c;
-        if (x >= 0 && y >= 0 && x < shot->w && y < shot->h) {
-            const auto* p = static_cast<const std::uint8_t*>(shot->pixels) + y * shot->pitch + 4 * x;
-            c = Rgba{p[0], p[1], p[2], p[3]};
-        }
-        SDL_DestroySurface(shot);
-        return c;
-    }
+    Rgba Pixel(int x, int y) { return ReadScreen().at(x, y); }
 
     void SaveScreen(const fs::path& path)
     {
-        SDL_Surface* shot = ReadScreen();
-        IMG_SavePNG(shot, path.string().c_str());
-        SDL_DestroySurface(shot);
+        const TestSupport::Snapshot shot = ReadScreen();
+        WritePng(path.string(), shot.width(), shot.height(), [&shot](int x, int y) { return shot.at(x, y); });
     }
 
     std::string GetTypeName() const override { return "TorvelTest.TestGame"; }

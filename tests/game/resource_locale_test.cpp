@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <locale>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -57,4 +58,17 @@ TEST(ResourceLocale, TheChoiceIsMadeOnceForTheRun)
     setenv("LC_ALL", "fr_FR.UTF-8", 1);
     EXPECT_EQ(MyResource::LoadString(MyResource::TX_BUTTON_BACK), "Back");
     EXPECT_EQ(MyResource::getLanguageProperty(), Language::English);
+}
+
+TEST(ResourceLocale, AFrenchEnvironmentGivesFrenchTexts)
+{
+    try {
+        std::locale probe("fr_FR.UTF-8");
+        (void)probe;
+    } catch (const std::runtime_error&) {
+        GTEST_SKIP() << "no French locale is installed here";
+    }
+    setenv("LC_ALL", "fr_FR.UTF-8", 1);
+    EXPECT_EQ(MyResource::getLanguageProperty(), Language::French);
+    EXPECT_EQ(MyResource::LoadString(MyResource::TX_BUTTON_PLAY), "Jouer");
 }

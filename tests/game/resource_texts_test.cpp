@@ -14,8 +14,14 @@ namespace {
 
 const std::vector<Language> kLanguages = {Language::English, Language::French};
 
-const std::string& En(int id) { return MyResource::LoadString(id, Language::English); }
-const std::string& Fr(int id) { return MyResource::LoadString(id, Language::French); }
+const std::string& En(int id)
+{
+    return MyResource::LoadString(id, Language::English);
+}
+const std::string& Fr(int id)
+{
+    return MyResource::LoadString(id, Language::French);
+}
 
 } // namespace
 
@@ -51,10 +57,12 @@ TEST(ResourceTexts, TiltVariantsShowThePhoneInsteadOfTheWheel)
     const std::vector<Case> cases = {
         // Derived: every character 0 becomes character 11, the rest stays.
         {MyResource::TX_TRAINING102a, "Press Jump \x08.", "Appuie maintenant sur Saut \x08."},
-        {MyResource::TX_TRAINING105a, "Don't fall into the water \x0b \x08 !", "Essaie de ne pas te mouiller avec \x0b \x08 !"},
+        {MyResource::TX_TRAINING105a, "Don't fall into the water \x0b \x08 !",
+         "Essaie de ne pas te mouiller avec \x0b \x08 !"},
         {MyResource::TX_TRAINING201a, "Push the box forward until the red dot with \x0b.",
          "Pousse la caisse sur le point rouge avec \x0b."},
-        {MyResource::TX_TRAINING310a, "Your skate dislikes water! Jump!", "Ton skate n'aime pas l'eau ! Utilise \x0b \x08."},
+        {MyResource::TX_TRAINING310a, "Your skate dislikes water! Jump!",
+         "Ton skate n'aime pas l'eau ! Utilise \x0b \x08."},
         // Reworded.
         {MyResource::TX_TRAINING101a, "Tilt the phone \x0b.", "Incline le téléphone à droite \x0b."},
         {MyResource::TX_TRAINING103a, "\x0b and Jump \x08.", "\x0b et appuie sur Saut \x08."},
@@ -92,8 +100,8 @@ TEST(ResourceTexts, EveryHintOfTheTrainingMissionsExistsInBothLanguages)
                                        {MyResource::TX_TRAINING201, MyResource::TX_TRAINING210},
                                        {MyResource::TX_TRAINING301, MyResource::TX_TRAINING311},
                                        {MyResource::TX_TRAINING401, MyResource::TX_TRAINING410}};
-    const std::vector<int> silent = {MyResource::TX_TRAINING106, MyResource::TX_TRAINING109,
-                                     MyResource::TX_TRAINING111, MyResource::TX_TRAINING112};
+    const std::vector<int> silent = {MyResource::TX_TRAINING106, MyResource::TX_TRAINING109, MyResource::TX_TRAINING111,
+                                     MyResource::TX_TRAINING112};
     for (Language language : kLanguages) {
         for (const Range& range : ranges) {
             for (int id = range.first; id <= range.last; id++) {

@@ -91,7 +91,8 @@ TEST(TablesDecorQuart, OutsideTheTableNothingIsSolid)
         int qx;
         int qy;
     };
-    const std::vector<Case> cases = {{-1, 0, 0}, {441, 0, 0}, {10000, 1, 1}, {0, 4, 0}, {0, 0, 4}, {0, -1, 0}, {0, 0, -1}};
+    const std::vector<Case> cases = {{-1, 0, 0}, {441, 0, 0}, {10000, 1, 1}, {0, 4, 0},
+                                     {0, 0, 4},  {0, -1, 0},  {0, 0, -1}};
     for (const Case& c : cases) {
         EXPECT_FALSE(Tables::IsQuartSolid(c.icon, c.qx, c.qy)) << c.icon << " " << c.qx << " " << c.qy;
     }

@@ -14,16 +14,19 @@ namespace {
 // A small table laid out like the hero's: a plain loop, filler, a held record,
 // a second record for action 7 that must never be reached, and the end.
 const std::vector<short> kHeroRecords = {
-    2,  3, 0, 10, 11, 12,     // action 2: loops over three frames
-    -1, -1, -1, -1,           // filler between records
-    5,  4, 2, 20, 21, 22, 23, // action 5: plays to frame 2, then holds it
-    7,  1, 0, 30,             // action 7
-    7,  1, 0, 99,             // a later duplicate is shadowed by the first
-    0,                        // end
-    9,  1, 0, 40,             // after the end: unreachable
+    2,  3,  0,  10, 11, 12,     // action 2: loops over three frames
+    -1, -1, -1, -1,             // filler between records
+    5,  4,  2,  20, 21, 22, 23, // action 5: plays to frame 2, then holds it
+    7,  1,  0,  30,             // action 7
+    7,  1,  0,  99,             // a later duplicate is shadowed by the first
+    0,                          // end
+    9,  1,  0,  40,             // after the end: unreachable
 };
 
-int HeroIcon(int action, int phase) { return Tables::GlimoIcon(kHeroRecords.data(), kHeroRecords.size(), action, phase); }
+int HeroIcon(int action, int phase)
+{
+    return Tables::GlimoIcon(kHeroRecords.data(), kHeroRecords.size(), action, phase);
+}
 
 } // namespace
 
@@ -35,12 +38,12 @@ TEST(TablesGlimoLookup, WalksRecordsFillerAndHoldIndex)
         int icon;
     };
     const std::vector<Case> cases = {
-        {2, 0, 10}, {2, 2, 12}, {2, 3, 10}, {2, 7, 11}, // loop: phase mod count
-        {5, 0, 20}, {5, 1, 21}, {5, 2, 22},             // up to the hold index, still looping
-        {5, 3, 22}, {5, 100, 22},                       // past it: held on frame 2
-        {7, 0, 30}, {7, 5, 30},                         // the first record wins
-        {9, 0, 2},                                      // beyond the end
-        {3, 0, 2},  {0, 0, 2},   {-1, 0, 2},            // no record at all
+        {2, 0, 10}, {2, 2, 12},   {2, 3, 10}, {2, 7, 11}, // loop: phase mod count
+        {5, 0, 20}, {5, 1, 21},   {5, 2, 22},             // up to the hold index, still looping
+        {5, 3, 22}, {5, 100, 22},                         // past it: held on frame 2
+        {7, 0, 30}, {7, 5, 30},                           // the first record wins
+        {9, 0, 2},                                        // beyond the end
+        {3, 0, 2},  {0, 0, 2},    {-1, 0, 2},             // no record at all
     };
     for (const Case& c : cases) {
         EXPECT_EQ(HeroIcon(c.action, c.phase), c.icon) << "action " << c.action << " phase " << c.phase;
@@ -122,4 +125,46 @@ TEST(TablesDecorAction, DamagedTablesNeverReadOutOfBounds)
     ASSERT_EQ(second.steps, 1);
     EXPECT_EQ(second.pairs, unterminated.data() + 6);
     EXPECT_EQ(Tables::FindDecorAction(unterminated.data(), unterminated.size(), 7).steps, 0);
+}
+
+TEST(TablesGlimoLookup, HeroTableGivesTheTellingRows)
+{
+    struct Case {
+        int action;
+        std::vector<int> icons; // phases 0, 1, 2, ...
+    };
+    const std::vector<Case> cases = {
+        {Def::ACTION_MARCH, {5, 6, 7, 8, 9, 10, 5}},
+        {Def::ACTION_TURN, {1, 1, 2, 2, 3, 3, 1}},
+        {Def::ACTION_JUMP, {17, 18, 19, 17}},
+        {Def::ACTION_AIR, {169, 26, 170, 170, 27, 27, 27, 27}},
+        {Def::ACTION_DOWN, {33, 34, 35, 35, 35}},
+        {Def::ACTION_UP, {44, 44}},
+        {Def::ACTION_HIDE, {276, 277, 278, 279, 280, 281, 282, 283, 284, 276}},
+        {Def::ACTION_STOPJUMP, {34, 35, 34, 34, 33}},
+        {Def::ACTION_PUSH, {49, 50, 51, 52, 53, 54}},
+        {Def::ACTION_MARCHHELICO, {61, 62, 63, 62, 61, 64, 65, 64}},
+        {Def::ACTION_WIN, {41, 41, 42, 42, 43, 43}},
+        {Def::ACTION_CLEAR2, {-1, -1}},
+        {Def::ACTION_CLEAR5, {-1}},
+        {Def::ACTION_CLEAR8, {-1}},
+    };
+    for (const Case& c : cases) {
+        for (std::size_t phase = 0; phase < c.icons.size(); phase++) {
+            EXPECT_EQ(Tables::GlimoIcon(c.action, static_cast<int>(phase)), c.icons[phase])
+                << "action " << c.action << " phase " << phase;
+        }
+    }
+    // The long held pose 4 of AIR holds however long the fall lasts.
+    EXPECT_EQ(Tables::GlimoIcon(Def::ACTION_AIR, 5000), 27);
+}
+
+TEST(TablesGlimoLookup, RecordsBehindTheFillerAreReached)
+{
+    // CLEAR4 sits after the filler that follows CLEAR3; all its 110 frames come from 324 ... 334.
+    for (int phase = 0; phase < 110; phase++) {
+        const int icon = Tables::GlimoIcon(Def::ACTION_CLEAR4, phase);
+        EXPECT_GE(icon, 324) << "phase " << phase;
+        EXPECT_LE(icon, 334) << "phase " << phase;
+    }
 }

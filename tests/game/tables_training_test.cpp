@@ -48,7 +48,8 @@ TEST(TablesTraining, InitNumbersEveryRecordOnlyOnce)
         ASSERT_EQ(t.size, t.records * 6 + 1);
         EXPECT_EQ(t.values[t.size - 1], -1);
         for (int r = 0; r < t.records; r++) {
-            EXPECT_EQ(t.values[r * 6 + 5], t.firstId + r) << "record " << r << " of the table starting at " << t.firstId;
+            EXPECT_EQ(t.values[r * 6 + 5], t.firstId + r)
+                << "record " << r << " of the table starting at " << t.firstId;
         }
     }
     // A second call leaves the tables alone, whatever happened to them meanwhile.

@@ -14,13 +14,20 @@
 
 namespace TestSupport {
 
-// Chooses the offscreen video driver and a silent audio driver. Call before anything initialises SDL
-// (each test runs in its own process, so this holds for the whole test).
+// Chooses the offscreen video driver, SDL's software renderer and a silent audio driver. Call before
+// anything initialises SDL (each test runs in its own process, so this holds for the whole test).
+// The software renderer keeps pixel read-back exact and keeps the GPU driver's own allocations out
+// of the leak checker.
 inline void UseHeadlessDrivers(const char* audioDriver = "dummy")
 {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+    // The window surface under the software renderer must not be a GPU texture either.
+    setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
     setenv("SDL_AUDIODRIVER", audioDriver, 1);
     SDL_SetHint(SDL_HINT_VIDEO_DRIVER, "offscreen");
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_AUDIO_DRIVER, audioDriver);
 }
 
@@ -97,7 +104,8 @@ class Snapshot {
         height_ = rgba->h;
         pixels_.resize(static_cast<std::size_t>(width_) * height_);
         for (int y = 0; y < height_; ++y) {
-            const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch;
+            const auto* row =
+                static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch;
             for (int x = 0; x < width_; ++x) {
                 pixels_[static_cast<std::size_t>(y) * width_ + x] =
                     Rgba{row[x * 4], row[x * 4 + 1], row[x * 4 + 2], row[x * 4 + 3]};

@@ -3,6 +3,7 @@
 
 #include <cairo.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -29,11 +30,11 @@ Rgb saturate(Rgb c, double s);
 // A straight-alpha picture computed pixel by pixel.
 class Image {
 public:
-    Image(int w, int h) : w_(w), h_(h), px_(static_cast<size_t>(w) * h) {}
+    Image(int w, int h) : w_(w), h_(h), px_(static_cast<std::size_t>(w) * h) {}
     int width() const { return w_; }
     int height() const { return h_; }
-    Rgba& at(int x, int y) { return px_[static_cast<size_t>(y) * w_ + x]; }
-    const Rgba& at(int x, int y) const { return px_[static_cast<size_t>(y) * w_ + x]; }
+    Rgba& at(int x, int y) { return px_[static_cast<std::size_t>(y) * w_ + x]; }
+    const Rgba& at(int x, int y) const { return px_[static_cast<std::size_t>(y) * w_ + x]; }
     void set(int x, int y, Rgb c, double a = 1.0) { at(x, y) = {c.r, c.g, c.b, a}; }
     // Lays colour c with coverage a over the pixel (source-over).
     void over(int x, int y, Rgb c, double a);

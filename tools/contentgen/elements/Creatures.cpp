@@ -22,7 +22,7 @@ constexpr Rgb kSoot{0.34, 0.32, 0.42};
 
 // How far a turn has come: 0 faces right, 1 faces left. Below this much of
 // the profile left, the front view is drawn instead.
-constexpr double kFrontView = 0.45;
+constexpr double kFrontView = 0.3;
 
 bool showsFront(double yaw) { return std::fabs(std::cos(yaw * kPi)) < kFrontView; }
 

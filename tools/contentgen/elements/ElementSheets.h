@@ -15,6 +15,8 @@ SheetLayout exploLayout();
 // its width never under 128.
 int exploHeight(int icon);
 int exploWidth(int icon);
+// Draws one explosion-sheet icon clipped to its own size.
+void drawExplo(Sheet& sheet, int icon, const Sheet::Painter& paint);
 
 void paintCreatures(Sheet& sheet);
 void paintVehicles(Sheet& sheet);

@@ -251,12 +251,18 @@ void shield(cairo_t* cr, int k)
     cairo_close_path(cr);
     fillLit(cr, kShield, 21, 20, 18, 20, 1.6);
     cairo_new_sub_path(cr);
-    cairo_arc(cr, 30, 30, 24, t - 0.7, t + 0.7);
-    cairo_set_source_rgba(cr, 1, 1, 1, 0.9);
-    cairo_set_line_width(cr, 3);
+    cairo_arc(cr, 30, 30, 25, t - 0.8, t + 0.8);
+    cairo_set_source_rgba(cr, 0.6, 0.9, 1.0, 0.9);
+    cairo_set_line_width(cr, 5);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_stroke(cr);
-    twinkle(cr, 30 + 24 * std::cos(t), 30 + 24 * std::sin(t), 5, Rgb{0.85, 0.95, 1.0});
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 30, 30, 25, t - 0.7, t + 0.7);
+    cairo_set_source_rgba(cr, 1, 1, 1, 1.0);
+    cairo_set_line_width(cr, 2.4);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+    twinkle(cr, 30 + 25 * std::cos(t), 30 + 25 * std::sin(t), 6.5, Rgb{0.85, 0.95, 1.0});
 }
 
 // --- glue ammunition -----------------------------------------------------------

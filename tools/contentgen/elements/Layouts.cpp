@@ -20,4 +20,9 @@ int exploHeight(int icon) { return WindowsPhoneTorvelGlimo::Tables::table_explo_
 
 int exploWidth(int icon) { return std::max(exploHeight(icon), 128); }
 
+void drawExplo(Sheet& sheet, int icon, const Sheet::Painter& paint)
+{
+    sheet.draw(icon, exploWidth(icon), exploHeight(icon), paint);
+}
+
 } // namespace contentgen::elements

@@ -61,6 +61,23 @@ void fillInk(cairo_t* cr, Rgb c, double alpha, double outline)
     }
 }
 
+void fillLitUnion(cairo_t* cr, Rgb c, double x, double y, double w, double h, double outline)
+{
+    setColor(cr, style::kInk);
+    cairo_set_line_width(cr, outline * 2);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke_preserve(cr);
+    fillLit(cr, c, x, y, w, h, 0);
+}
+
+void withAlpha(cairo_t* cr, double alpha, const std::function<void()>& paint)
+{
+    cairo_push_group(cr);
+    paint();
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, alpha);
+}
+
 void strokeInk(cairo_t* cr, double width)
 {
     setColor(cr, style::kInk);
@@ -161,11 +178,10 @@ void bothSides(cairo_t* cr, const std::function<void()>& paint)
 
 void turned(cairo_t* cr, double cx, double yaw, const std::function<void()>& paint)
 {
-    double sx = std::cos(yaw * kPi);
-    // Never squeeze to nothing: even edge-on the body keeps some depth.
-    if (std::fabs(sx) < 0.22) {
-        sx = sx < 0 ? -0.22 : 0.22;
-    }
+    // A flat squeeze by the cosine looks like a cardboard cut-out; keeping
+    // most of the width reads as a body turning in depth.
+    const double c = std::cos(yaw * kPi);
+    const double sx = (c < 0 ? -1 : 1) * (0.45 + 0.55 * std::fabs(c));
     cairo_save(cr);
     cairo_translate(cr, cx, 0);
     cairo_scale(cr, sx, 1);

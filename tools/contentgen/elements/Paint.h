@@ -19,6 +19,9 @@ void starPath(cairo_t* cr, double cx, double cy, double outer, double inner, int
 void litBall(cairo_t* cr, Rgb c, double cx, double cy, double rx, double ry, double outline = style::kOutline);
 // Fills the current path flat and strokes it with the ink outline.
 void fillInk(cairo_t* cr, Rgb c, double alpha = 1.0, double outline = style::kOutline);
+// Like fillLit, for a path made of overlapping pieces (lobes of a cloud or a
+// bush): the outline goes round the union only, never between the pieces.
+void fillLitUnion(cairo_t* cr, Rgb c, double x, double y, double w, double h, double outline = style::kOutline);
 void strokeInk(cairo_t* cr, double width = style::kOutline);
 // A round white eye with its pupil pushed toward (lookX, lookY) in -1..1;
 // lid 0 is open, 1 shut.
@@ -30,6 +33,9 @@ void bubble(cairo_t* cr, double cx, double cy, double r, double alpha = 1.0);
 // A soft round glow that fades out at radius r.
 void glow(cairo_t* cr, double cx, double cy, double r, Rgb c, double alpha);
 
+// Runs paint into a group and lays it down with one opacity, so that
+// overlapping parts of a translucent picture do not show through each other.
+void withAlpha(cairo_t* cr, double alpha, const std::function<void()>& paint);
 // Runs paint mirrored about the vertical middle of a cell of width w.
 void mirrored(cairo_t* cr, double w, const std::function<void()>& paint);
 // Runs paint as it is and once more mirrored, for symmetric front views of 60-pixel cells.

@@ -8,11 +8,17 @@ namespace contentgen::hero {
 namespace {
 
 constexpr double kPi = 3.141592653589793;
-constexpr double kLine = 1.5;  // the figure is drawn a little finer than 64-pixel tiles
+constexpr double kLine = 1.5; // the figure is drawn a little finer than 64-pixel tiles
 
-double rad(double deg) { return deg * kPi / 180.0; }
+double rad(double deg)
+{
+    return deg * kPi / 180.0;
+}
 
-double headYaw(const GlimoPose& p) { return p.headYaw > 1.5 ? p.yaw : p.headYaw; }
+double headYaw(const GlimoPose& p)
+{
+    return p.headYaw > 1.5 ? p.yaw : p.headYaw;
+}
 
 void inkStroke(cairo_t* cr, double width = kLine)
 {
@@ -27,11 +33,11 @@ void inkStroke(cairo_t* cr, double width = kLine)
 // that drawing and the prop anchors always agree.
 struct Geometry {
     const GlimoPose& p;
-    double sx, sy, ca, sa;   // squash and lean of the body
-    double face;             // azimuth of the face on the ball, radians
+    double sx, sy, ca, sa; // squash and lean of the body
+    double face;           // azimuth of the face on the ball, radians
     explicit Geometry(const GlimoPose& pose)
-        : p(pose), sx(1 + pose.squash), sy(1 - pose.squash), ca(std::cos(rad(pose.lean))),
-          sa(std::sin(rad(pose.lean))), face(headYaw(pose) * 0.8)
+        : p(pose), sx(1 + pose.squash), sy(1 - pose.squash), ca(std::cos(rad(pose.lean))), sa(std::sin(rad(pose.lean))),
+          face(headYaw(pose) * 0.8)
     {
     }
     // Body space (unit = pixels of the unsquashed ball, origin at its centre) to the cell.
@@ -110,20 +116,24 @@ void drawHand(cairo_t* cr, const Limb& l, double x, double y, double dirX, Rgb c
 void drawArm(cairo_t* cr, const Geometry& g, bool nearSide)
 {
     const Limb& l = nearSide ? g.p.nearArm : g.p.farArm;
-    if (!l.show) return;
+    if (!l.show)
+        return;
     const double sign = nearSide ? 1.0 : g.farSign();
     double x0, y0, xm, ym, x1, y1;
     g.shoulder(nearSide, x0, y0);
     g.limb(l, sign, x0, y0, true, xm, ym, x1, y1);
     const Rgb c = nearSide ? g.p.look.body : shade(g.p.look.body, -0.12);
-    roundLimb(cr, x0, y0, xm, ym, x1, y1, 3.0, c);
-    drawHand(cr, l, x1, y1, x1 >= x0 ? 1.0 : -1.0, c);
+    roundLimb(cr, x0, y0, xm, ym, x1, y1, 2.8, c);
+    // Light mitts keep the hands readable against the body.
+    const Rgb mitt = nearSide ? g.p.look.belly : shade(g.p.look.belly, -0.12);
+    drawHand(cr, l, x1, y1, x1 >= x0 ? 1.0 : -1.0, mitt);
 }
 
 void drawLeg(cairo_t* cr, const Geometry& g, bool nearSide)
 {
     const Limb& l = nearSide ? g.p.nearLeg : g.p.farLeg;
-    if (!l.show) return;
+    if (!l.show)
+        return;
     const double sign = nearSide ? 1.0 : g.farSign();
     double x0, y0, xm, ym, x1, y1;
     g.hip(nearSide, x0, y0);
@@ -206,8 +216,10 @@ void drawEye(cairo_t* cr, const GlimoPose& p, double x, double y, double rx, dou
             const double a = t * 4.2 * kPi;
             const double px = x + std::cos(a) * rx * 0.8 * t;
             const double py = y + std::sin(a) * ry * 0.8 * t;
-            if (i == 0) cairo_move_to(cr, px, py);
-            else cairo_line_to(cr, px, py);
+            if (i == 0)
+                cairo_move_to(cr, px, py);
+            else
+                cairo_line_to(cr, px, py);
         }
         inkStroke(cr, 1.0);
     } else {
@@ -386,14 +398,15 @@ void drawCap(cairo_t* cr, const Geometry& g)
     fillLit(cr, shade(p.look.cap, 0.2), back - 2, -0.62 * r - 2, 4, 4, 1.1);
     // Brim: out in front in profile, a wide lip seen from the front.
     const double bx = r * (0.18 + 0.72 * hy);
-    const double brx = r * (0.62 - 0.12 * hy);
+    const double brx = r * (0.62 - 0.12 * std::abs(hy));
     const double bry = r * (0.15 - 0.04 * hy);
     cairo_save(cr);
     cairo_translate(cr, bx, 0.02 * r);
     cairo_rotate(cr, rad(6 * hy));
     cairo_scale(cr, brx, bry);
     cairo_new_path(cr);
-    cairo_arc(cr, 0, 0, 1, hy >= 0.5 ? -kPi * 0.15 : 0, hy >= 0.5 ? kPi * 1.15 : kPi);
+    const bool profile = std::abs(hy) >= 0.5;
+    cairo_arc(cr, 0, 0, 1, profile ? -kPi * 0.15 : 0, profile ? kPi * 1.15 : kPi);
     cairo_close_path(cr);
     cairo_restore(cr);
     fillLit(cr, shade(p.look.cap, -0.1), bx - brx, -bry, 2 * brx, 2 * bry, kLine);
@@ -418,13 +431,17 @@ void drawBody(cairo_t* cr, const Geometry& g)
     cairo_fill(cr);
     cairo_restore(cr);
     drawFace(cr, g);
-    if (p.cap) drawCap(cr, g);
+    if (p.cap)
+        drawCap(cr, g);
     cairo_restore(cr);
 }
 
 } // namespace
 
-GlimoLook heroLook() { return GlimoLook{}; }
+GlimoLook heroLook()
+{
+    return GlimoLook{};
+}
 
 GlimoLook shadowLook()
 {
@@ -444,13 +461,16 @@ void drawGlimo(cairo_t* cr, const GlimoPose& pose)
 {
     const Geometry g(pose);
     cairo_save(cr);
-    if (pose.alpha < 1) cairo_push_group(cr);
+    if (pose.alpha < 1)
+        cairo_push_group(cr);
     const bool farBehind = pose.yaw >= 0.5 && !pose.farArm.inFront;
-    if (farBehind) drawArm(cr, g, false);
+    if (farBehind)
+        drawArm(cr, g, false);
     drawLeg(cr, g, false);
     drawLeg(cr, g, true);
     drawBody(cr, g);
-    if (!farBehind) drawArm(cr, g, false);
+    if (!farBehind)
+        drawArm(cr, g, false);
     drawArm(cr, g, true);
     if (pose.alpha < 1) {
         cairo_pop_group_to_source(cr);

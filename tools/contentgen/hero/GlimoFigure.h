@@ -15,7 +15,7 @@ struct GlimoLook {
     Rgb eyeWhite = style::kEyeWhite;
     Rgb pupil = style::kPupil;
     Rgb cheek{1.0, 0.45, 0.40};
-    double browsAlways = 0;  // a permanent frown (> 0) for the twin
+    double browsAlways = 0; // a permanent frown (> 0) for the twin
 };
 
 GlimoLook heroLook();
@@ -31,9 +31,9 @@ struct Limb {
     double angle = 0;
     double length = 8;
     bool show = true;
-    bool inFront = false;  // arms only: drawn over the body even when far
+    bool inFront = false; // arms only: drawn over the body even when far
     Hand hand = Hand::Fist;
-    double bend = 0;  // degrees the forearm or shin turns further (positive = same way)
+    double bend = 0; // degrees the forearm or shin turns further (positive = same way)
 };
 
 // Everything that makes one picture of Glimo; every pose of every sheet is
@@ -41,29 +41,29 @@ struct Limb {
 // drawn facing right (yaw 1) or toward the viewer (yaw 0); left-facing
 // pictures are flipped copies.
 struct GlimoPose {
-    double x = 30;        // body centre in the 60 x 60 cell
+    double x = 30; // body centre in the 60 x 60 cell
     double y = 34;
     double radius = 17;
-    double squash = 0;    // > 0 flatter and wider, < 0 taller and thinner
-    double lean = 0;      // degrees, positive tips the top toward the facing side
-    double yaw = 1;       // 1 profile to the right, 0 toward the viewer
-    double headYaw = 2;   // the face alone turned (looking back: negative); 2 = with the body
-    double lookX = 0;     // pupils, -1 ... 1 (positive = toward the facing side / down)
+    double squash = 0;  // > 0 flatter and wider, < 0 taller and thinner
+    double lean = 0;    // degrees, positive tips the top toward the facing side
+    double yaw = 1;     // 1 profile to the right, 0 toward the viewer
+    double headYaw = 2; // the face alone turned (looking back: negative); 2 = with the body
+    double lookX = 0;   // pupils, -1 ... 1 (positive = toward the facing side / down)
     double lookY = 0;
-    double lids = 0;      // 0 open ... 1 shut
+    double lids = 0; // 0 open ... 1 shut
     Eyes eyes = Eyes::Open;
-    double brows = 0;     // -1 worried ... 1 cross; 0 none
+    double brows = 0; // -1 worried ... 1 cross; 0 none
     Mouth mouth = Mouth::Smile;
     double mouthSize = 1;
     bool cap = true;
-    double capTilt = 0;   // degrees, positive pushes it back
-    double capLift = 0;   // pixels above its seat (a startled hop)
+    double capTilt = 0; // degrees, positive pushes it back
+    double capLift = 0; // pixels above its seat (a startled hop)
     bool blush = true;
     Limb nearArm{-22, 7};
     Limb farArm{20, 7};
     Limb nearLeg{8, 7};
     Limb farLeg{-8, 7};
-    double footLift = 0;  // raises the near foot (tapping, walking)
+    double footLift = 0; // raises the near foot (tapping, walking)
     double farFootLift = 0;
     double alpha = 1;
     GlimoLook look = heroLook();
@@ -77,7 +77,7 @@ struct GlimoAnchors {
     double nearHandX, nearHandY;
     double farHandX, farHandY;
     double mouthX, mouthY;
-    double topX, topY;  // top of the head (above the cap)
+    double topX, topY; // top of the head (above the cap)
 };
 GlimoAnchors glimoAnchors(const GlimoPose& pose);
 

@@ -1,8 +1,16 @@
 #include "Generators.h"
+#include "InterfaceSheets.h"
 
 namespace contentgen {
 
-// Placeholder until this part of the art is drawn: replace with the real generator.
-void makeInterface(const Output&) {}
+void makeInterface(const Output& out)
+{
+    ui::makeFont(out);
+    ui::makeButtons(out);
+    ui::makeGauges(out);
+    ui::makePad(out);
+    ui::makeTitle(out);
+    ui::makeBackgrounds(out);
+}
 
 } // namespace contentgen

@@ -18,7 +18,7 @@ namespace Microsoft::Devices::Sensors {
 // objects share that one sensor; each started object receives every sample
 // through its CurrentValueChanged event while SDL's event queue is drained.
 class Accelerometer : public SensorBase<AccelerometerReading> {
-public:
+  public:
     static constexpr int MaxSensorCount = 10;
     static constexpr double StandardGravity = 9.80665;
 
@@ -39,7 +39,7 @@ public:
     void ProcessSensorUpdateEvent(SDL_SensorID sensorId, float x, float y, float z, std::uint64_t timestampNs);
     static AccelerometerReading ReadingFromSample(float x, float y, float z, std::uint64_t timestampNs);
 
-private:
+  private:
     static bool EnsureSensorSubsystem();
     static bool OpenDefaultSensor();
     static bool SDLCALL EventWatch(void* userdata, SDL_Event* event);

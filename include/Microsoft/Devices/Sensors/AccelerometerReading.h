@@ -8,10 +8,13 @@ namespace Microsoft::Devices::Sensors {
 
 // One accelerometer sample, in units of standard gravity.
 class AccelerometerReading : public ISensorReading {
-public:
+  public:
     AccelerometerReading() = default;
-    AccelerometerReading(const System::DateTimeOffset& timestamp, const Microsoft::Xna::Framework::Vector3& acceleration)
-        : Timestamp_(timestamp), Acceleration_(acceleration) {}
+    AccelerometerReading(const System::DateTimeOffset& timestamp,
+                         const Microsoft::Xna::Framework::Vector3& acceleration)
+        : Timestamp_(timestamp), Acceleration_(acceleration)
+    {
+    }
     AccelerometerReading(const AccelerometerReading&) = default;
     AccelerometerReading(AccelerometerReading&&) = default;
     AccelerometerReading& operator=(const AccelerometerReading&) = default;
@@ -21,9 +24,12 @@ public:
     System::DateTimeOffset getTimestampProperty() const override { return Timestamp_; }
     void setTimestampProperty(const System::DateTimeOffset& timestamp) { Timestamp_ = timestamp; }
     Microsoft::Xna::Framework::Vector3 getAccelerationProperty() const { return Acceleration_; }
-    void setAccelerationProperty(const Microsoft::Xna::Framework::Vector3& acceleration) { Acceleration_ = acceleration; }
+    void setAccelerationProperty(const Microsoft::Xna::Framework::Vector3& acceleration)
+    {
+        Acceleration_ = acceleration;
+    }
 
-private:
+  private:
     System::DateTimeOffset Timestamp_;
     Microsoft::Xna::Framework::Vector3 Acceleration_;
 };

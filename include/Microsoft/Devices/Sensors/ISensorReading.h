@@ -5,7 +5,7 @@
 namespace Microsoft::Devices::Sensors {
 
 class ISensorReading {
-public:
+  public:
     virtual System::DateTimeOffset getTimestampProperty() const = 0;
     virtual ~ISensorReading() = default;
 };

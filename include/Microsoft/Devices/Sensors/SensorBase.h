@@ -13,7 +13,7 @@ namespace Microsoft::Devices::Sensors {
 // Common state of a sensor: the latest reading, its validity and the
 // subscribers told about each new reading.
 template <typename T> class SensorBase : public System::Object, public System::IDisposable {
-public:
+  public:
     SensorBase() { setTimeBetweenUpdatesProperty(System::TimeSpan::FromMilliseconds(2)); }
     SensorBase(const SensorBase&) = delete;
     SensorBase& operator=(const SensorBase&) = delete;
@@ -60,14 +60,14 @@ public:
     }
     bool getIsDisposedProperty() const { return disposed_; }
 
-private:
+  private:
     bool disposed_ = false;
     bool isDataValid_ = false;
     System::TimeSpan timeBetweenUpdates_;
     T currentValue_{};
     SensorReadingEventArgs<T> eventArgs_;
 
-public:
+  public:
     System::EventHandler<System::EventArgs> TimeBetweenUpdatesChanged;
     System::EventHandler<SensorReadingEventArgs<T>> CurrentValueChanged;
 };

@@ -5,13 +5,13 @@
 namespace Microsoft::Devices::Sensors {
 
 class SensorFailedException : public System::Exception {
-public:
+  public:
     SensorFailedException() = default;
     explicit SensorFailedException(const char* message) : System::Exception(message) {}
 };
 
 class AccelerometerFailedException : public SensorFailedException {
-public:
+  public:
     AccelerometerFailedException() = default;
     explicit AccelerometerFailedException(const char* message) : SensorFailedException(message) {}
 };

@@ -5,11 +5,11 @@
 namespace Microsoft::Devices::Sensors {
 
 template <typename T> class SensorReadingEventArgs : public System::EventArgs {
-public:
+  public:
     const T& getSensorReadingProperty() const { return SensorReading_; }
     void setSensorReadingProperty(const T& reading) { SensorReading_ = reading; }
 
-private:
+  private:
     T SensorReading_{};
 };
 

@@ -12,7 +12,7 @@ namespace XELO::Internal::Input {
 using Microsoft::Xna::Framework::PlayerIndex;
 
 class InputManager {
-public:
+  public:
     InputManager() = delete;
 
     static void SetMousePosition(int x, int y);
@@ -30,7 +30,7 @@ public:
     // Advances the touch state machine: presses become moves, releases are dropped.
     static Microsoft::Xna::Framework::Input::Touch::TouchCollection GetTouchState();
 
-private:
+  private:
     static InternalInputState& State();
 };
 

@@ -6,7 +6,7 @@ namespace XELO::Internal::Input {
 
 // Converts SDL events into the process-wide input record.
 class SdlInputBridge {
-public:
+  public:
     static constexpr int MaxSupportedGamePads = 4;
 
     SdlInputBridge() = delete;

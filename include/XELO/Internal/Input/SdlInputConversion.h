@@ -12,7 +12,7 @@ namespace XELO::Internal::Input {
 
 // Pure conversions from SDL's numbering to the framework's.
 class SdlInputConversion {
-public:
+  public:
     SdlInputConversion() = delete;
 
     static std::optional<Keys> KeyFromKeycode(SDL_Keycode keycode);

@@ -16,7 +16,7 @@ namespace {
 
 // SDL's list of sensors, freed when done.
 class SensorList {
-public:
+  public:
     SensorList() : ids_(SDL_GetSensors(&count_)) {}
     ~SensorList() { SDL_free(ids_); }
     SensorList(const SensorList&) = delete;
@@ -25,21 +25,23 @@ public:
     int size() const { return ids_ != nullptr ? count_ : 0; }
     SDL_SensorID operator[](int index) const { return ids_[index]; }
 
-private:
+  private:
     int count_ = 0;
     SDL_SensorID* ids_;
 };
 
 } // namespace
 
-bool Accelerometer::EnsureSensorSubsystem() {
+bool Accelerometer::EnsureSensorSubsystem()
+{
     if (SDL_WasInit(SDL_INIT_SENSOR) != 0) {
         return true;
     }
     return SDL_InitSubSystem(SDL_INIT_SENSOR);
 }
 
-bool Accelerometer::getIsSupportedProperty() {
+bool Accelerometer::getIsSupportedProperty()
+{
     if (!EnsureSensorSubsystem()) {
         return false;
     }
@@ -58,7 +60,8 @@ bool Accelerometer::getIsSupportedProperty() {
     return found;
 }
 
-bool Accelerometer::OpenDefaultSensor() {
+bool Accelerometer::OpenDefaultSensor()
+{
     const SensorList sensors;
     for (int i = 0; i < sensors.size(); ++i) {
         SDL_Sensor* sensor = SDL_OpenSensor(sensors[i]);
@@ -75,7 +78,8 @@ bool Accelerometer::OpenDefaultSensor() {
     return g_sensor_ != nullptr;
 }
 
-Accelerometer::Accelerometer() {
+Accelerometer::Accelerometer()
+{
     if (instanceCount_ >= MaxSensorCount) {
         throw SensorFailedException("The limit of 10 simultaneous instances of the Accelerometer class per "
                                     "application has been exceeded.");
@@ -85,18 +89,21 @@ Accelerometer::Accelerometer() {
     started_ = false;
 }
 
-Accelerometer::~Accelerometer() {
+Accelerometer::~Accelerometer()
+{
     if (!getIsDisposedProperty()) {
         Dispose(true);
     }
 }
 
-SensorState Accelerometer::getStateProperty() const {
+SensorState Accelerometer::getStateProperty() const
+{
     System::ObjectDisposedException::ThrowIf(getIsDisposedProperty(), "Accelerometer");
     return state_;
 }
 
-void Accelerometer::Start() {
+void Accelerometer::Start()
+{
     System::ObjectDisposedException::ThrowIf(getIsDisposedProperty(), "Accelerometer");
     if (started_) {
         throw AccelerometerFailedException(
@@ -121,7 +128,8 @@ void Accelerometer::Start() {
     }
 }
 
-void Accelerometer::Stop() {
+void Accelerometer::Stop()
+{
     System::ObjectDisposedException::ThrowIf(getIsDisposedProperty(), "Accelerometer");
     if (started_) {
         startedInstances_.erase(std::remove(startedInstances_.begin(), startedInstances_.end(), this),
@@ -134,14 +142,16 @@ void Accelerometer::Stop() {
     }
 }
 
-void Accelerometer::RemoveEventWatch() {
+void Accelerometer::RemoveEventWatch()
+{
     if (eventWatchRegistered_) {
         SDL_RemoveEventWatch(&Accelerometer::EventWatch, nullptr);
         eventWatchRegistered_ = false;
     }
 }
 
-void Accelerometer::Dispose(bool disposing) {
+void Accelerometer::Dispose(bool disposing)
+{
     if (!getIsDisposedProperty() && disposing) {
         if (started_) {
             Stop();
@@ -163,7 +173,8 @@ void Accelerometer::Dispose(bool disposing) {
     SensorBase<AccelerometerReading>::Dispose(disposing);
 }
 
-bool SDLCALL Accelerometer::EventWatch(void*, SDL_Event* event) {
+bool SDLCALL Accelerometer::EventWatch(void*, SDL_Event* event)
+{
     if (event == nullptr || event->type != SDL_EVENT_SENSOR_UPDATE) {
         return true;
     }
@@ -181,7 +192,8 @@ bool SDLCALL Accelerometer::EventWatch(void*, SDL_Event* event) {
     return true;
 }
 
-AccelerometerReading Accelerometer::ReadingFromSample(float x, float y, float z, std::uint64_t timestampNs) {
+AccelerometerReading Accelerometer::ReadingFromSample(float x, float y, float z, std::uint64_t timestampNs)
+{
     const Microsoft::Xna::Framework::Vector3 acceleration(static_cast<float>(x / StandardGravity),
                                                           static_cast<float>(y / StandardGravity),
                                                           static_cast<float>(z / StandardGravity));
@@ -191,7 +203,8 @@ AccelerometerReading Accelerometer::ReadingFromSample(float x, float y, float z,
 }
 
 void Accelerometer::ProcessSensorUpdateEvent(SDL_SensorID sensorId, float x, float y, float z,
-                                             std::uint64_t timestampNs) {
+                                             std::uint64_t timestampNs)
+{
     if (!started_ || getIsDisposedProperty() || g_sensor_ == nullptr || sensorId != g_sensorId_) {
         return;
     }

@@ -11,7 +11,8 @@ using Microsoft::Xna::Framework::Input::Touch::TouchLocation;
 
 namespace {
 
-InternalGamePadState* PadAt(InternalInputState& state, PlayerIndex index) {
+InternalGamePadState* PadAt(InternalInputState& state, PlayerIndex index)
+{
     const int slot = static_cast<int>(index);
     if (slot < 0 || slot >= InternalInputState::MaxGamePads) {
         return nullptr;
@@ -19,50 +20,78 @@ InternalGamePadState* PadAt(InternalInputState& state, PlayerIndex index) {
     return &state.GamePads[static_cast<std::size_t>(slot)];
 }
 
-ButtonState* ButtonField(InternalGamePadState& pad, GamePadButton button) {
+ButtonState* ButtonField(InternalGamePadState& pad, GamePadButton button)
+{
     switch (button) {
-    case GamePadButton::A: return &pad.A;
-    case GamePadButton::B: return &pad.B;
-    case GamePadButton::X: return &pad.X;
-    case GamePadButton::Y: return &pad.Y;
-    case GamePadButton::Back: return &pad.Back;
-    case GamePadButton::Start: return &pad.Start;
-    case GamePadButton::LeftShoulder: return &pad.LeftShoulder;
-    case GamePadButton::RightShoulder: return &pad.RightShoulder;
-    case GamePadButton::LeftStick: return &pad.LeftStick;
-    case GamePadButton::RightStick: return &pad.RightStick;
-    case GamePadButton::DPadUp: return &pad.DPadUp;
-    case GamePadButton::DPadDown: return &pad.DPadDown;
-    case GamePadButton::DPadLeft: return &pad.DPadLeft;
-    case GamePadButton::DPadRight: return &pad.DPadRight;
+    case GamePadButton::A:
+        return &pad.A;
+    case GamePadButton::B:
+        return &pad.B;
+    case GamePadButton::X:
+        return &pad.X;
+    case GamePadButton::Y:
+        return &pad.Y;
+    case GamePadButton::Back:
+        return &pad.Back;
+    case GamePadButton::Start:
+        return &pad.Start;
+    case GamePadButton::LeftShoulder:
+        return &pad.LeftShoulder;
+    case GamePadButton::RightShoulder:
+        return &pad.RightShoulder;
+    case GamePadButton::LeftStick:
+        return &pad.LeftStick;
+    case GamePadButton::RightStick:
+        return &pad.RightStick;
+    case GamePadButton::DPadUp:
+        return &pad.DPadUp;
+    case GamePadButton::DPadDown:
+        return &pad.DPadDown;
+    case GamePadButton::DPadLeft:
+        return &pad.DPadLeft;
+    case GamePadButton::DPadRight:
+        return &pad.DPadRight;
     }
     return nullptr;
 }
 
 } // namespace
 
-InternalInputState& InputManager::State() {
+InternalInputState& InputManager::State()
+{
     static InternalInputState state;
     return state;
 }
 
-void InputManager::SetMousePosition(int x, int y) {
+void InputManager::SetMousePosition(int x, int y)
+{
     State().Mouse.X = x;
     State().Mouse.Y = y;
 }
 
-void InputManager::SetMouseButtonState(MouseButton button, ButtonState buttonState) {
+void InputManager::SetMouseButtonState(MouseButton button, ButtonState buttonState)
+{
     InternalMouseState& mouse = State().Mouse;
     switch (button) {
-    case MouseButton::Left: mouse.LeftButton = buttonState; break;
-    case MouseButton::Right: mouse.RightButton = buttonState; break;
-    case MouseButton::Middle: mouse.MiddleButton = buttonState; break;
+    case MouseButton::Left:
+        mouse.LeftButton = buttonState;
+        break;
+    case MouseButton::Right:
+        mouse.RightButton = buttonState;
+        break;
+    case MouseButton::Middle:
+        mouse.MiddleButton = buttonState;
+        break;
     }
 }
 
-void InputManager::AddScrollWheelDelta(int delta) { State().Mouse.ScrollWheelValue += delta; }
+void InputManager::AddScrollWheelDelta(int delta)
+{
+    State().Mouse.ScrollWheelValue += delta;
+}
 
-void InputManager::SetKeyState(Keys key, bool pressed) {
+void InputManager::SetKeyState(Keys key, bool pressed)
+{
     if (pressed) {
         State().PressedKeys.insert(key);
     } else {
@@ -70,7 +99,8 @@ void InputManager::SetKeyState(Keys key, bool pressed) {
     }
 }
 
-void InputManager::SetTouchState(int touchId, TouchLocationState touchState, const Vector2& position) {
+void InputManager::SetTouchState(int touchId, TouchLocationState touchState, const Vector2& position)
+{
     InternalTouchLocationState& touch = State().TouchLocations[touchId];
     touch.Id = touchId;
     touch.State = touchState;
@@ -78,7 +108,8 @@ void InputManager::SetTouchState(int touchId, TouchLocationState touchState, con
     touch.RemoveAfterSnapshot = touchState == TouchLocationState::Released;
 }
 
-void InputManager::SetGamePadConnection(PlayerIndex index, bool connected) {
+void InputManager::SetGamePadConnection(PlayerIndex index, bool connected)
+{
     InternalGamePadState* pad = PadAt(State(), index);
     if (pad == nullptr) {
         return;
@@ -90,7 +121,8 @@ void InputManager::SetGamePadConnection(PlayerIndex index, bool connected) {
     }
 }
 
-void InputManager::SetGamePadButtonState(PlayerIndex index, GamePadButton button, ButtonState buttonState) {
+void InputManager::SetGamePadButtonState(PlayerIndex index, GamePadButton button, ButtonState buttonState)
+{
     InternalGamePadState* pad = PadAt(State(), index);
     if (pad == nullptr) {
         return;
@@ -100,7 +132,8 @@ void InputManager::SetGamePadButtonState(PlayerIndex index, GamePadButton button
     }
 }
 
-void InputManager::SetGamePadAxisValue(PlayerIndex index, GamePadAxis axis, float value) {
+void InputManager::SetGamePadAxisValue(PlayerIndex index, GamePadAxis axis, float value)
+{
     InternalGamePadState* pad = PadAt(State(), index);
     if (pad == nullptr) {
         return;
@@ -108,23 +141,40 @@ void InputManager::SetGamePadAxisValue(PlayerIndex index, GamePadAxis axis, floa
     const float stick = std::clamp(value, -1.0f, 1.0f);
     const float trigger = std::clamp(value, 0.0f, 1.0f);
     switch (axis) {
-    case GamePadAxis::LeftThumbstickX: pad->LeftThumbstickX = stick; break;
-    case GamePadAxis::LeftThumbstickY: pad->LeftThumbstickY = stick; break;
-    case GamePadAxis::RightThumbstickX: pad->RightThumbstickX = stick; break;
-    case GamePadAxis::RightThumbstickY: pad->RightThumbstickY = stick; break;
-    case GamePadAxis::LeftTrigger: pad->LeftTrigger = trigger; break;
-    case GamePadAxis::RightTrigger: pad->RightTrigger = trigger; break;
+    case GamePadAxis::LeftThumbstickX:
+        pad->LeftThumbstickX = stick;
+        break;
+    case GamePadAxis::LeftThumbstickY:
+        pad->LeftThumbstickY = stick;
+        break;
+    case GamePadAxis::RightThumbstickX:
+        pad->RightThumbstickX = stick;
+        break;
+    case GamePadAxis::RightThumbstickY:
+        pad->RightThumbstickY = stick;
+        break;
+    case GamePadAxis::LeftTrigger:
+        pad->LeftTrigger = trigger;
+        break;
+    case GamePadAxis::RightTrigger:
+        pad->RightTrigger = trigger;
+        break;
     }
 }
 
-MouseState InputManager::GetMouseState() {
+MouseState InputManager::GetMouseState()
+{
     const InternalMouseState& m = State().Mouse;
     return MouseState(m.X, m.Y, m.ScrollWheelValue, m.LeftButton, m.MiddleButton, m.RightButton);
 }
 
-KeyboardState InputManager::GetKeyboardState() { return KeyboardState(State().PressedKeys); }
+KeyboardState InputManager::GetKeyboardState()
+{
+    return KeyboardState(State().PressedKeys);
+}
 
-GamePadState InputManager::GetGamePadState(PlayerIndex index) {
+GamePadState InputManager::GetGamePadState(PlayerIndex index)
+{
     const InternalGamePadState* pad = PadAt(State(), index);
     if (pad == nullptr || !pad->IsConnected) {
         return GamePadState();
@@ -149,7 +199,8 @@ GamePadState InputManager::GetGamePadState(PlayerIndex index) {
                         true);
 }
 
-TouchCollection InputManager::GetTouchState() {
+TouchCollection InputManager::GetTouchState()
+{
     auto& touches = State().TouchLocations;
     std::vector<int> ids;
     ids.reserve(touches.size());

@@ -21,19 +21,22 @@ struct BridgeState {
     bool gamePadSubsystemTried = false;
 };
 
-BridgeState& Bridge() {
+BridgeState& Bridge()
+{
     static BridgeState state;
     return state;
 }
 
-SDL_Window* EventWindow(SDL_WindowID windowId) {
+SDL_Window* EventWindow(SDL_WindowID windowId)
+{
     if (windowId != 0) {
         return SDL_GetWindowFromID(windowId);
     }
     return SDL_GetMouseFocus();
 }
 
-Vector2 to_logical_position(SDL_Window* window, float x, float y) {
+Vector2 to_logical_position(SDL_Window* window, float x, float y)
+{
     SDL_Renderer* renderer = window != nullptr ? SDL_GetRenderer(window) : nullptr;
     float logicalX = 0.0f;
     float logicalY = 0.0f;
@@ -46,19 +49,22 @@ Vector2 to_logical_position(SDL_Window* window, float x, float y) {
 }
 
 // Float to int toward zero, with garbage coordinates pinned instead of overflowing.
-int TruncateCoordinate(float value) {
+int TruncateCoordinate(float value)
+{
     if (!(value > -2.0e9f && value < 2.0e9f)) {
         return 0;
     }
     return static_cast<int>(value);
 }
 
-void UpdateMousePosition(SDL_WindowID windowId, float x, float y) {
+void UpdateMousePosition(SDL_WindowID windowId, float x, float y)
+{
     const Vector2 logical = to_logical_position(EventWindow(windowId), x, y);
     InputManager::SetMousePosition(TruncateCoordinate(logical.X), TruncateCoordinate(logical.Y));
 }
 
-Vector2 TouchPosition(const SDL_TouchFingerEvent& finger) {
+Vector2 TouchPosition(const SDL_TouchFingerEvent& finger)
+{
     SDL_Window* window = EventWindow(finger.windowID);
     int width = 1;
     int height = 1;
@@ -69,7 +75,8 @@ Vector2 TouchPosition(const SDL_TouchFingerEvent& finger) {
     return to_logical_position(window, finger.x * static_cast<float>(width), finger.y * static_cast<float>(height));
 }
 
-int TouchIdOf(SDL_FingerID finger) {
+int TouchIdOf(SDL_FingerID finger)
+{
     BridgeState& bridge = Bridge();
     auto found = bridge.touchIdOfFinger.find(finger);
     if (found != bridge.touchIdOfFinger.end()) {
@@ -80,13 +87,15 @@ int TouchIdOf(SDL_FingerID finger) {
     return id;
 }
 
-const PlayerIndex* PlayerOf(SDL_JoystickID joystick) {
+const PlayerIndex* PlayerOf(SDL_JoystickID joystick)
+{
     auto& players = Bridge().playerOfJoystick;
     auto found = players.find(joystick);
     return found != players.end() ? &found->second : nullptr;
 }
 
-void GamePadAdded(SDL_JoystickID joystick) {
+void GamePadAdded(SDL_JoystickID joystick)
+{
     BridgeState& bridge = Bridge();
     if (!SDL_IsGamepad(joystick) || bridge.playerOfJoystick.count(joystick) != 0) {
         return;
@@ -107,7 +116,8 @@ void GamePadAdded(SDL_JoystickID joystick) {
     }
 }
 
-void GamePadRemoved(SDL_JoystickID joystick) {
+void GamePadRemoved(SDL_JoystickID joystick)
+{
     BridgeState& bridge = Bridge();
     const PlayerIndex* found = PlayerOf(joystick);
     if (found == nullptr) {
@@ -123,7 +133,8 @@ void GamePadRemoved(SDL_JoystickID joystick) {
     InputManager::SetGamePadConnection(player, false);
 }
 
-void KeyEvent(const SDL_KeyboardEvent& key, bool down) {
+void KeyEvent(const SDL_KeyboardEvent& key, bool down)
+{
     if (down && key.repeat) {
         return;
     }
@@ -132,14 +143,16 @@ void KeyEvent(const SDL_KeyboardEvent& key, bool down) {
     }
 }
 
-void MouseButtonEvent(const SDL_MouseButtonEvent& button, bool down) {
+void MouseButtonEvent(const SDL_MouseButtonEvent& button, bool down)
+{
     if (auto converted = SdlInputConversion::MouseButtonFromSdl(button.button)) {
         InputManager::SetMouseButtonState(*converted, down ? ButtonState::Pressed : ButtonState::Released);
     }
     UpdateMousePosition(button.windowID, button.x, button.y);
 }
 
-void GamePadAxisEvent(const SDL_GamepadAxisEvent& motion) {
+void GamePadAxisEvent(const SDL_GamepadAxisEvent& motion)
+{
     const PlayerIndex* player = PlayerOf(motion.which);
     if (player == nullptr) {
         return;
@@ -149,7 +162,8 @@ void GamePadAxisEvent(const SDL_GamepadAxisEvent& motion) {
     }
 }
 
-void GamePadButtonEvent(const SDL_GamepadButtonEvent& button, bool down) {
+void GamePadButtonEvent(const SDL_GamepadButtonEvent& button, bool down)
+{
     const PlayerIndex* player = PlayerOf(button.which);
     if (player == nullptr) {
         return;
@@ -161,7 +175,8 @@ void GamePadButtonEvent(const SDL_GamepadButtonEvent& button, bool down) {
 
 } // namespace
 
-bool SdlInputBridge::EnsureGamePadSubsystem() {
+bool SdlInputBridge::EnsureGamePadSubsystem()
+{
     if (SDL_WasInit(SDL_INIT_GAMEPAD) != 0) {
         return true;
     }
@@ -177,20 +192,43 @@ bool SdlInputBridge::EnsureGamePadSubsystem() {
     return true;
 }
 
-void SdlInputBridge::ProcessEvent(const SDL_Event& event) {
+void SdlInputBridge::ProcessEvent(const SDL_Event& event)
+{
     EnsureGamePadSubsystem();
     switch (event.type) {
-    case SDL_EVENT_KEY_DOWN: KeyEvent(event.key, true); break;
-    case SDL_EVENT_KEY_UP: KeyEvent(event.key, false); break;
-    case SDL_EVENT_MOUSE_MOTION: UpdateMousePosition(event.motion.windowID, event.motion.x, event.motion.y); break;
-    case SDL_EVENT_MOUSE_BUTTON_DOWN: MouseButtonEvent(event.button, true); break;
-    case SDL_EVENT_MOUSE_BUTTON_UP: MouseButtonEvent(event.button, false); break;
-    case SDL_EVENT_MOUSE_WHEEL: InputManager::AddScrollWheelDelta(SdlInputConversion::WheelDelta(event.wheel.y)); break;
-    case SDL_EVENT_GAMEPAD_AXIS_MOTION: GamePadAxisEvent(event.gaxis); break;
-    case SDL_EVENT_GAMEPAD_BUTTON_DOWN: GamePadButtonEvent(event.gbutton, true); break;
-    case SDL_EVENT_GAMEPAD_BUTTON_UP: GamePadButtonEvent(event.gbutton, false); break;
-    case SDL_EVENT_GAMEPAD_ADDED: GamePadAdded(event.gdevice.which); break;
-    case SDL_EVENT_GAMEPAD_REMOVED: GamePadRemoved(event.gdevice.which); break;
+    case SDL_EVENT_KEY_DOWN:
+        KeyEvent(event.key, true);
+        break;
+    case SDL_EVENT_KEY_UP:
+        KeyEvent(event.key, false);
+        break;
+    case SDL_EVENT_MOUSE_MOTION:
+        UpdateMousePosition(event.motion.windowID, event.motion.x, event.motion.y);
+        break;
+    case SDL_EVENT_MOUSE_BUTTON_DOWN:
+        MouseButtonEvent(event.button, true);
+        break;
+    case SDL_EVENT_MOUSE_BUTTON_UP:
+        MouseButtonEvent(event.button, false);
+        break;
+    case SDL_EVENT_MOUSE_WHEEL:
+        InputManager::AddScrollWheelDelta(SdlInputConversion::WheelDelta(event.wheel.y));
+        break;
+    case SDL_EVENT_GAMEPAD_AXIS_MOTION:
+        GamePadAxisEvent(event.gaxis);
+        break;
+    case SDL_EVENT_GAMEPAD_BUTTON_DOWN:
+        GamePadButtonEvent(event.gbutton, true);
+        break;
+    case SDL_EVENT_GAMEPAD_BUTTON_UP:
+        GamePadButtonEvent(event.gbutton, false);
+        break;
+    case SDL_EVENT_GAMEPAD_ADDED:
+        GamePadAdded(event.gdevice.which);
+        break;
+    case SDL_EVENT_GAMEPAD_REMOVED:
+        GamePadRemoved(event.gdevice.which);
+        break;
     case SDL_EVENT_FINGER_DOWN:
         InputManager::SetTouchState(TouchIdOf(event.tfinger.fingerID), TouchLocationState::Pressed,
                                     TouchPosition(event.tfinger));
@@ -204,7 +242,8 @@ void SdlInputBridge::ProcessEvent(const SDL_Event& event) {
         InputManager::SetTouchState(TouchIdOf(event.tfinger.fingerID), TouchLocationState::Moved,
                                     TouchPosition(event.tfinger));
         break;
-    default: break;
+    default:
+        break;
     }
 }
 

@@ -7,7 +7,7 @@ namespace Microsoft::Xna::Framework::Audio {
 // The two process-wide mixers: one decodes loaded sounds, the other plays
 // them. Each is opened on first need and stays open with the audio library.
 class AudioMixers {
-public:
+  public:
     AudioMixers() = delete;
 
     // Throws std::runtime_error when the audio library or the device fails.

@@ -9,7 +9,7 @@ struct StereoGains {
 
 // How the instance properties map onto the mixer's controls.
 class AudioRules {
-public:
+  public:
     AudioRules() = delete;
 
     // -1 plays an octave down, +1 an octave up, linear on each side of 0.

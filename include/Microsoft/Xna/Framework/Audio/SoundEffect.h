@@ -10,14 +10,14 @@ struct MIX_Audio;
 namespace Microsoft::Xna::Framework::Audio {
 
 class SoundEffectI {
-public:
+  public:
     virtual ~SoundEffectI() = default;
     virtual SoundEffectInstance CreateInstance() = 0;
 };
 
 // A decoded sound. Copies share the decoded audio, which goes with the last copy.
 class SoundEffect : public SoundEffectI {
-public:
+  public:
     // An empty path makes a silent effect; otherwise the file is decoded now
     // and a failure throws std::runtime_error.
     explicit SoundEffect(const std::string& path);
@@ -29,7 +29,7 @@ public:
     static float getMasterVolumeProperty();
     static void setMasterVolumeProperty(float volume);
 
-private:
+  private:
     struct Impl {
         std::shared_ptr<MIX_Audio> audio;
     };

@@ -11,7 +11,7 @@ class SoundEffect;
 // One voice of a sound effect. It refers to the effect by address, so the
 // effect must outlive the instance and must not move.
 class SoundEffectInstance {
-public:
+  public:
     explicit SoundEffectInstance(const SoundEffect& soundEffect);
     SoundEffectInstance(const SoundEffectInstance&) = delete;
     SoundEffectInstance& operator=(const SoundEffectInstance&) = delete;
@@ -37,7 +37,7 @@ public:
 
     MIX_Track* getNativeTrackHandle() const { return track_; }
 
-private:
+  private:
     void ApplyVolumeAndPan() const;
     void ApplyPitch() const;
     void MarkStopped();

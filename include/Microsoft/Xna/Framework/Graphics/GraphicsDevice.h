@@ -55,8 +55,7 @@ class GraphicsDevice {
     void DrawUserPrimitives(PrimitiveType type, const VertexPositionColor* vertices, int vertexOffset,
                             int primitiveCount);
     void DrawUserIndexedPrimitives(PrimitiveType type, const VertexPositionColor* vertices, int vertexOffset,
-                                   int numVertices, const std::uint16_t* indices, int indexOffset,
-                                   int primitiveCount);
+                                   int numVertices, const std::uint16_t* indices, int indexOffset, int primitiveCount);
 
   private:
     XELO::Internal::Backends::IGraphicsBackend& requireBackend3D() const;

@@ -6,7 +6,7 @@
 namespace Microsoft::Xna::Framework::Input {
 
 class GamePad {
-public:
+  public:
     GamePad() = delete;
     static GamePadState GetState(PlayerIndex playerIndex);
 };

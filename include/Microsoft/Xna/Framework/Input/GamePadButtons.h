@@ -5,7 +5,7 @@
 namespace Microsoft::Xna::Framework::Input {
 
 class GamePadButtons {
-public:
+  public:
     GamePadButtons() = default;
 
     ButtonState getAProperty() const { return A_; }

@@ -6,12 +6,14 @@
 namespace Microsoft::Xna::Framework::Input {
 
 class GamePadState {
-public:
+  public:
     GamePadState() = default;
     GamePadState(const GamePadButtons& buttons, const Vector2& leftThumbstick, const Vector2& rightThumbstick,
                  float leftTrigger, float rightTrigger, bool isConnected)
         : Buttons_(buttons), LeftThumbstick_(leftThumbstick), RightThumbstick_(rightThumbstick),
-          LeftTrigger_(leftTrigger), RightTrigger_(rightTrigger), IsConnected_(isConnected) {}
+          LeftTrigger_(leftTrigger), RightTrigger_(rightTrigger), IsConnected_(isConnected)
+    {
+    }
 
     const GamePadButtons& getButtonsProperty() const { return Buttons_; }
     Vector2 getLeftThumbstickProperty() const { return LeftThumbstick_; }
@@ -20,7 +22,7 @@ public:
     float getRightTriggerProperty() const { return RightTrigger_; }
     bool getIsConnectedProperty() const { return IsConnected_; }
 
-private:
+  private:
     GamePadButtons Buttons_;
     Vector2 LeftThumbstick_;
     Vector2 RightThumbstick_;

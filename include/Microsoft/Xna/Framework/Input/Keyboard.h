@@ -5,7 +5,7 @@
 namespace Microsoft::Xna::Framework::Input {
 
 class Keyboard {
-public:
+  public:
     Keyboard() = delete;
     static KeyboardState GetState();
 };

@@ -8,7 +8,7 @@
 namespace Microsoft::Xna::Framework::Input {
 
 class KeyboardState {
-public:
+  public:
     KeyboardState() = default;
     explicit KeyboardState(std::unordered_set<Keys> pressedKeys);
 
@@ -17,7 +17,7 @@ public:
     std::vector<Keys> GetPressedKeys() const;
     const std::unordered_set<Keys>& getPressedKeysProperty() const { return pressedKeys_; }
 
-private:
+  private:
     std::unordered_set<Keys> pressedKeys_;
 };
 

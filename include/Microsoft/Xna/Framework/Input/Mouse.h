@@ -4,10 +4,23 @@
 
 namespace Microsoft::Xna::Framework::Input {
 
-enum class MouseCursor : int { Arrow = 0, IBeam, Wait, Crosshair, WaitArrow, SizeNWSE, SizeNESW, SizeWE, SizeNS, SizeAll, No, Hand };
+enum class MouseCursor : int {
+    Arrow = 0,
+    IBeam,
+    Wait,
+    Crosshair,
+    WaitArrow,
+    SizeNWSE,
+    SizeNESW,
+    SizeWE,
+    SizeNS,
+    SizeAll,
+    No,
+    Hand
+};
 
 class Mouse {
-public:
+  public:
     Mouse() = delete;
     static MouseState GetState();
     // The pointer shape is left to the system.

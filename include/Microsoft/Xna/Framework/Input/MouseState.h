@@ -5,12 +5,14 @@
 namespace Microsoft::Xna::Framework::Input {
 
 class MouseState {
-public:
+  public:
     MouseState() = default;
     MouseState(int x, int y, int scrollWheelValue, ButtonState leftButton, ButtonState middleButton,
                ButtonState rightButton)
         : LeftButton_(leftButton), RightButton_(rightButton), MiddleButton_(middleButton), X_(x), Y_(y),
-          ScrollWheelValue_(scrollWheelValue) {}
+          ScrollWheelValue_(scrollWheelValue)
+    {
+    }
 
     ButtonState getLeftButtonProperty() const { return LeftButton_; }
     ButtonState getRightButtonProperty() const { return RightButton_; }
@@ -19,7 +21,7 @@ public:
     int getYProperty() const { return Y_; }
     int getScrollWheelValueProperty() const { return ScrollWheelValue_; }
 
-private:
+  private:
     ButtonState LeftButton_ = ButtonState::Released;
     ButtonState RightButton_ = ButtonState::Released;
     ButtonState MiddleButton_ = ButtonState::Released;

@@ -13,7 +13,6 @@ int ComputeDynamicWidth(int logicalHeight, int outputWidth, int outputHeight);
 
 // Applies the logical presentation; in FixedHeightDynamicWidth mode the width is recomputed from the
 // renderer's output size first and written back. A refusal by SDL is only logged.
-void applyLogicalPresentation(SDL_Renderer* renderer, int& logicalWidth, int& logicalHeight,
-                              XeloPresentationMode mode);
+void applyLogicalPresentation(SDL_Renderer* renderer, int& logicalWidth, int& logicalHeight, XeloPresentationMode mode);
 
 } // namespace XELO::Internal::Backends::SdlRenderer

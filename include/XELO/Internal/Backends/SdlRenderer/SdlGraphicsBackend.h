@@ -30,9 +30,8 @@ class SdlGraphicsBackend : public IGraphicsBackend {
     std::unique_ptr<IBufferBackend> CreateIndexBuffer16(const std::uint16_t* indices, int count) override;
     void DrawColoredPrimitives(PrimitiveType type, const IBufferBackend* vertices, int vertexStart,
                                int primitiveCount) override;
-    void DrawIndexedColoredPrimitives(PrimitiveType type, const IBufferBackend* vertices,
-                                      const IBufferBackend* indices, int baseVertex, int startIndex,
-                                      int primitiveCount) override;
+    void DrawIndexedColoredPrimitives(PrimitiveType type, const IBufferBackend* vertices, const IBufferBackend* indices,
+                                      int baseVertex, int startIndex, int primitiveCount) override;
 
   private:
     void reportRendererDriver() const;

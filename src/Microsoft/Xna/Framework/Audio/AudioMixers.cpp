@@ -13,7 +13,8 @@ namespace {
 MIX_Mixer* g_loadingMixer = nullptr;
 MIX_Mixer* g_playbackMixer = nullptr;
 
-MIX_Mixer* CreateDeviceMixer() {
+MIX_Mixer* CreateDeviceMixer()
+{
     SDL_AudioSpec spec{};
     spec.format = SDL_AUDIO_S16LE;
     spec.channels = 2;
@@ -23,7 +24,8 @@ MIX_Mixer* CreateDeviceMixer() {
 
 } // namespace
 
-MIX_Mixer* AudioMixers::LoadingMixer() {
+MIX_Mixer* AudioMixers::LoadingMixer()
+{
     if (g_loadingMixer == nullptr) {
         if (!MIX_Init()) {
             throw std::runtime_error(std::string("MIX_Init failed: ") + SDL_GetError());
@@ -36,7 +38,8 @@ MIX_Mixer* AudioMixers::LoadingMixer() {
     return g_loadingMixer;
 }
 
-MIX_Mixer* AudioMixers::PlaybackMixer() {
+MIX_Mixer* AudioMixers::PlaybackMixer()
+{
     if (!MIX_Init()) {
         return nullptr;
     }

@@ -5,14 +5,16 @@
 
 namespace Microsoft::Xna::Framework::Audio {
 
-float AudioRules::Clamp(float value, float low, float high) {
+float AudioRules::Clamp(float value, float low, float high)
+{
     if (std::isnan(value)) {
         return value;
     }
     return std::clamp(value, low, high);
 }
 
-float AudioRules::PitchToFrequencyRatio(float pitch) {
+float AudioRules::PitchToFrequencyRatio(float pitch)
+{
     // A NaN must never reach the resampler.
     if (pitch == 0.0f || std::isnan(pitch)) {
         return 1.0f;
@@ -21,7 +23,8 @@ float AudioRules::PitchToFrequencyRatio(float pitch) {
     return std::max(ratio, 0.01f);
 }
 
-StereoGains AudioRules::PanToStereoGains(float pan) {
+StereoGains AudioRules::PanToStereoGains(float pan)
+{
     StereoGains gains;
     if (pan < 0.0f) {
         gains.Right = 1.0f + pan;
@@ -31,7 +34,8 @@ StereoGains AudioRules::PanToStereoGains(float pan) {
     return gains;
 }
 
-float AudioRules::TrackGain(float volume, float masterVolume) {
+float AudioRules::TrackGain(float volume, float masterVolume)
+{
     const float gain = volume * masterVolume;
     // A NaN volume is stored as given, but is heard as silence, not as noise.
     return std::isfinite(gain) ? gain : 0.0f;

@@ -12,7 +12,8 @@ namespace Microsoft::Xna::Framework::Audio {
 
 float SoundEffect::MasterVolume_ = 1.0f;
 
-SoundEffect::SoundEffect(const std::string& path) : impl_(std::make_shared<Impl>()) {
+SoundEffect::SoundEffect(const std::string& path) : impl_(std::make_shared<Impl>())
+{
     if (path.empty()) {
         return;
     }
@@ -24,12 +25,24 @@ SoundEffect::SoundEffect(const std::string& path) : impl_(std::make_shared<Impl>
     impl_->audio = std::shared_ptr<MIX_Audio>(audio, MIX_DestroyAudio);
 }
 
-SoundEffectInstance SoundEffect::CreateInstance() { return SoundEffectInstance(*this); }
+SoundEffectInstance SoundEffect::CreateInstance()
+{
+    return SoundEffectInstance(*this);
+}
 
-MIX_Audio* SoundEffect::getNativeAudioHandle() const { return impl_ ? impl_->audio.get() : nullptr; }
+MIX_Audio* SoundEffect::getNativeAudioHandle() const
+{
+    return impl_ ? impl_->audio.get() : nullptr;
+}
 
-float SoundEffect::getMasterVolumeProperty() { return MasterVolume_; }
+float SoundEffect::getMasterVolumeProperty()
+{
+    return MasterVolume_;
+}
 
-void SoundEffect::setMasterVolumeProperty(float volume) { MasterVolume_ = AudioRules::Clamp(volume, 0.0f, 1.0f); }
+void SoundEffect::setMasterVolumeProperty(float volume)
+{
+    MasterVolume_ = AudioRules::Clamp(volume, 0.0f, 1.0f);
+}
 
 } // namespace Microsoft::Xna::Framework::Audio

@@ -13,7 +13,8 @@ namespace Microsoft::Xna::Framework::Audio {
 
 namespace {
 
-void ApplyTrackVolumeAndPan(MIX_Track* track, float volume, float master, float pan) {
+void ApplyTrackVolumeAndPan(MIX_Track* track, float volume, float master, float pan)
+{
     if (track == nullptr) {
         return;
     }
@@ -29,10 +30,13 @@ SoundEffectInstance::SoundEffectInstance(const SoundEffect& soundEffect) : sound
 
 SoundEffectInstance::SoundEffectInstance(SoundEffectInstance&& other) noexcept
     : soundEffect_(std::exchange(other.soundEffect_, nullptr)), track_(std::exchange(other.track_, nullptr)),
-      playing_(std::exchange(other.playing_, false)), Volume_(other.Volume_), Pan_(other.Pan_),
-      Pitch_(other.Pitch_), IsLooped_(other.IsLooped_), State_(std::exchange(other.State_, SoundState::Stopped)) {}
+      playing_(std::exchange(other.playing_, false)), Volume_(other.Volume_), Pan_(other.Pan_), Pitch_(other.Pitch_),
+      IsLooped_(other.IsLooped_), State_(std::exchange(other.State_, SoundState::Stopped))
+{
+}
 
-SoundEffectInstance& SoundEffectInstance::operator=(SoundEffectInstance&& other) noexcept {
+SoundEffectInstance& SoundEffectInstance::operator=(SoundEffectInstance&& other) noexcept
+{
     if (this != &other) {
         DestroyTrack();
         soundEffect_ = std::exchange(other.soundEffect_, nullptr);
@@ -47,9 +51,13 @@ SoundEffectInstance& SoundEffectInstance::operator=(SoundEffectInstance&& other)
     return *this;
 }
 
-SoundEffectInstance::~SoundEffectInstance() { DestroyTrack(); }
+SoundEffectInstance::~SoundEffectInstance()
+{
+    DestroyTrack();
+}
 
-void SoundEffectInstance::DestroyTrack() {
+void SoundEffectInstance::DestroyTrack()
+{
     if (track_ != nullptr) {
         MIX_StopTrack(track_, 0);
         MIX_DestroyTrack(track_);
@@ -58,22 +66,26 @@ void SoundEffectInstance::DestroyTrack() {
     MarkStopped();
 }
 
-void SoundEffectInstance::MarkStopped() {
+void SoundEffectInstance::MarkStopped()
+{
     playing_ = false;
     State_ = SoundState::Stopped;
 }
 
-void SoundEffectInstance::ApplyVolumeAndPan() const {
+void SoundEffectInstance::ApplyVolumeAndPan() const
+{
     ApplyTrackVolumeAndPan(track_, Volume_, SoundEffect::getMasterVolumeProperty(), Pan_);
 }
 
-void SoundEffectInstance::ApplyPitch() const {
+void SoundEffectInstance::ApplyPitch() const
+{
     if (track_ != nullptr) {
         MIX_SetTrackFrequencyRatio(track_, AudioRules::PitchToFrequencyRatio(Pitch_));
     }
 }
 
-void SoundEffectInstance::Play() {
+void SoundEffectInstance::Play()
+{
     MIX_Audio* audio = soundEffect_ != nullptr ? soundEffect_->getNativeAudioHandle() : nullptr;
     MIX_Mixer* mixer = soundEffect_ != nullptr ? AudioMixers::PlaybackMixer() : nullptr;
     if (mixer == nullptr || audio == nullptr) {
@@ -110,14 +122,16 @@ void SoundEffectInstance::Play() {
     State_ = SoundState::Playing;
 }
 
-void SoundEffectInstance::Stop() {
+void SoundEffectInstance::Stop()
+{
     if (track_ != nullptr) {
         MIX_StopTrack(track_, 0);
     }
     MarkStopped();
 }
 
-void SoundEffectInstance::Pause() {
+void SoundEffectInstance::Pause()
+{
     if (track_ == nullptr || State_ != SoundState::Playing) {
         return;
     }
@@ -126,7 +140,8 @@ void SoundEffectInstance::Pause() {
     playing_ = false;
 }
 
-void SoundEffectInstance::Resume() {
+void SoundEffectInstance::Resume()
+{
     if (track_ == nullptr || State_ != SoundState::Paused) {
         return;
     }
@@ -135,29 +150,34 @@ void SoundEffectInstance::Resume() {
     playing_ = true;
 }
 
-void SoundEffectInstance::setVolumeProperty(float volume) {
+void SoundEffectInstance::setVolumeProperty(float volume)
+{
     Volume_ = AudioRules::Clamp(volume, 0.0f, 1.0f);
     ApplyVolumeAndPan();
 }
 
-void SoundEffectInstance::setPanProperty(float pan) {
+void SoundEffectInstance::setPanProperty(float pan)
+{
     Pan_ = AudioRules::Clamp(pan, -1.0f, 1.0f);
     ApplyVolumeAndPan();
 }
 
-void SoundEffectInstance::setPitchProperty(float pitch) {
+void SoundEffectInstance::setPitchProperty(float pitch)
+{
     Pitch_ = AudioRules::Clamp(pitch, -1.0f, 1.0f);
     ApplyPitch();
 }
 
-void SoundEffectInstance::setIsLoopedProperty(bool looped) {
+void SoundEffectInstance::setIsLoopedProperty(bool looped)
+{
     IsLooped_ = looped;
     if (track_ != nullptr && (State_ == SoundState::Playing || State_ == SoundState::Paused)) {
         MIX_SetTrackLoops(track_, looped ? -1 : 0);
     }
 }
 
-SoundState SoundEffectInstance::getStateProperty() const {
+SoundState SoundEffectInstance::getStateProperty() const
+{
     if (track_ == nullptr) {
         return SoundState::Stopped;
     }

@@ -71,8 +71,8 @@ void GraphicsDevice::DrawIndexedPrimitives(PrimitiveType type, int baseVertex, i
                                  "by the XELO backend (PARTIAL).");
     }
     requireBackend3D().DrawIndexedColoredPrimitives(type, currentVertexBuffer_->GetBackendInternal(),
-                                                    currentIndexBuffer_->GetBackendInternal(), baseVertex,
-                                                    startIndex, primitiveCount);
+                                                    currentIndexBuffer_->GetBackendInternal(), baseVertex, startIndex,
+                                                    primitiveCount);
 }
 
 void GraphicsDevice::DrawUserPrimitives(PrimitiveType, const VertexPositionColor*, int, int)

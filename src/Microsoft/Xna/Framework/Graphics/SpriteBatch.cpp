@@ -58,9 +58,8 @@ void SpriteBatch::Draw(const Texture2D& texture, const Rectangle& destination, c
     }
 }
 
-void SpriteBatch::Draw(const std::optional<Texture2D>& texture, const Rectangle& destination,
-                       const Rectangle& source, Color color, float rotation, Vector2 origin, SpriteEffects effects,
-                       float layerDepth)
+void SpriteBatch::Draw(const std::optional<Texture2D>& texture, const Rectangle& destination, const Rectangle& source,
+                       Color color, float rotation, Vector2 origin, SpriteEffects effects, float layerDepth)
 {
     requireBegun();
     if (backend_ && texture.has_value()) {

@@ -4,7 +4,8 @@
 
 namespace Microsoft::Xna::Framework::Input {
 
-GamePadState GamePad::GetState(PlayerIndex playerIndex) {
+GamePadState GamePad::GetState(PlayerIndex playerIndex)
+{
     return XELO::Internal::Input::InputManager::GetGamePadState(playerIndex);
 }
 

@@ -4,6 +4,9 @@
 
 namespace Microsoft::Xna::Framework::Input {
 
-KeyboardState Keyboard::GetState() { return XELO::Internal::Input::InputManager::GetKeyboardState(); }
+KeyboardState Keyboard::GetState()
+{
+    return XELO::Internal::Input::InputManager::GetKeyboardState();
+}
 
 } // namespace Microsoft::Xna::Framework::Input

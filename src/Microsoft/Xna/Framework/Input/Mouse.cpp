@@ -4,7 +4,10 @@
 
 namespace Microsoft::Xna::Framework::Input {
 
-MouseState Mouse::GetState() { return XELO::Internal::Input::InputManager::GetMouseState(); }
+MouseState Mouse::GetState()
+{
+    return XELO::Internal::Input::InputManager::GetMouseState();
+}
 
 void Mouse::SetCursor(MouseCursor) {}
 

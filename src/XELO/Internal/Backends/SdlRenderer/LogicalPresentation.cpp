@@ -41,8 +41,7 @@ void applyLogicalPresentation(SDL_Renderer* renderer, int& logicalWidth, int& lo
         SDL_Log("[Renderer] WARNING: SDL_SetRenderLogicalPresentation failed: %s", SDL_GetError());
         return;
     }
-    SDL_Log("[Renderer] SDL_SetRenderLogicalPresentation set to %dx%d %s", logicalWidth, logicalHeight,
-            ToString(mode));
+    SDL_Log("[Renderer] SDL_SetRenderLogicalPresentation set to %dx%d %s", logicalWidth, logicalHeight, ToString(mode));
 }
 
 } // namespace XELO::Internal::Backends::SdlRenderer

@@ -153,8 +153,7 @@ void SdlGraphicsBackend::GetViewportSize(int& width, int& height)
         int outputW = 0;
         int outputH = 0;
         if (renderer != nullptr && outputSize(renderer, outputW, outputH) && outputW > 0 && outputH > 0) {
-            SDL_Log("[Renderer] GetViewportSize: virtual size unset, falling back to physical %dx%d", outputW,
-                    outputH);
+            SDL_Log("[Renderer] GetViewportSize: virtual size unset, falling back to physical %dx%d", outputW, outputH);
             width = outputW;
             height = outputH;
             return;
@@ -217,8 +216,8 @@ void SdlGraphicsBackend::DrawColoredPrimitives(PrimitiveType, const IBufferBacke
     throwNo3D();
 }
 
-void SdlGraphicsBackend::DrawIndexedColoredPrimitives(PrimitiveType, const IBufferBackend*, const IBufferBackend*,
-                                                      int, int, int)
+void SdlGraphicsBackend::DrawIndexedColoredPrimitives(PrimitiveType, const IBufferBackend*, const IBufferBackend*, int,
+                                                      int, int)
 {
     throwNo3D();
 }
@@ -228,7 +227,7 @@ void SdlGraphicsBackend::DrawIndexedColoredPrimitives(PrimitiveType, const IBuff
 std::unique_ptr<IGraphicsBackend> CreateGraphicsBackend(const GraphicsBackendCreateArgs& args)
 {
     return std::make_unique<SdlRenderer::SdlGraphicsBackend>(args.window, args.virtualWidth, args.virtualHeight,
-                                                              args.presentationMode);
+                                                             args.presentationMode);
 }
 
 } // namespace XELO::Internal::Backends

@@ -8,7 +8,7 @@
 namespace Microsoft::Xna::Framework::Input::Touch {
 
 class TouchCollection {
-public:
+  public:
     TouchCollection() = default;
     explicit TouchCollection(std::vector<TouchLocation> locations) : touches(std::move(locations)) {}
 
@@ -24,7 +24,7 @@ public:
     TouchLocation& operator[](std::size_t index);
     const TouchLocation& operator[](std::size_t index) const;
 
-private:
+  private:
     std::vector<TouchLocation> touches;
 };
 

@@ -6,7 +6,7 @@
 namespace Microsoft::Xna::Framework::Input::Touch {
 
 class TouchPanel {
-public:
+  public:
     TouchPanel() = delete;
     // Each call is a snapshot: a press and a release are each reported once.
     static TouchCollection GetState();

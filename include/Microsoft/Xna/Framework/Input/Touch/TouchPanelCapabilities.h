@@ -3,13 +3,13 @@
 namespace Microsoft::Xna::Framework::Input::Touch {
 
 class TouchPanelCapabilities {
-public:
+  public:
     TouchPanelCapabilities() = default;
     explicit TouchPanelCapabilities(bool isConnected) : IsConnected_(isConnected) {}
 
     bool getIsConnectedProperty() const { return IsConnected_; }
 
-private:
+  private:
     bool IsConnected_ = false;
 };
 

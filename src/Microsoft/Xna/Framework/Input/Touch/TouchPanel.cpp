@@ -4,8 +4,14 @@
 
 namespace Microsoft::Xna::Framework::Input::Touch {
 
-TouchCollection TouchPanel::GetState() { return XELO::Internal::Input::InputManager::GetTouchState(); }
+TouchCollection TouchPanel::GetState()
+{
+    return XELO::Internal::Input::InputManager::GetTouchState();
+}
 
-TouchPanelCapabilities TouchPanel::GetCapabilities() { return TouchPanelCapabilities(false); }
+TouchPanelCapabilities TouchPanel::GetCapabilities()
+{
+    return TouchPanelCapabilities(false);
+}
 
 } // namespace Microsoft::Xna::Framework::Input::Touch

@@ -1,0 +1,223 @@
+#include "WindowsPhoneTorvelGlimo/Sound.h"
+
+#include "Microsoft/Xna/Framework/Audio/SoundState.h"
+#include "Microsoft/Xna/Framework/Content/ContentManager.h"
+#include "WindowsPhoneTorvelGlimo/Def.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace WindowsPhoneTorvelGlimo {
+
+using Microsoft::Xna::Framework::Audio::SoundEffect;
+using Microsoft::Xna::Framework::Audio::SoundState;
+
+namespace {
+
+// The explosion may ring several times at once; every other sound waits for itself.
+constexpr int OverlappingChannel = 10;
+// Free voices are only swept out once this many are held.
+constexpr std::size_t PurgeThreshold = 10;
+
+} // namespace
+
+const std::array<double, Sound::tableVolumePitchLength> Sound::tableVolumePitch = {
+    1,   0,   0.5, 1,   0.5, 1,   1,   0.2, 1,   0.2, // 0 ... 4
+    1,   0.1, 1,   0.3, 1,   0.2, 1,   0.3, 1,   0.5, // 5 ... 9
+    1,   0.2, 1,   0.2, 1,   0.1, 1,   0.2, 1,   0.2, // 10 ... 14
+    1,   0,   1,   0,   1,   0,   1,   0,   1,   0.2, // 15 ... 19
+    1,   0.2, 1,   0.2, 0.7, 0.2, 1,   0.1, 1,   0.1, // 20 ... 24
+    1,   0.2, 1,   0.2, 1,   0.4, 1,   0,   1,   0,   // 25 ... 29
+    1,   0,   1,   0,   1,   0.2, 1,   0.2, 0.7, 0.4, // 30 ... 34
+    1,   0.2, 1,   0.4, 1,   0.2, 0.5, 1,   0.5, 1,   // 35 ... 39
+    1,   0.4, 1,   0.2, 1,   0.2, 1,   0.2, 1,   0.2, // 40 ... 44
+    1,   0.2, 1,   0.2, 1,   0.2, 0.6, 0.4, 0.8, 0.1, // 45 ... 49
+    0.6, 0.5, 1,   0.2, 1,   0.2, 1,   0.2, 1,   0.2, // 50 ... 54
+    1,   0.2, 1,   0.2, 1,   0.2, 1,   0.2, 1,   0.2, // 55 ... 59
+    1,   0.2, 1,   0.2, 1,   0.2, 1,   0.2, 1,   0,   // 60 ... 64
+    1,   0.2, 1,   0.2, 1,   0.2, 1,   0.2, 1,   0,   // 65 ... 69
+    1,   0.2, 1,   0.2, 1,   0,   1,   0,   1,   0.2, // 70 ... 74
+    1,   0.2, 1,   0.2, 1,   0.2, 1,   0.2, 1,   0.2, // 75 ... 79
+    1,   0.2, 1,   0.2, 1,   0.2, 1,   0.2, 0.6, 0.4, // 80 ... 84
+    1,   0.2, 1,   0.2, 1,   0.2, 1,   0.2, 1,   0.2, // 85 ... 89
+    1,   0.2, 1,   0.2, 1,   0.2, 1,   0.2, 1,   0.2, // 90 ... 94
+    1,   0.2, 1,   0.2, 1,   0.2, 1,   0.2, 1,   0.2, // 95 ... 99
+};
+
+Sound::Play::Play(SoundEffect& effect, int channel, double volume, double balance, bool bLoop)
+    : sei(effect.CreateInstance()), channel(channel)
+{
+    double pitch = 0;
+    if (channel >= 0 && channel < tableVolumePitchLength / 2) {
+        volume *= tableVolumePitch[static_cast<std::size_t>(2 * channel)];
+        pitch = std::max(0.0, tableVolumePitch[static_cast<std::size_t>(2 * channel + 1)]);
+    }
+    sei.setVolumeProperty(static_cast<float>(volume));
+    sei.setPanProperty(static_cast<float>(balance));
+    sei.setPitchProperty(static_cast<float>(pitch));
+    sei.setIsLoopedProperty(bLoop);
+    sei.Play();
+}
+
+bool Sound::Play::getIsFreeProperty()
+{
+    return sei.getStateProperty() == SoundState::Stopped;
+}
+
+void Sound::Play::Stop()
+{
+    sei.Stop();
+}
+
+Sound::Sound(IGame1* game1, GameData& gameData) : game1(game1), gameData(gameData)
+{
+    SoundEffect::setMasterVolumeProperty(1.0f);
+}
+
+// The voices go before the effects they point at (member order does the same).
+Sound::~Sound()
+{
+    plays.clear();
+}
+
+std::string Sound::GetAssetName(int channel)
+{
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%03d", channel);
+    return std::string("sounds/sound") + digits + DOT_WAV;
+}
+
+void Sound::LoadContent()
+{
+    if (!Def::getHasSoundProperty()) {
+        return;
+    }
+    // Held voices refer to the effects about to be replaced.
+    StopAll();
+    soundEffects.clear();
+    soundEffects.reserve(SOUND_COUNT);
+    for (int i = 0; i < SOUND_COUNT; ++i) {
+        soundEffects.push_back(game1->getContentProperty().Load<SoundEffect>(GetAssetName(i)));
+    }
+}
+
+bool Sound::Create()
+{
+    return true;
+}
+
+bool Sound::SetState(bool bState)
+{
+    return bState;
+}
+
+bool Sound::SetCDAudio(bool bAudio)
+{
+    return bAudio;
+}
+
+bool Sound::GetEnable()
+{
+    return true;
+}
+
+void Sound::SetAudioVolume(int volume)
+{
+    this->volume = volume / static_cast<double>(MAXVOLUME);
+}
+
+int Sound::GetAudioVolume()
+{
+    return static_cast<int>(MAXVOLUME * volume);
+}
+
+void Sound::SetMidiVolume(int /*volume*/) {}
+
+int Sound::GetMidiVolume()
+{
+    return 0;
+}
+
+double Sound::GetVolume(TinyPoint pos) const
+{
+    // Whole screens away, counted in integer steps: full volume up to one screen off
+    // each side, silence two (horizontally) or four thirds (vertically) away.
+    double vx = 1.0;
+    if (pos.X < 0) {
+        vx = 1 + 2 * (pos.X / Def::LXIMAGE);
+    } else if (pos.X > Def::LXIMAGE) {
+        vx = 1 - 2 * ((pos.X - Def::LXIMAGE) / Def::LXIMAGE);
+    }
+    double vy = 1.0;
+    if (pos.Y < 0) {
+        vy = 1 + 3 * (pos.Y / Def::LYIMAGE);
+    } else if (pos.Y > Def::LYIMAGE) {
+        vy = 1 - 3 * ((pos.Y - Def::LYIMAGE) / Def::LYIMAGE);
+    }
+    vx = std::clamp(vx, 0.0, 1.0);
+    vy = std::clamp(vy, 0.0, 1.0);
+    return volume * std::min(vx, vy);
+}
+
+double Sound::GetBalance(TinyPoint pos)
+{
+    return std::clamp(pos.X * 2.0 / Def::LXIMAGE - 1, -1.0, 1.0);
+}
+
+void Sound::PurgeFreePlays()
+{
+    for (auto it = plays.begin(); it != plays.end() && plays.size() >= PurgeThreshold;) {
+        it = it->getIsFreeProperty() ? plays.erase(it) : std::next(it);
+    }
+}
+
+bool Sound::PlayImage(int channel, TinyPoint pos, int /*rank*/, bool bLoop)
+{
+    if (!gameData.getSoundsProperty()) {
+        return true;
+    }
+    if (channel < 0 || static_cast<std::size_t>(channel) >= soundEffects.size()) {
+        return true;
+    }
+    if (channel != OverlappingChannel) {
+        for (Play& play : plays) {
+            if (play.getChannelProperty() == channel && !play.getIsFreeProperty()) {
+                return true;
+            }
+        }
+    }
+    if (plays.size() >= PurgeThreshold) {
+        PurgeFreePlays();
+    }
+    plays.emplace_back(soundEffects[static_cast<std::size_t>(channel)], channel, GetVolume(pos), GetBalance(pos),
+                       bLoop);
+    return true;
+}
+
+bool Sound::PosImage(int /*channel*/, TinyPoint /*pos*/)
+{
+    return true;
+}
+
+bool Sound::Stop(int channel)
+{
+    for (auto it = plays.begin(); it != plays.end();) {
+        if (it->getChannelProperty() == channel) {
+            it->Stop();
+            it = plays.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    return true;
+}
+
+void Sound::StopAll()
+{
+    for (Play& play : plays) {
+        play.Stop();
+    }
+    plays.clear();
+}
+
+} // namespace WindowsPhoneTorvelGlimo

@@ -1,0 +1,68 @@
+#include "InterfaceSheets.h"
+#include "Paint.h"
+#include "hero/GlimoFigure.h"
+
+namespace contentgen::ui {
+
+namespace {
+
+SheetLayout buttonLayout()
+{
+    SheetLayout l;
+    l.asset = "icons/button";
+    l.cellW = l.cellH = l.pitchX = l.pitchY = 40;
+    l.gap = 0;
+    l.columns = 16;
+    l.count = 112;
+    return l;
+}
+
+// The decoy: a wind-up doll of the hero, so the counter reads as "little Glimos".
+void paintDecoy(cairo_t* cr)
+{
+    // The key first: it sticks out behind the doll.
+    cairo_save(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    setColor(cr, style::kInk);
+    cairo_set_line_width(cr, 4.6);
+    cairo_move_to(cr, 26, 22);
+    cairo_line_to(cr, 34, 22);
+    cairo_stroke(cr);
+    setColor(cr, style::kGold);
+    cairo_set_line_width(cr, 2.2);
+    cairo_move_to(cr, 26, 22);
+    cairo_line_to(cr, 34, 22);
+    cairo_stroke(cr);
+    for (double dy : {-4.5, 4.5}) {
+        circlePath(cr, 35.5, 22 + dy, 3.4);
+        fillLit(cr, style::kGold, 32, 18 + dy, 7, 7, 1.4);
+    }
+    cairo_restore(cr);
+
+    hero::GlimoPose pose;
+    pose.yaw = 0;
+    pose.x = 30;
+    pose.y = 34;
+    pose.mouth = hero::Mouth::Grin;
+    pose.nearArm.angle = -40;
+    pose.farArm.angle = 40;
+    cairo_save(cr);
+    // The hero's 60-pixel cell, shrunk into this 40-pixel one with the feet on the bottom edge.
+    cairo_translate(cr, -1, -4);
+    cairo_scale(cr, 40.0 / 60.0 * 1.08, 40.0 / 60.0 * 1.08);
+    hero::drawGlimo(cr, pose);
+    cairo_restore(cr);
+}
+
+} // namespace
+
+void makeButtons(const Output& out)
+{
+    Sheet sheet(buttonLayout());
+    sheet.draw(108, [](cairo_t* cr, int, int) { paintDecoy(cr); });
+    checkAgainstInventory(sheet, out);
+    sheet.save(out.content);
+    sheet.saveReview(out.review);
+}
+
+} // namespace contentgen::ui

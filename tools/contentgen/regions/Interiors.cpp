@@ -1,0 +1,236 @@
+#include "Rng.h"
+#include "regions/Backdrop.h"
+#include "regions/Scenery.h"
+
+#include <cmath>
+
+// Regions seen from inside something: forest, caves, factory and underwater.
+// Their motifs run all over the picture instead of along a horizon.
+namespace contentgen::regions {
+namespace {
+
+using decor::clamp01;
+using decor::mix;
+using contentgen::shade;
+using decor::smooth;
+
+// Soft diagonal light shafts: u = x - 4/3 y repeats with the picture both ways.
+double shafts(int x, int y, std::uint32_t seed)
+{
+    const double u = std::fmod(x - y * 4.0 / 3.0 + 4 * kWidth, kWidth);
+    double s = 0;
+    for (int k = 0; k < 3; ++k) {
+        const double centre = decor::hash01(k, 0, seed) * kWidth;
+        double d = std::fabs(u - centre);
+        d = std::min(d, kWidth - d);
+        s += clamp01(1 - d / (18 + 14 * k));
+    }
+    return clamp01(s);
+}
+
+void trunk(cairo_t* cr, double x, double w, Rgb c)
+{
+    // Full height, so it joins itself top to bottom.
+    cairo_rectangle(cr, x - w / 2, -1, w, kHeight + 2);
+    setColor(cr, c);
+    cairo_fill(cr);
+    cairo_rectangle(cr, x - w / 2, -1, w * 0.25, kHeight + 2);
+    setColor(cr, shade(c, 0.12));
+    cairo_fill(cr);
+}
+
+void foliage(cairo_t* cr, double x, double y, double r, Rgb c, double alpha)
+{
+    cairo_push_group(cr);
+    for (int k = 0; k < 6; ++k) {
+        const double a = k * kPi / 3;
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, x + std::cos(a) * r * 0.6, y + std::sin(a) * r * 0.45, r * 0.6, 0, 2 * kPi);
+    }
+    setColor(cr, c);
+    cairo_fill(cr);
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, alpha);
+}
+
+void gear(cairo_t* cr, double x, double y, double r, int teeth, Rgb c)
+{
+    cairo_new_path(cr);
+    for (int k = 0; k < teeth * 4; ++k) {
+        const double a = k * 2 * kPi / (teeth * 4);
+        const double rr = (k % 4 < 2) ? r : r * 0.84;
+        cairo_line_to(cr, x + rr * std::cos(a), y + rr * std::sin(a));
+    }
+    cairo_close_path(cr);
+    cairo_new_sub_path(cr);
+    cairo_arc_negative(cr, x, y, r * 0.35, 0, -2 * kPi);
+    setColor(cr, c);
+    cairo_fill(cr);
+}
+
+} // namespace
+
+void paintForest(Canvas& c)
+{
+    Image img(kWidth, kHeight);
+    fill(img, [](int x, int y) {
+        const double n = wrapFbm(x, y, 8, 6, 3, 201);
+        Rgb col = mix(Rgb{0.62, 0.76, 0.62}, Rgb{0.76, 0.86, 0.70}, band(y + 0.5, 240) * 0.7 + (n - 0.5) * 0.5);
+        return mix(col, Rgb{0.95, 0.96, 0.80}, shafts(x, y, 203) * 0.28);
+    });
+    present(c, img);
+    cairo_t* cr = c.cr();
+    Rng rng(207);
+    for (int k = 0; k < 12; ++k) {
+        const double x = rng.range(0, kWidth), w = rng.range(8, 16);
+        wrapped(cr, [&] { trunk(cr, x, w, Rgb{0.58, 0.66, 0.56}); });
+    }
+    for (int k = 0; k < 18; ++k) {
+        const double x = rng.range(0, kWidth), y = rng.range(0, kHeight), r = rng.range(40, 80);
+        wrapped(cr, [&] { foliage(cr, x, y, r, Rgb{0.52, 0.68, 0.50}, 0.55); });
+    }
+    for (int k = 0; k < 6; ++k) {
+        const double x = rng.range(0, kWidth), w = rng.range(18, 30);
+        wrapped(cr, [&] { trunk(cr, x, w, Rgb{0.50, 0.52, 0.44}); });
+    }
+    for (int k = 0; k < 10; ++k) {
+        const double x = rng.range(0, kWidth), y = rng.range(0, kHeight), r = rng.range(50, 90);
+        wrapped(cr, [&] { foliage(cr, x, y, r, Rgb{0.44, 0.60, 0.42}, 0.6); });
+    }
+}
+
+void paintCaves(Canvas& c)
+{
+    Image img(kWidth, kHeight);
+    fill(img, [](int x, int y) {
+        const double n = wrapFbm(x, y, 10, 8, 4, 211);
+        const double cracks = clamp01(1 - std::fabs(wrapFbm(x, y, 6, 5, 3, 213) - 0.5) * 18);
+        Rgb col = mix(Rgb{0.26, 0.21, 0.24}, Rgb{0.44, 0.36, 0.36}, smooth(0.3, 0.75, n));
+        return mix(col, Rgb{0.18, 0.14, 0.17}, cracks * 0.6);
+    });
+    present(c, img);
+    cairo_t* cr = c.cr();
+    Rng rng(217);
+    // Rock ledges with stalactites under them, all over the wall.
+    for (int k = 0; k < 9; ++k) {
+        const double x = rng.range(0, kWidth), y = rng.range(0, kHeight), w = rng.range(70, 140);
+        const int spikes = 3 + rng.below(3);
+        double lens[6];
+        for (int s = 0; s < spikes; ++s) lens[s] = rng.range(14, 40);
+        wrapped(cr, [&] {
+            cairo_move_to(cr, x - w / 2, y);
+            for (int s = 0; s < spikes; ++s) {
+                const double x0 = x - w / 2 + w * s / spikes;
+                const double x1 = x0 + w / spikes;
+                cairo_line_to(cr, (x0 + x1) / 2, y + lens[s]);
+                cairo_line_to(cr, x1, y);
+            }
+            cairo_line_to(cr, x + w / 2, y - 10);
+            cairo_line_to(cr, x - w / 2, y - 10);
+            cairo_close_path(cr);
+            setColor(cr, Rgb{0.33, 0.27, 0.30}, 0.9);
+            cairo_fill(cr);
+        });
+    }
+    // Faint glowing crystals.
+    for (int k = 0; k < 12; ++k) {
+        const double x = rng.range(0, kWidth), y = rng.range(0, kHeight), s = rng.range(5, 11);
+        const Rgb col = k % 3 ? Rgb{0.55, 0.45, 0.75} : Rgb{0.40, 0.62, 0.70};
+        wrapped(cr, [&] {
+            cairo_pattern_t* p = cairo_pattern_create_radial(x, y, 0, x, y, s * 3);
+            cairo_pattern_add_color_stop_rgba(p, 0, col.r, col.g, col.b, 0.45);
+            cairo_pattern_add_color_stop_rgba(p, 1, col.r, col.g, col.b, 0);
+            cairo_set_source(cr, p);
+            cairo_paint(cr);
+            cairo_pattern_destroy(p);
+            cairo_move_to(cr, x, y - s);
+            cairo_line_to(cr, x + s * 0.5, y);
+            cairo_line_to(cr, x, y + s);
+            cairo_line_to(cr, x - s * 0.5, y);
+            cairo_close_path(cr);
+            setColor(cr, shade(col, 0.2), 0.8);
+            cairo_fill(cr);
+        });
+    }
+}
+
+void paintFactory(Canvas& c)
+{
+    Image img(kWidth, kHeight);
+    fill(img, [](int x, int y) {
+        // Wall panels of 80 pixels, which divide both sides of the picture.
+        const int px = x % 80, py = y % 80;
+        const double n = wrapFbm(x, y, 16, 12, 2, 221);
+        Rgb col = mix(Rgb{0.50, 0.56, 0.62}, Rgb{0.58, 0.63, 0.68}, n);
+        col = shade(col, (decor::hash01(x / 80, y / 80, 223) - 0.5) * 0.08);
+        if (px == 0 || py == 0) col = shade(col, -0.18);
+        if (px == 1 || py == 1) col = shade(col, 0.12);
+        if ((px == 8 || px == 72) && (py == 8 || py == 72)) col = shade(col, -0.25);
+        return col;
+    });
+    present(c, img);
+    cairo_t* cr = c.cr();
+    wrapped(cr, [&] {
+        gear(cr, 180, 330, 95, 12, Rgb{0.46, 0.51, 0.57});
+        gear(cr, 330, 250, 55, 9, Rgb{0.48, 0.53, 0.59});
+        gear(cr, 540, 90, 70, 10, Rgb{0.46, 0.51, 0.57});
+        // Pipes: one across the picture, one down it, both wrapping.
+        for (int k = 0; k < 2; ++k) {
+            const double y = 150 + k * 22;
+            cairo_rectangle(cr, 0, y, kWidth, 14);
+            setColor(cr, k ? Rgb{0.55, 0.52, 0.47} : Rgb{0.50, 0.56, 0.54});
+            cairo_fill(cr);
+            cairo_rectangle(cr, 0, y + 2, kWidth, 3);
+            setColor(cr, Rgb{0.66, 0.68, 0.66});
+            cairo_fill(cr);
+        }
+        cairo_rectangle(cr, 420, 0, 16, kHeight);
+        setColor(cr, Rgb{0.52, 0.54, 0.58});
+        cairo_fill(cr);
+        for (int y = 40; y < kHeight; y += 120) {
+            cairo_rectangle(cr, 416, y, 24, 8);
+            setColor(cr, Rgb{0.45, 0.47, 0.52});
+            cairo_fill(cr);
+        }
+    });
+}
+
+void paintUnderwater(Canvas& c)
+{
+    Image img(kWidth, kHeight);
+    fill(img, [](int x, int y) {
+        const double n = wrapFbm(x, y, 8, 6, 3, 231);
+        Rgb col = mix(Rgb{0.18, 0.42, 0.58}, Rgb{0.28, 0.58, 0.68}, band(y + 0.5, 200) * 0.8 + (n - 0.5) * 0.4);
+        const double caustic = clamp01(1 - std::fabs(wrapFbm(x, y, 12, 9, 2, 233) - 0.5) * 16);
+        col = mix(col, Rgb{0.60, 0.85, 0.88}, caustic * 0.15);
+        return mix(col, Rgb{0.70, 0.90, 0.90}, shafts(x, y, 235) * 0.22);
+    });
+    present(c, img);
+    cairo_t* cr = c.cr();
+    Rng rng(237);
+    // Seaweed shadows standing all over the deep.
+    for (int k = 0; k < 14; ++k) {
+        const double x = rng.range(0, kWidth), y = rng.range(0, kHeight), h = rng.range(60, 130);
+        const double lean = rng.range(-20, 20);
+        wrapped(cr, [&] {
+            cairo_move_to(cr, x - 5, y);
+            cairo_curve_to(cr, x - 5 + lean, y - h * 0.4, x - 5 - lean, y - h * 0.7, x + lean * 0.5, y - h);
+            cairo_curve_to(cr, x + 5 - lean, y - h * 0.7, x + 5 + lean, y - h * 0.4, x + 5, y);
+            cairo_close_path(cr);
+            setColor(cr, Rgb{0.16, 0.40, 0.45}, 0.55);
+            cairo_fill(cr);
+        });
+    }
+    for (int k = 0; k < 40; ++k) {
+        const double x = rng.range(0, kWidth), y = rng.range(0, kHeight), r = rng.range(1.5, 5);
+        wrapped(cr, [&] {
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, x, y, r, 0, 2 * kPi);
+            setColor(cr, Rgb{0.80, 0.95, 1.0}, 0.45);
+            cairo_set_line_width(cr, 1.2);
+            cairo_stroke(cr);
+        });
+    }
+}
+
+} // namespace contentgen::regions

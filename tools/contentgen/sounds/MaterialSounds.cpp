@@ -1,0 +1,92 @@
+#include "Palette.h"
+#include "Recipes.h"
+
+namespace contentgen::sounds {
+
+using namespace synth;
+using namespace palette;
+
+namespace {
+
+// How a floor sounds when the hero lands on it (feet) or bumps it (head).
+struct Material {
+    const char* name;
+    double body;       // pitch of the thump, Hz
+    double bodyGain;
+    double noiseGain;  // crunch or rattle
+    double noiseHz;    // its brightness
+    double grainRate;  // 0 for a smooth surface
+    std::vector<double> ring;  // resonant partials, Hz; empty for dull stuff
+    double ringDecay;
+};
+
+Signal materialHit(Rng& rng, const Material& m, bool head)
+{
+    const double pitch = head ? 1.5 : 1.0;
+    const double seconds = head ? 0.22 : 0.3;
+    Signal s = thud(rng, m.body * pitch, seconds * 0.7, 0.0, 1000.0);
+    for (float& v : s) {
+        v = static_cast<float>(v * m.bodyGain);
+    }
+    if (m.grainRate > 0.0) {
+        Signal crunch = grains(seconds, rng, m.grainRate, hit(0.002, 0.02, seconds * 0.25));
+        lowpass(crunch, constant(m.noiseHz * pitch));
+        mix(s, crunch, 0.0, m.noiseGain);
+    } else {
+        Signal tap = noise(seconds, rng, hit(0.001, 0.0, 0.02));
+        bandpass(tap, constant(m.noiseHz * pitch), 1.5);
+        mix(s, tap, 0.0, m.noiseGain);
+    }
+    if (!m.ring.empty()) {
+        std::vector<double> hz;
+        std::vector<double> gains;
+        std::vector<double> decays;
+        for (std::size_t i = 0; i < m.ring.size(); ++i) {
+            hz.push_back(m.ring[i] * pitch);
+            gains.push_back(1.0 / static_cast<double>(i + 1));
+            decays.push_back(m.ringDecay / static_cast<double>(i + 1));
+        }
+        mix(s, partials(seconds + m.ringDecay, hz, gains, decays), 0.0, 0.5);
+    }
+    if (head) {
+        // A little cartoon "bonk" tells a head bump from a landing.
+        mix(s, chirp(0.12, 700.0 * pitch, 420.0 * pitch, Shape::Triangle, 0.04), 0.0, 0.35);
+    }
+    return s;
+}
+
+const Material kWood{"wood", 150.0, 0.8, 0.6, 900.0, 0.0, {420.0, 980.0}, 0.08};
+const Material kEarth{"earth", 90.0, 1.0, 0.5, 1200.0, 600.0, {}, 0.0};
+const Material kIce{"ice", 200.0, 0.4, 0.4, 3500.0, 0.0, {2100.0, 3300.0, 5200.0}, 0.12};
+const Material kMetal{"metal", 130.0, 0.6, 0.3, 2500.0, 0.0, {520.0, 1370.0, 2230.0}, 0.3};
+const Material kStone{"stone", 110.0, 0.9, 0.8, 1800.0, 0.0, {}, 0.0};
+const Material kSand{"sand", 80.0, 0.7, 0.8, 2500.0, 2500.0, {}, 0.0};
+const Material kSnow{"snow", 85.0, 0.6, 0.9, 1500.0, 1500.0, {}, 0.0};
+
+void addPair(std::vector<Recipe>& list, int landing, const Material& m, const char* landName, const char* bumpName,
+             const char* landWhat, const char* bumpWhat)
+{
+    list.push_back({landing, landName, false, 0.0, landWhat, [m](Rng& rng) { return materialHit(rng, m, false); }});
+    list.push_back({landing + 1, bumpName, false, 0.0, bumpWhat, [m](Rng& rng) { return materialHit(rng, m, true); }});
+}
+
+} // namespace
+
+void addMaterialSounds(std::vector<Recipe>& list)
+{
+    addPair(list, 78, kWood, "land-wood", "bump-wood", "landing on wooden planks: a hollow knock",
+            "head bump under wooden planks: a higher hollow knock");
+    addPair(list, 80, kEarth, "land-earth", "bump-earth", "landing on grassy earth: a soft crumbly thump",
+            "head bump under earth: a dull thump with falling crumbs");
+    addPair(list, 82, kIce, "land-ice", "bump-ice", "landing on ice: a glassy clink", "head bump under ice: a bright clink");
+    addPair(list, 84, kMetal, "land-metal", "bump-metal", "landing on metal: a ringing clang",
+            "head bump under metal: a higher ringing clang");
+    addPair(list, 86, kStone, "land-stone", "bump-stone", "landing on stone: a hard short knock",
+            "head bump under stone: a hard click-knock");
+    addPair(list, 88, kSand, "land-sand", "bump-sand", "landing on sand: a soft sandy hiss",
+            "head bump under sand: a trickle of sand");
+    addPair(list, 90, kSnow, "land-snow", "bump-snow", "landing in snow: a muffled crunch",
+            "head bump under snow: a soft crunch");
+}
+
+} // namespace contentgen::sounds
