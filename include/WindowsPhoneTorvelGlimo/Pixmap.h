@@ -60,11 +60,18 @@ class Pixmap : public IPixmap {
         int iconHeight = 0;
         int gap = 0;
     };
+    // The texture and icon grid that a channel number selects.
+    struct ChannelSheet {
+        int channel;
+        Microsoft::Xna::Framework::Graphics::Texture2D Pixmap::*bitmap;
+        IconGrid grid;
+    };
     struct ScreenSize {
         double width = 0;
         double height = 0;
     };
 
+    static const ChannelSheet* FindSheet(int channel);
     static IconGrid GetIconGrid(int channel, int icon);
     static Microsoft::Xna::Framework::Rectangle
     GetSrcRectangle(const Microsoft::Xna::Framework::Graphics::Texture2D& bitmap, int icon, const IconGrid& grid);

@@ -56,88 +56,61 @@ Pixmap::Pixmap(IGame1* game1, Microsoft::Xna::Framework::Graphics::GraphicsDevic
 
 Pixmap::~Pixmap() = default;
 
+const Pixmap::ChannelSheet* Pixmap::FindSheet(int channel)
+{
+    // Channels 11 to 13 all name the second hero sheet; channel 3 (the background)
+    // and 5 (the gauges) are drawn in parts only, so they have no icon grid.
+    static const ChannelSheet sheets[] = {
+        {Def::CHOBJECT, &Pixmap::bitmapObject, {64, 64, 64, 64, 1}},
+        {Def::CHGLIMO, &Pixmap::bitmapGlimo, {60, 60, 60, 60, 0}},
+        {Def::CHDECOR, &Pixmap::bitmapBackground, {}},
+        {Def::CHBUTTON, &Pixmap::bitmapButton, {40, 40, 40, 40, 0}},
+        {Def::CHJAUGE, &Pixmap::bitmapJauge, {}},
+        {Def::CHTEXT, &Pixmap::bitmapText, {32, 32, 32, 32, 0}},
+        {Def::CHEXPLO, &Pixmap::bitmapExplo, {ExploGrid, ExploGrid, Def::DIMEXPLOX, Def::DIMEXPLOY, 0}},
+        {Def::CHELEMENT, &Pixmap::bitmapElement, {60, 60, 60, 60, 0}},
+        {Def::CHGLIMO1, &Pixmap::bitmapGlimo1, {60, 60, 60, 60, 0}},
+        {Def::CHGLIMO2, &Pixmap::bitmapGlimo1, {60, 60, 60, 60, 0}},
+        {Def::CHGLIMO3, &Pixmap::bitmapGlimo1, {60, 60, 60, 60, 0}},
+        {Def::CHPAD, &Pixmap::bitmapPad, {140, 140, 140, 140, 0}},
+        {Def::CHTORVELGLIMO, &Pixmap::bitmapTorvelGlimo, {640, 160, 640, 160, 0}},
+        {Def::CHGLIMOYOUPIE, &Pixmap::bitmapGlimoYoupie, {410, 380, 410, 380, 0}},
+        {Def::CHGEAR, &Pixmap::bitmapGear, {226, 226, 226, 226, 0}},
+    };
+    for (const ChannelSheet& sheet : sheets) {
+        if (sheet.channel == channel) {
+            return &sheet;
+        }
+    }
+    return nullptr;
+}
+
 Pixmap::IconGrid Pixmap::GetIconGrid(int channel, int icon)
 {
-    switch (channel) {
-    case Def::CHOBJECT:
-        return {64, 64, 64, 64, 1};
-    case Def::CHGLIMO:
-    case Def::CHELEMENT:
-    case Def::CHGLIMO1:
-    case Def::CHGLIMO2:
-    case Def::CHGLIMO3:
-        return {60, 60, 60, 60, 0};
-    case Def::CHBUTTON:
-        return {40, 40, 40, 40, 0};
-    case Def::CHTEXT:
-        return {32, 32, 32, 32, 0};
-    case Def::CHEXPLO: {
-        const auto& sizes = Tables::table_explo_size;
-        const int height =
-            icon >= 0 && static_cast<std::size_t>(icon) < std::size(sizes) ? sizes[icon] : Def::DIMEXPLOY;
-        return {ExploGrid, ExploGrid, std::max(height, ExploMinWidth), height, 0};
-    }
-    case Def::CHPAD:
-        return {140, 140, 140, 140, 0};
-    case Def::CHTORVELGLIMO:
-        return {640, 160, 640, 160, 0};
-    case Def::CHGLIMOYOUPIE:
-        return {410, 380, 410, 380, 0};
-    case Def::CHGEAR:
-        return {226, 226, 226, 226, 0};
-    default:
+    const ChannelSheet* sheet = FindSheet(channel);
+    if (sheet == nullptr) {
         return {};
     }
+    IconGrid grid = sheet->grid;
+    if (channel == Def::CHEXPLO) {
+        // Explosion icons share one grid but not one size: the height is per icon,
+        // the width never below 128.
+        const auto& sizes = Tables::table_explo_size;
+        if (icon >= 0 && static_cast<std::size_t>(icon) < std::size(sizes)) {
+            grid.iconHeight = sizes[icon];
+            grid.iconWidth = std::max<int>(sizes[icon], ExploMinWidth);
+        }
+    }
+    return grid;
 }
 
 const Texture2D* Pixmap::GetBitmap(int channel) const
 {
-    const Texture2D* bitmap = nullptr;
-    switch (channel) {
-    case Def::CHOBJECT:
-        bitmap = &bitmapObject;
-        break;
-    case Def::CHGLIMO:
-        bitmap = &bitmapGlimo;
-        break;
-    case Def::CHDECOR:
-        bitmap = &bitmapBackground;
-        break;
-    case Def::CHBUTTON:
-        bitmap = &bitmapButton;
-        break;
-    case Def::CHJAUGE:
-        bitmap = &bitmapJauge;
-        break;
-    case Def::CHTEXT:
-        bitmap = &bitmapText;
-        break;
-    case Def::CHEXPLO:
-        bitmap = &bitmapExplo;
-        break;
-    case Def::CHELEMENT:
-        bitmap = &bitmapElement;
-        break;
-    case Def::CHGLIMO1:
-    case Def::CHGLIMO2:
-    case Def::CHGLIMO3:
-        bitmap = &bitmapGlimo1;
-        break;
-    case Def::CHPAD:
-        bitmap = &bitmapPad;
-        break;
-    case Def::CHTORVELGLIMO:
-        bitmap = &bitmapTorvelGlimo;
-        break;
-    case Def::CHGLIMOYOUPIE:
-        bitmap = &bitmapGlimoYoupie;
-        break;
-    case Def::CHGEAR:
-        bitmap = &bitmapGear;
-        break;
-    default:
+    const ChannelSheet* sheet = FindSheet(channel);
+    if (sheet == nullptr) {
         return nullptr;
     }
+    const Texture2D* bitmap = &(this->*(sheet->bitmap));
     if (bitmap->GetNativeTextureInternal() == nullptr) {
         if (channel == Def::CHDECOR) {
             LogError("GetBitmap returned nullptr for channel=" + std::to_string(channel));
@@ -268,9 +241,9 @@ TinyPoint Pixmap::getOriginProperty()
     return TinyPoint(static_cast<int>(originX), static_cast<int>(originY));
 }
 
-void Pixmap::SetHotSpot(double zoom, double x, double y)
+void Pixmap::SetHotSpot(double cameraZoom, double x, double y)
 {
-    hotSpotZoom = zoom;
+    hotSpotZoom = cameraZoom;
     hotSpotX = x;
     hotSpotY = y;
 }
@@ -363,7 +336,10 @@ void Pixmap::DrawIcon(int channel, int icon, TinyRect rect, double opacity, doub
     }
 
     // A straight colour of (a, a, a, a): below full opacity the icon also darkens.
-    const int alpha = static_cast<int>(255 * opacity);
+    // Out of range, the alpha byte would wrap (1.01 would draw almost nothing), so
+    // opacity is held to 0 ... 1, and a NaN counts as 0.
+    const double heldOpacity = opacity >= 0 ? std::min(opacity, 1.0) : 0.0;
+    const int alpha = static_cast<int>(255 * heldOpacity);
     const Color color = Color::FromNonPremultiplied(255, 255, 255, alpha);
 
     spriteBatch->Begin(SpriteSortMode::BackToFront, BlendState());
@@ -377,7 +353,7 @@ bool Pixmap::DrawPart(int channel, TinyPoint dest, TinyRect rect)
     return DrawPart(channel, dest, rect, 1.0);
 }
 
-bool Pixmap::DrawPart(int channel, TinyPoint dest, TinyRect rect, double zoom)
+bool Pixmap::DrawPart(int channel, TinyPoint dest, TinyRect rect, double scale)
 {
     if (!spriteBatch) {
         LogError("Pixmap::DrawPart called before LoadContent()");
@@ -392,7 +368,7 @@ bool Pixmap::DrawPart(int channel, TinyPoint dest, TinyRect rect, double zoom)
         XELO::Logger::Debug("Pixmap::DrawPart ch5 BEFORE origin: dest=(" + std::to_string(dest.X) + "," +
                                 std::to_string(dest.Y) + "), srcRect=(" + std::to_string(rect.Left) + "," +
                                 std::to_string(rect.Top) + "," + std::to_string(rect.Right) + "," +
-                                std::to_string(rect.Bottom) + "), zoom=" + std::to_string(zoom),
+                                std::to_string(rect.Bottom) + "), zoom=" + std::to_string(scale),
                             XELO::LogCategory::APPLICATION);
         // Gauges are placed in play-area coordinates.
         dest = TinyPoint(static_cast<int>(originX + dest.X), static_cast<int>(originY + dest.Y));
@@ -402,10 +378,11 @@ bool Pixmap::DrawPart(int channel, TinyPoint dest, TinyRect rect, double zoom)
                             XELO::LogCategory::APPLICATION);
     }
 
+    // The scale applies to screen pixels directly; the pixmap's own zoom plays no part.
     const int width = rect.getWidthProperty();
     const int height = rect.getHeightProperty();
     const Rectangle source(rect.Left, rect.Top, width, height);
-    const Rectangle destination(dest.X, dest.Y, static_cast<int>(width * zoom), static_cast<int>(height * zoom));
+    const Rectangle destination(dest.X, dest.Y, static_cast<int>(width * scale), static_cast<int>(height * scale));
 
     spriteBatch->Begin(SpriteSortMode::BackToFront, BlendState());
     spriteBatch->Draw(*bitmap, destination, source, Microsoft::Xna::Framework::White);

@@ -4,6 +4,7 @@
 #include <SDL3/SDL.h>
 #include <SDL3_image/SDL_image.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -134,8 +135,8 @@ inline int liftOf(int icon)
 
 inline double saturation(const std::uint8_t* p)
 {
-    const double mx = std::max({p[0], p[1], p[2]}) / 255.0;
-    const double mn = std::min({p[0], p[1], p[2]}) / 255.0;
+    const double mx = std::max({int{p[0]}, int{p[1]}, int{p[2]}}) / 255.0;
+    const double mn = std::min({int{p[0]}, int{p[1]}, int{p[2]}}) / 255.0;
     return mx <= 0 ? 0 : (mx - mn) / mx;
 }
 

@@ -13,7 +13,7 @@
 namespace ElementsTest {
 
 class Png {
-public:
+  public:
     explicit Png(const std::string& asset)
     {
         const std::string path = std::string(TORVEL_CONTENT_DIR) + "/" + asset + ".png";
@@ -49,7 +49,7 @@ public:
         return n;
     }
 
-private:
+  private:
     struct Free {
         void operator()(SDL_Surface* s) const { SDL_DestroySurface(s); }
     };

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -21,8 +22,7 @@ constexpr Grid kExploGrid{144, 144, 0};
 constexpr int kElementIcons = 289;
 constexpr int kExploIcons = 100;
 
-template <std::size_t N>
-void addTable(std::set<int>& icons, const short (&table)[N])
+template <std::size_t N> void addTable(std::set<int>& icons, const short (&table)[N])
 {
     for (short v : table) {
         if (v >= 0) {
@@ -87,19 +87,19 @@ std::set<int> elementIconsInUse()
     addTable(icons, Tables::table_dynamitef);
     addTable(icons, Tables::table_drinkeffect);
     for (short v : Tables::table_electro) {
-        if (v >= 0 && v <= 265) {  // the frames above 265 are on the hero sheet
+        if (v >= 0 && v <= 265) { // the frames above 265 are on the hero sheet
             icons.insert(v);
         }
     }
-    addRange(icons, 0, 11);     // treasure cycle
-    addRange(icons, 12, 20);    // walking bomb
-    addRange(icons, 21, 28);    // egg
-    addRange(icons, 29, 36);    // goal
-    addRange(icons, 37, 38);    // the setup slider's ends
-    addRange(icons, 48, 56);    // hanging creature
-    addRange(icons, 69, 77);    // spinning creature
-    addRange(icons, 172, 175);  // the glued hero facing left
-    addRange(icons, 230, 241);  // the hero's soul flying up
+    addRange(icons, 0, 11);    // treasure cycle
+    addRange(icons, 12, 20);   // walking bomb
+    addRange(icons, 21, 28);   // egg
+    addRange(icons, 29, 36);   // goal
+    addRange(icons, 37, 38);   // the setup slider's ends
+    addRange(icons, 48, 56);   // hanging creature
+    addRange(icons, 69, 77);   // spinning creature
+    addRange(icons, 172, 175); // the glued hero facing left
+    addRange(icons, 230, 241); // the hero's soul flying up
     for (int icon : {68, 89, 167, 176, 177, 178, 208, 214, 221, 228, 252}) {
         icons.insert(icon);
     }
@@ -121,7 +121,7 @@ std::set<int> exploIconsInUse()
     addTable(icons, Tables::table_sploutch2);
     addTable(icons, Tables::table_sploutch3);
     addTable(icons, Tables::table_tentacule);
-    addRange(icons, 48, 53);  // the electric cloud round the hero
+    addRange(icons, 48, 53); // the electric cloud round the hero
     return icons;
 }
 
@@ -130,6 +130,11 @@ struct SheetCase {
     Grid grid;
     int icons;
 };
+
+void PrintTo(const SheetCase& c, std::ostream* os)
+{
+    *os << c.asset;
+}
 
 class ElementSheets : public testing::TestWithParam<SheetCase> {};
 

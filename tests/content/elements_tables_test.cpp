@@ -10,8 +10,7 @@ using WindowsPhoneTorvelGlimo::Tables;
 
 namespace {
 
-template <std::size_t N>
-constexpr std::size_t length(const short (&)[N])
+template <std::size_t N> constexpr std::size_t length(const short (&)[N])
 {
     return N;
 }

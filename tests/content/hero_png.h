@@ -2,6 +2,8 @@
 
 // Reads the generated hero sheets back so the tests can compare pixels.
 
+#include "hero_records.h"
+
 #include <SDL3/SDL.h>
 #include <SDL3_image/SDL_image.h>
 
@@ -15,7 +17,6 @@
 namespace HeroTest {
 
 constexpr int kCell = 60;
-constexpr int kIcons = 335;
 
 class Sheet {
   public:

@@ -10,6 +10,7 @@
 namespace HeroTest {
 
 constexpr int kGlimoLength = 2911;
+constexpr int kIcons = 335;
 
 struct Record {
     int action;

@@ -39,7 +39,7 @@ TEST(InterfaceFont, LettersAreWhiteWithADarkRim)
 {
     const Picture font("icons/text");
     const int columns = font.width() / 32;
-    for (int icon : {'A', 'g', 'W', '0', 18 /* e acute */}) {
+    for (int icon : {int('A'), int('g'), int('W'), int('0'), 18 /* e acute */}) {
         const int x0 = (icon % columns) * 32;
         const int y0 = (icon / columns) * 32;
         int light = 0;

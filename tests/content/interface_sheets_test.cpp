@@ -13,13 +13,14 @@ namespace {
 struct Grid {
     const char* asset;
     int cellW, cellH;
-    int icons;  // the highest icon the game draws, plus one
+    int icons; // the highest icon the game draws, plus one
 };
 
 const Grid grids[] = {
     {"icons/text", 32, 32, 128},
     {"icons/button", 40, 40, 109},
     {"icons/pad", 140, 140, 24},
+    {"icons/jauge", 124, 22, 4},
     {"backgrounds/torvelglimo", 640, 160, 1},
     {"backgrounds/gear", 226, 226, 1},
     {"backgrounds/wait", 640, 480, 1},
@@ -85,7 +86,8 @@ TEST(InterfaceSheets, GaugeSheetHasTheFourRowsThePartDrawingReads)
         }
         const std::uint8_t* empty = gauge.at(60, 11);
         const std::uint8_t* fill = gauge.at(60, mode * 22 + 11);
-        const int difference = std::abs(empty[0] - fill[0]) + std::abs(empty[1] - fill[1]) + std::abs(empty[2] - fill[2]);
+        const int difference =
+            std::abs(empty[0] - fill[0]) + std::abs(empty[1] - fill[1]) + std::abs(empty[2] - fill[2]);
         EXPECT_GT(difference, 120) << "mode " << mode << " fill is hard to tell from the empty trough";
     }
 }
@@ -129,7 +131,8 @@ TEST(InterfaceSheets, MenuBackgroundsAreOpaqueWithAFlatCornerForTheMargins)
         for (int y = 0; y < 14; ++y) {
             for (int x = 0; x < 14; ++x) {
                 const std::uint8_t* px = p.at(x, y);
-                ASSERT_TRUE(std::equal(corner, corner + 4, px)) << name << " corner differs at (" << x << "," << y << ")";
+                ASSERT_TRUE(std::equal(corner, corner + 4, px))
+                    << name << " corner differs at (" << x << "," << y << ")";
             }
         }
     }

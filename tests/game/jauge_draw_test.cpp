@@ -1,5 +1,6 @@
 #include "WindowsPhoneTorvelGlimo/Jauge.h"
 
+#include "HeadlessSdl.h"
 #include "pixmap_recorder.h"
 
 #include <gtest/gtest.h>
@@ -142,4 +143,16 @@ TEST_F(JaugeFixture, UnminimizedGaugeDrawsEveryFrame)
     jauge.Draw();
     jauge.Draw();
     EXPECT_EQ(pixmap.parts.size(), 2u); // level 0: the frame only, twice
+}
+
+TEST_F(JaugeFixture, DrawingIsTracedInTheLog)
+{
+    Make(false);
+    jauge.SetHide(false);
+    jauge.SetLevel(60);
+    TestSupport::LogCapture log;
+    jauge.Draw();
+    EXPECT_TRUE(log.contains("[DEBUG][APPLICATION] Jauge::Draw: level=60, mode=1, filledWidth=68, zoom=1.000000, "
+                             "pos=(100,200)"));
+    EXPECT_TRUE(log.contains("Jauge::Draw fill rect: L=0 T=22 R=74 B=44"));
 }

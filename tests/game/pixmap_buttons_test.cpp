@@ -131,8 +131,11 @@ TEST_F(PixmapButtons, BackgroundFillsTheMarginsWithItsCornerColour)
 TEST_F(PixmapButtons, GaugePartsAreShiftedByTheOriginOtherPartsAreNot)
 {
     auto& p = Load(800, 480);
+    LogCapture log;
     EXPECT_TRUE(p.DrawPart(Def::CHJAUGE, TinyPoint(10, 10), TinyRect(0, 124, 0, 22), 1.0));
     ExpectDrawnExactly(90, 10, 214, 32);
+    EXPECT_TRUE(log.contains("Pixmap::DrawPart ch5 BEFORE origin: dest=(10,10), srcRect=(0,0,124,22), zoom=1.000000"));
+    EXPECT_TRUE(log.contains("Pixmap::DrawPart ch5 AFTER origin: dest=(90,10), origin=(80.000000,0.000000)"));
     EXPECT_TRUE(p.DrawPart(Def::CHGEAR, TinyPoint(10, 100), TinyRect(0, 50, 0, 40), 2.0));
     ExpectDrawnExactly(10, 100, 110, 180);
     EXPECT_FALSE(p.DrawPart(7, TinyPoint(10, 300), TinyRect(0, 50, 0, 40)));

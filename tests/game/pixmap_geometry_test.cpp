@@ -1,5 +1,7 @@
 #include "pixmap_fixture.h"
 
+#include <cmath>
+
 using namespace TorvelTest;
 using WindowsPhoneTorvelGlimo::Def;
 using WindowsPhoneTorvelGlimo::TinyPoint;
@@ -141,6 +143,19 @@ TEST_F(PixmapGeometry, OpacityDarkensAsWellAsFades)
     EXPECT_EQ(Pixel(320, 280), sheet);
 }
 
+TEST_F(PixmapGeometry, OpacityOutsideZeroToOneIsHeldToTheRange)
+{
+    auto& p = Load(640, 480);
+    game->ClearTo(Black);
+    // Just above 1 must not wrap the alpha byte round to nearly transparent.
+    p.QuickIcon(Def::CHTORVELGLIMO, 0, TinyPoint(0, 0), 1.01, 0.0);
+    EXPECT_EQ(Pixel(320, 80), IconColour(TagTorvel, 0));
+    p.QuickIcon(Def::CHBUTTON, 5, TinyPoint(0, 200), -0.5, 0.0);
+    p.QuickIcon(Def::CHBUTTON, 5, TinyPoint(100, 200), std::nan(""), 0.0);
+    EXPECT_EQ(Pixel(20, 220), Black);
+    EXPECT_EQ(Pixel(120, 220), Black);
+}
+
 TEST_F(PixmapGeometry, RotationTurnsTheIconAboutItsCentre)
 {
     auto& p = Load(640, 480);
@@ -201,4 +216,14 @@ TEST_F(PixmapGeometry, ChannelsWithoutIconsDrawNothing)
     p.QuickIcon(Def::CHBUTTON, -1, TinyPoint(10, 10));
     p.QuickIcon(Def::CHBUTTON, -7, TinyPoint(10, 10));
     EXPECT_EQ(Pixel(20, 20), Cornflower);
+}
+
+TEST_F(PixmapGeometry, WithoutAGraphicsDeviceThereIsNothingToShow)
+{
+    Microsoft::Xna::Framework::Graphics::GraphicsDeviceManager unbound;
+    WindowsPhoneTorvelGlimo::Pixmap p(game.get(), unbound);
+    p.LoadContent();
+    EXPECT_EQ(p.getDrawBoundsProperty(), TinyRect());
+    EXPECT_DOUBLE_EQ(p.getZoomProperty(), 0.0);
+    EXPECT_EQ(p.getOriginProperty(), TinyPoint(0, 0));
 }

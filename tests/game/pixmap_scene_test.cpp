@@ -3,6 +3,8 @@
 #include "WindowsPhoneTorvelGlimo/Text.h"
 #include "pixmap_fixture.h"
 
+#include <cstdlib>
+
 using namespace TorvelTest;
 using WindowsPhoneTorvelGlimo::Def;
 using WindowsPhoneTorvelGlimo::Jauge;
@@ -23,8 +25,8 @@ constexpr Rgba GaugeBlue{30, 60, 220, 255};
 
 } // namespace
 
-// A menu-like frame on the initial 800 x 480 window (origin 80, 0), saved as a picture
-// in the build folder for a look, with the placements checked pixel by pixel.
+// A menu-like frame on the initial 800 x 480 window (origin 80, 0), with the placements
+// checked pixel by pixel.
 TEST_F(PixmapScene, TextGaugesAndSliderLandWhereTheyBelong)
 {
     auto& p = Load(800, 480);
@@ -53,7 +55,10 @@ TEST_F(PixmapScene, TextGaugesAndSliderLandWhereTheyBelong)
 
     p.DrawInputButton(TinyRect(600, 740, 20, 160), Def::ButtonGlyph::InitPlay, false, false);
 
-    game->SaveScreen(std::filesystem::path(TORVEL_BINARY_DIR) / "services-scene.png");
+    // Tests leave no files behind; for a look at the frame, name a file in TORVEL_SCENE_PNG.
+    if (const char* picture = std::getenv("TORVEL_SCENE_PNG"); picture != nullptr && *picture != '\0') {
+        game->SaveScreen(picture);
+    }
 
     // Title: 'T' at play-area (20, 20), that is screen (100, 20); the font block starts 4 rows down.
     EXPECT_EQ(Pixel(105, 36), IconColour(TagText, 'T'));

@@ -86,12 +86,13 @@ void post(cairo_t* cr, double x, double top)
 }
 
 // The sign of mission door n of a hub; walking into it enters the mission.
-void hubSign(cairo_t* cr, int frame, int)
+void hubSign(cairo_t* cr, int, int icon)
 {
+    const int n = icon - 173;
     post(cr, 32, 30);
     roundedRect(cr, 10, 8, 44, 28, 5);
     fillLit(cr, Rgb{0.98, 0.90, 0.62}, 10, 8, 44, 28);
-    label(cr, std::to_string(frame + 1), 32, 22.5, 19, Rgb{0.85, 0.35, 0.20});
+    label(cr, std::to_string(n), 32, 22.5, 19, Rgb{0.85, 0.35, 0.20});
 }
 
 // A slab in the middle two quarter columns (x 16 ... 48), full height.
@@ -188,8 +189,9 @@ void keyDoor(cairo_t* cr, int frame, int)
 }
 
 // Treasure door n: it opens once n treasures are found, so it shows n.
-void treasureDoor(cairo_t* cr, int frame, int)
+void treasureDoor(cairo_t* cr, int, int icon)
 {
+    const int n = icon - 420;
     slab(cr, Rgb{0.45, 0.35, 0.60});
     cairo_move_to(cr, 32, 8);
     cairo_line_to(cr, 41, 16);
@@ -204,7 +206,7 @@ void treasureDoor(cairo_t* cr, int frame, int)
     cairo_stroke(cr);
     roundedRect(cr, 19, 34, 26, 20, 4);
     fillInk(cr, Rgb{0.98, 0.96, 0.90}, 1.0, 1.5);
-    label(cr, std::to_string(frame + 1), 32, 44.5, frame + 1 >= 10 ? 12 : 15, Rgb{0.45, 0.35, 0.60});
+    label(cr, std::to_string(n), 32, 44.5, n >= 10 ? 12 : 15, Rgb{0.45, 0.35, 0.60});
 }
 
 } // namespace

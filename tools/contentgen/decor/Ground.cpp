@@ -109,7 +109,7 @@ bool trimLook(Trim t, TrimLook& out)
     case Trim::Grass: out = {style::kGrass, 11, 3.0}; return true;
     case Trim::Moss: out = {Rgb{0.30, 0.55, 0.25}, 7, 2.5}; return true;
     case Trim::Leaves: out = {Rgb{0.90, 0.55, 0.18}, 9, 3.0}; return true;
-    case Trim::Stones: out = {mix(style::kStone, style::kEarth, 0.3), 6, 2.0}; return true;
+    case Trim::Stones: out = {style::kStone, 9, 2.5}; return true;
     case Trim::Sand: out = {Rgb{1.0, 0.90, 0.62}, 5, 1.5}; return true;
     case Trim::Ice: out = {Rgb{0.92, 0.98, 1.0}, 4, 1.0}; return true;
     case Trim::Snow: out = {Rgb{0.99, 0.99, 1.0}, 8, 2.0}; return true;

@@ -403,11 +403,11 @@ void bridgePlanks(cairo_t* cr, int icon)
             alpha = 1 - t * 0.6;
         }
         cairo_save(cr);
-        cairo_translate(cr, 8 + k * 16 + dx, 9 + dy);
+        cairo_translate(cr, 8 + k * 16 + dx, 8.5 + dy);
         cairo_rotate(cr, rot);
         cairo_push_group(cr);
-        roundedRect(cr, -7.5, -7, 15, 13, 2);
-        fillLit(cr, style::kWood, -7.5, -7, 15, 13, 1.6);
+        roundedRect(cr, -7.6, -7.5, 15.2, 15, 2);
+        fillLit(cr, style::kWood, -7.6, -7.5, 15.2, 15, 1.6);
         cairo_move_to(cr, -4, -2);
         cairo_line_to(cr, 4, -2);
         setColor(cr, shade(style::kWood, -0.35));

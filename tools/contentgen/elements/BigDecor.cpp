@@ -16,7 +16,10 @@ constexpr Rgb kBark{0.55, 0.36, 0.22};
 constexpr Rgb kRock{0.56, 0.56, 0.62};
 constexpr Rgb kCap{0.90, 0.28, 0.25};
 
-Rgb soft(Rgb c) { return shade(c, -0.08); }
+Rgb soft(Rgb c)
+{
+    return shade(c, -0.08);
+}
 
 void rock(cairo_t* cr, double cx, double base, double w, double h, Rgb c, unsigned seed)
 {
@@ -42,7 +45,8 @@ void rock(cairo_t* cr, double cx, double base, double w, double h, Rgb c, unsign
 void bush(cairo_t* cr, double cx, double base, double r, bool flowers, unsigned seed)
 {
     Rng rng(seed);
-    const double lobes[][3] = {{-0.7, -0.45, 0.6}, {0.7, -0.45, 0.6}, {0, -0.8, 0.7}, {-0.35, -0.3, 0.6}, {0.35, -0.3, 0.6}};
+    const double lobes[][3] = {
+        {-0.7, -0.45, 0.6}, {0.7, -0.45, 0.6}, {0, -0.8, 0.7}, {-0.35, -0.3, 0.6}, {0.35, -0.3, 0.6}};
     for (const auto& l : lobes) {
         circlePath(cr, cx + l[0] * r, base + l[1] * r, l[2] * r);
     }
@@ -85,7 +89,8 @@ void mushroom(cairo_t* cr, double cx, double base, double size)
     roundedRect(cr, cx - size * 0.18, base - size * 0.7, size * 0.36, size * 0.7, size * 0.1);
     fillLit(cr, Rgb{0.96, 0.92, 0.82}, cx - size * 0.2, base - size * 0.7, size * 0.4, size * 0.7, kBackLine);
     cairo_move_to(cr, cx - size * 0.6, base - size * 0.62);
-    cairo_curve_to(cr, cx - size * 0.6, base - size * 1.25, cx + size * 0.6, base - size * 1.25, cx + size * 0.6, base - size * 0.62);
+    cairo_curve_to(cr, cx - size * 0.6, base - size * 1.25, cx + size * 0.6, base - size * 1.25, cx + size * 0.6,
+                   base - size * 0.62);
     cairo_close_path(cr);
     fillLit(cr, soft(kCap), cx - size * 0.6, base - size * 1.1, size * 1.2, size * 0.5, kBackLine);
     const double dots[][2] = {{-0.3, -0.8}, {0.15, -0.95}, {0.35, -0.72}, {-0.05, -0.7}};
@@ -293,8 +298,12 @@ void paintBigDecor(Sheet& sheet)
             mushroom(cr, 44, 126, 64);
             mushroom(cr, 90, 126, 42);
         },
-        [](cairo_t* cr, int, int) { crystals(cr, 60, 126, Rgb{0.45, 0.75, 1.0}); },
-        [](cairo_t* cr, int, int) { crystals(cr, 60, 126, Rgb{1.0, 0.5, 0.8}); },
+        [](cairo_t* cr, int, int) {
+            crystals(cr, 60, 126, Rgb{0.45, 0.75, 1.0});
+        },
+        [](cairo_t* cr, int, int) {
+            crystals(cr, 60, 126, Rgb{1.0, 0.5, 0.8});
+        },
         [](cairo_t* cr, int, int) { signpost(cr, 60, 126); },
         [](cairo_t* cr, int, int) { cactus(cr, 64, 126); },
         [](cairo_t* cr, int, int) { column(cr, 64, 126, 110, false); },
@@ -303,7 +312,9 @@ void paintBigDecor(Sheet& sheet)
             bush(cr, 36, 126, 22, true, 30);
             rock(cr, 94, 126, 50, 34, kRock, 30);
         },
-        [](cairo_t* cr, int, int) { crystals(cr, 60, 126, Rgb{0.6, 1.0, 0.6}); },
+        [](cairo_t* cr, int, int) {
+            crystals(cr, 60, 126, Rgb{0.6, 1.0, 0.6});
+        },
     };
     for (int k = 0; k < 16; ++k) {
         drawExplo(sheet, 16 + k, pieces[k]);

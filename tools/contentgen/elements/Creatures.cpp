@@ -24,7 +24,10 @@ constexpr Rgb kSoot{0.34, 0.32, 0.42};
 // the profile left, the front view is drawn instead.
 constexpr double kFrontView = 0.3;
 
-bool showsFront(double yaw) { return std::fabs(std::cos(yaw * kPi)) < kFrontView; }
+bool showsFront(double yaw)
+{
+    return std::fabs(std::cos(yaw * kPi)) < kFrontView;
+}
 
 void angryBrows(cairo_t* cr, double lx, double rx, double y, double len)
 {
@@ -252,7 +255,10 @@ void wing(cairo_t* cr, double sx, double sy, double angle, double len, Rgb c)
     fillLit(cr, c, sx - len, sy - len, len, len);
 }
 
-double wingAngle(double flap) { return 0.9 * std::sin(2 * kPi * flap) - 0.1; }
+double wingAngle(double flap)
+{
+    return 0.9 * std::sin(2 * kPi * flap) - 0.1;
+}
 
 void birdSide(cairo_t* cr, double flap)
 {
@@ -284,16 +290,16 @@ void birdFront(cairo_t* cr, double flap)
     const double wa = wingAngle(flap);
     const double bob = -1.5 * std::sin(2 * kPi * flap);
     bothSides(cr, [&] {
-            cairo_save(cr);
-            cairo_translate(cr, 30, 30 + bob);
-            cairo_rotate(cr, -wa * 0.8);
-            cairo_move_to(cr, 6, 0);
-            cairo_curve_to(cr, 14, -12, 24, -10, 27, -4);
-            cairo_curve_to(cr, 22, 0, 16, 6, 6, 6);
-            cairo_close_path(cr);
-            cairo_restore(cr);
-            fillLit(cr, kBird, 36, 20, 22, 16);
-        });
+        cairo_save(cr);
+        cairo_translate(cr, 30, 30 + bob);
+        cairo_rotate(cr, -wa * 0.8);
+        cairo_move_to(cr, 6, 0);
+        cairo_curve_to(cr, 14, -12, 24, -10, 27, -4);
+        cairo_curve_to(cr, 22, 0, 16, 6, 6, 6);
+        cairo_close_path(cr);
+        cairo_restore(cr);
+        fillLit(cr, kBird, 36, 20, 22, 16);
+    });
     litBall(cr, kBird, 30, 34 + bob, 13, 13);
     ellipsePath(cr, 30, 40 + bob, 8, 6);
     setColor(cr, shade(kBird, 0.6));
@@ -490,10 +496,15 @@ void catcher(cairo_t* cr, double look, double hop)
     const double squash = 1.0 - 0.12 * (1 - hop);
     const double by = 38 - lift;
     const double lean = look * 4;
+    // Its shadow stays on the ground and shrinks as it jumps.
+    ellipsePath(cr, 30, 57, 20 - lift, 2.5);
+    cairo_set_source_rgba(cr, 0, 0, 0, 0.22);
+    cairo_fill(cr);
     for (int j = 0; j < 4; ++j) {
         const double fx = 13 + j * 11.3;
         cairo_move_to(cr, fx + lean * 0.3, by + 8);
-        cairo_curve_to(cr, fx - 2, by + 14, fx + 2 - (j < 2 ? 3 : -3) * hop, 54 - lift * 0.6, fx + (j < 2 ? -4 : 4), 56 - lift * 0.5);
+        cairo_curve_to(cr, fx - 2, by + 14, fx + 2 - (j < 2 ? 3 : -3) * hop, 54 - lift * 0.6, fx + (j < 2 ? -4 : 4),
+                       56 - lift * 0.5);
         setColor(cr, style::kInk);
         cairo_set_line_width(cr, 6.5);
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -576,8 +587,7 @@ void frames(Sheet& sheet, int first, int count, FramePainter paint)
 }
 
 // A side-view creature: the right-facing frames, their mirrors and the turns.
-template <typename Paint>
-void mirroredPair(Sheet& sheet, int right, int left, int count, Paint paint)
+template <typename Paint> void mirroredPair(Sheet& sheet, int right, int left, int count, Paint paint)
 {
     for (int k = 0; k < count; ++k) {
         sheet.draw(right + k, [&](cairo_t* cr, int, int) { paint(cr, 0.0, k); });

@@ -107,11 +107,9 @@ void glued(cairo_t* cr, int k)
     cairo_curve_to(cr, 46, 36, 54, 44, 54, 56);
     cairo_close_path(cr);
     fillLit(cr, kGlue, 6, 34, 48, 22);
-    for (int j = 0; j < 3; ++j) {
-        const double x = 16 + j * 14;
-        const double len = 4 + 3 * std::fabs(std::sin(t + j));
-        ellipsePath(cr, x, 42 + len, 2.2, len * 0.7);
-        fillInk(cr, kGlue, 1.0, 1.2);
+    // Bubbles in the goo swell and burst as he struggles.
+    for (int j = 0; j < 2; ++j) {
+        bubble(cr, 18 + j * 22, 47 - j * 2, 2.5 + 1.5 * std::fabs(std::sin(t + j * 1.2)));
     }
     ellipsePath(cr, 20, 44, 4, 2);
     cairo_set_source_rgba(cr, 1, 1, 1, 0.6);
@@ -216,7 +214,11 @@ void bubbleRing(cairo_t* cr, double turn, double radius, double pop)
             for (int d = 0; d < 3; ++d) {
                 const double da = a + (d - 1) * 0.5;
                 circlePath(cr, x + pop * 3.5 * std::cos(da), y + pop * 3.5 * std::sin(da), 1.8 - pop * 0.5);
-                fillInk(cr, Rgb{0.6, 0.85, 1.0}, 1.5 - pop, 0.8);
+                setColor(cr, Rgb{0.45, 0.78, 1.0}, 1.6 - pop);
+                cairo_fill_preserve(cr);
+                setColor(cr, shade(style::kWater, -0.25), 1.6 - pop);
+                cairo_set_line_width(cr, 0.8);
+                cairo_stroke(cr);
             }
         }
     }
@@ -242,7 +244,9 @@ void paintEffects(Sheet& sheet)
         sheet.draw(152 + k, [&](cairo_t* cr, int, int) { magicRing(cr, k * 2 * kPi / 25, 23, 5, 1.0); });
     }
     for (int k = 0; k < 4; ++k) {
-        sheet.draw(157 + k, [&](cairo_t* cr, int, int) { magicRing(cr, (5 + k) * 2 * kPi / 25, 24 + k * 1.5, 5 - k, 1 - k * 0.18); });
+        sheet.draw(157 + k, [&](cairo_t* cr, int, int) {
+            magicRing(cr, (5 + k) * 2 * kPi / 25, 24 + k * 1.5, 5 - k, 1 - k * 0.18);
+        });
     }
     for (int k = 0; k < 6; ++k) {
         sheet.draw(161 + k, [&](cairo_t* cr, int, int) { twinkle(cr, 30, 30, 6.5 + k * 2, Rgb{1.0, 0.95, 0.55}); });

@@ -2,7 +2,9 @@
 #include "Paint.h"
 #include "Rng.h"
 
+#include <array>
 #include <cmath>
+#include <vector>
 
 namespace contentgen::elements {
 
@@ -124,7 +126,7 @@ void zigzag(cairo_t* cr, double x0, double y0, double x1, double y1, Rng& rng)
         const double nx = -(y1 - y0);
         const double ny = x1 - x0;
         const double len = std::hypot(nx, ny);
-        const double off = rng.range(-7, 7);
+        const double off = (s % 2 == 0 ? 1 : -1) * rng.range(3, 8);
         cairo_line_to(cr, x0 + (x1 - x0) * t + nx / len * off, y0 + (y1 - y0) * t + ny / len * off);
     }
     cairo_line_to(cr, x1, y1);
@@ -144,9 +146,9 @@ void electricCloud(cairo_t* cr, int k)
         const double y1 = 64 + r1 * std::sin(a1);
         glow(cr, (x0 + x1) / 2, (y0 + y1) / 2, 24, kBolt, 0.5);
         zigzag(cr, x0, y0, x1, y1, rng);
-        setColor(cr, shade(kBolt, -0.45), 0.95);
-        cairo_set_line_width(cr, 6);
-        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        setColor(cr, Rgb{0.25, 0.45, 1.0}, 0.95);
+        cairo_set_line_width(cr, 5.5);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
         cairo_stroke_preserve(cr);
         setColor(cr, Rgb{0.92, 0.98, 1.0});
@@ -191,28 +193,35 @@ void crackle(cairo_t* cr, int k)
 }
 
 // 70-86: tentacles out of the ground; reach 1 (icon 70) holds the hero, 0 (86) just peeps out.
+// Each is a chain of shrinking discs along a line that bends more and more
+// toward its tip, so it curls like a living thing.
 void tentacles(cairo_t* cr, double reach)
 {
-    const double xs[] = {12, 30, 48};
+    const double xs[] = {10, 30, 50};
     for (int j = 0; j < 3; ++j) {
-        const double h = 6 + reach * (j == 1 ? 54 : 44);
-        const double base = xs[j];
-        const double lean = (j - 1) * 8 * reach;
-        const double curl = (j == 0 ? 1 : -1) * 10 * reach;
-        const double w = 5.5 - j % 2 * 0.5;
-        // A tapering body built from the centre line's two sides.
-        cairo_move_to(cr, base - w, 64);
-        cairo_curve_to(cr, base - w, 64 - h * 0.5, base + lean - w * 0.6, 64 - h * 0.8, base + lean + curl, 64 - h);
-        cairo_curve_to(cr, base + lean + w * 0.4, 64 - h * 0.8, base + w, 64 - h * 0.5, base + w, 64);
-        cairo_close_path(cr);
-        fillLit(cr, kTentacle, base - w, 64 - h, 2 * w + std::fabs(lean), h, 2.2);
-        for (int s = 1; s <= 3; ++s) {
-            const double t = s / 4.0;
-            if (h * t < 8) {
-                continue;
-            }
-            circlePath(cr, base + lean * t * t + w * 0.3, 64 - h * t, 1.6);
-            fillInk(cr, Rgb{1.0, 0.8, 0.9}, 1.0, 0.9);
+        const double len = 8 + reach * (j == 1 ? 58 : 48);
+        const double side = j == 0 ? 1.0 : (j == 2 ? -1.0 : (reach > 0.5 ? 1.0 : -1.0));
+        const int steps = 24;
+        double x = xs[j];
+        double y = 66;
+        double heading = -kPi / 2 - side * 0.15;
+        std::vector<std::array<double, 3>> discs;
+        for (int s = 0; s <= steps; ++s) {
+            const double t = static_cast<double>(s) / steps;
+            discs.push_back({x, y, 6.5 * (1 - t * 0.75)});
+            heading += side * (0.01 + 0.3 * t * t * t * reach);
+            x += std::cos(heading) * len / steps;
+            y += std::sin(heading) * len / steps;
+        }
+        cairo_new_path(cr);
+        for (const auto& d : discs) {
+            circlePath(cr, d[0], d[1], d[2]);
+        }
+        fillLitUnion(cr, kTentacle, xs[j] - 10, 64 - len, 20, len, 1.2);
+        for (int s = 4; s < steps - 2; s += 5) {
+            const auto& d = discs[s];
+            circlePath(cr, d[0] - side * d[2] * 0.45, d[1], d[2] * 0.3);
+            fillInk(cr, Rgb{1.0, 0.8, 0.9}, 1.0, 0.8);
         }
     }
 }
@@ -245,8 +254,7 @@ void sploutch(cairo_t* cr, int k)
     });
 }
 
-template <typename Paint>
-void icons(Sheet& sheet, int first, int count, Paint paint)
+template <typename Paint> void icons(Sheet& sheet, int first, int count, Paint paint)
 {
     for (int k = 0; k < count; ++k) {
         drawExplo(sheet, first + k, [&](cairo_t* cr, int, int) { paint(cr, k); });

@@ -21,8 +21,7 @@ constexpr Rgb kSpark{1.0, 0.62, 0.12};
 
 // Squeezes a picture about the vertical line x = cx as it turns away from the
 // viewer: turn 0 face-on, 1 edge-on.
-template <typename Paint>
-void spun(cairo_t* cr, double cx, double turn, Paint paint)
+template <typename Paint> void spun(cairo_t* cr, double cx, double turn, Paint paint)
 {
     const double sx = std::max(0.12, std::cos(turn * kPi / 2));
     cairo_save(cr);
@@ -311,7 +310,8 @@ void potion(cairo_t* cr, Rgb liquid, double level, double swirl)
     bottlePath(cr);
     cairo_clip(cr);
     cairo_move_to(cr, 10, level + 2 * std::sin(swirl));
-    cairo_curve_to(cr, 24, level - 3 * std::sin(swirl), 36, level + 3 * std::sin(swirl), 50, level - 2 * std::sin(swirl));
+    cairo_curve_to(cr, 24, level - 3 * std::sin(swirl), 36, level + 3 * std::sin(swirl), 50,
+                   level - 2 * std::sin(swirl));
     cairo_line_to(cr, 50, 60);
     cairo_line_to(cr, 10, 60);
     cairo_close_path(cr);

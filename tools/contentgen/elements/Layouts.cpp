@@ -16,9 +16,15 @@ SheetLayout exploLayout()
     return SheetLayout{"icons/explo", 144, 144, 144, 144, 0, 10, 100};
 }
 
-int exploHeight(int icon) { return WindowsPhoneTorvelGlimo::Tables::table_explo_size[icon]; }
+int exploHeight(int icon)
+{
+    return WindowsPhoneTorvelGlimo::Tables::table_explo_size[icon];
+}
 
-int exploWidth(int icon) { return std::max(exploHeight(icon), 128); }
+int exploWidth(int icon)
+{
+    return std::max(exploHeight(icon), 128);
+}
 
 void drawExplo(Sheet& sheet, int icon, const Sheet::Painter& paint)
 {

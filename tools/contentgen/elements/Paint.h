@@ -11,7 +11,10 @@ namespace contentgen::elements {
 constexpr double kPi = 3.141592653589793;
 
 void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry);
-inline void circlePath(cairo_t* cr, double cx, double cy, double r) { ellipsePath(cr, cx, cy, r, r); }
+inline void circlePath(cairo_t* cr, double cx, double cy, double r)
+{
+    ellipsePath(cr, cx, cy, r, r);
+}
 // A star with `points` tips between the radii, first tip at angle `turn` (radians, 0 = up).
 void starPath(cairo_t* cr, double cx, double cy, double outer, double inner, int points, double turn);
 

@@ -10,8 +10,7 @@ namespace {
 
 using WindowsPhoneTorvelGlimo::Tables;
 
-template <std::size_t N>
-Strip strip(const char* name, const short (&table)[N])
+template <std::size_t N> Strip strip(const char* name, const short (&table)[N])
 {
     return {name, std::vector<int>(std::begin(table), std::end(table))};
 }
@@ -132,7 +131,7 @@ void saveStrips(const Sheet& sheet, const std::vector<Strip>& strips, const std:
         const int rows = (n + perRow - 1) / perRow;
         Canvas out(cols * (l.pitchX + 2) + 2, rows * (l.pitchY + 2) + 2);
         cairo_t* cr = out.cr();
-        cairo_set_source_rgb(cr, 0.6, 0.74, 0.9);  // a sky tone, as in most regions
+        cairo_set_source_rgb(cr, 0.6, 0.74, 0.9); // a sky tone, as in most regions
         cairo_paint(cr);
         for (int k = 0; k < n; ++k) {
             const int x = 2 + (k % perRow) * (l.pitchX + 2);

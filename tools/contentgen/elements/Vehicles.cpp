@@ -1,5 +1,5 @@
-#include "ElementSheets.h"
 #include "hero/Vehicles.h"
+#include "ElementSheets.h"
 
 namespace contentgen::elements {
 
@@ -14,8 +14,7 @@ hero::GlimoPose nobody()
     return p;
 }
 
-template <typename Draw>
-void parked(Sheet& sheet, int icon, Draw draw)
+template <typename Draw> void parked(Sheet& sheet, int icon, Draw draw)
 {
     sheet.draw(icon, [&](cairo_t* cr, int, int) { draw(cr, nobody(), hero::Ride{}); });
 }

@@ -57,8 +57,10 @@ struct Geometry {
     double farSign() const { return p.yaw >= 0.5 ? 1.0 : -1.0; }
     void shoulder(bool nearSide, double& x, double& y) const
     {
-        const double az = nearSide ? rad(80 - 88 * p.yaw) : rad(-80 + 90 * p.yaw);
-        toCell(p.radius * 0.9 * std::sin(az), p.radius * 0.36, x, y);
+        // In profile the near shoulder sits low and a little back, so a swinging
+        // arm passes the belly rather than the mouth.
+        const double az = nearSide ? rad(80 - 95 * p.yaw) : rad(-80 + 80 * p.yaw);
+        toCell(p.radius * 0.9 * std::sin(az), p.radius * (0.3 + 0.18 * p.yaw), x, y);
     }
     void hip(bool nearSide, double& x, double& y) const
     {
@@ -398,8 +400,8 @@ void drawCap(cairo_t* cr, const Geometry& g)
     fillLit(cr, shade(p.look.cap, 0.2), back - 2, -0.62 * r - 2, 4, 4, 1.1);
     // Brim: out in front in profile, a wide lip seen from the front.
     const double bx = r * (0.18 + 0.72 * hy);
-    const double brx = r * (0.62 - 0.12 * std::abs(hy));
-    const double bry = r * (0.15 - 0.04 * hy);
+    const double brx = r * (0.92 - 0.4 * std::abs(hy));
+    const double bry = r * (0.22 - 0.11 * std::abs(hy));
     cairo_save(cr);
     cairo_translate(cr, bx, 0.02 * r);
     cairo_rotate(cr, rad(6 * hy));
@@ -409,7 +411,7 @@ void drawCap(cairo_t* cr, const Geometry& g)
     cairo_arc(cr, 0, 0, 1, profile ? -kPi * 0.15 : 0, profile ? kPi * 1.15 : kPi);
     cairo_close_path(cr);
     cairo_restore(cr);
-    fillLit(cr, shade(p.look.cap, -0.1), bx - brx, -bry, 2 * brx, 2 * bry, kLine);
+    fillLit(cr, shade(p.look.cap, -0.22), bx - brx, -bry, 2 * brx, 2 * bry, kLine);
     cairo_restore(cr);
 }
 

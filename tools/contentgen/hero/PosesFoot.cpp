@@ -45,8 +45,8 @@ GlimoPose walk(const GlimoLook& l, double phase)
 GlimoPose crouch(const GlimoLook& l, double depth)
 {
     GlimoPose p = base(l);
-    p.squash = 0.1 + 0.22 * depth;
-    p.y = 36 + 5 * depth;
+    p.squash = 0.06 + 0.14 * depth;
+    p.y = 36 + 6 * depth;
     p.nearLeg = {40 * depth, 7 - 3 * depth, true, false, Hand::Fist, -60 * depth};
     p.farLeg = {-30 * depth, 7 - 3 * depth, true, false, Hand::Fist, 50 * depth};
     p.nearArm = {30 + 20 * depth, 7};

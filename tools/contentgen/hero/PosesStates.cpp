@@ -94,8 +94,8 @@ void addStateIcons(std::vector<HeroIcon>& icons)
     }
     icons.push_back({48, "a life (small head for the status line)", [](cairo_t* cr, const GlimoLook& l) {
                          GlimoPose p = front(l);
-                         p.radius = 7;
-                         p.x = 8;
+                         p.radius = 6.6;
+                         p.x = 7.6;
                          p.y = 31;
                          p.nearArm.show = p.farArm.show = p.nearLeg.show = p.farLeg.show = false;
                          p.blush = false;

@@ -79,8 +79,8 @@ void makeYoupie(const Output& out)
     p.yaw = 0.12;
     p.y = 33;
     p.squash = -0.04;
-    p.nearArm = {150, 10, true, false, Hand::Open, 10};
-    p.farArm = {148, 10, true, false, Hand::Open, 10};
+    p.nearArm = {148, 13, true, false, Hand::Open, 12};
+    p.farArm = {148, 13, true, false, Hand::Open, 12};
     p.nearLeg = {28, 7, true, false, Hand::Fist, -45};
     p.farLeg = {22, 7, true, false, Hand::Fist, -35};
     p.mouth = Mouth::Grin;

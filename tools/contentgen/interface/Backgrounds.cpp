@@ -280,8 +280,8 @@ void makeBackgrounds(const Output& out)
     const struct {
         const char* name;
         void (*paint)(cairo_t*);
-    } scenes[] = {{"wait", paintWait},   {"init", paintInit}, {"pause", paintPause},
-                  {"lost", paintLost},   {"win", paintWin},   {"setup", paintSetup}};
+    } scenes[] = {{"wait", paintWait}, {"init", paintInit}, {"pause", paintPause},
+                  {"lost", paintLost}, {"win", paintWin},   {"setup", paintSetup}};
     for (const auto& scene : scenes) {
         Sheet sheet(pictureLayout(std::string("backgrounds/") + scene.name, kW, kH));
         sheet.draw(0, [&](cairo_t* cr, int, int) { scene.paint(cr); });

@@ -2,6 +2,8 @@
 #include "Paint.h"
 #include "hero/GlimoFigure.h"
 
+#include <cmath>
+
 namespace contentgen::ui {
 
 namespace {
@@ -20,22 +22,19 @@ SheetLayout buttonLayout()
 // The decoy: a wind-up doll of the hero, so the counter reads as "little Glimos".
 void paintDecoy(cairo_t* cr)
 {
-    // The key first: it sticks out behind the doll.
+    // The key first: it sticks out of the doll's back, a shaft and a two-looped bow.
     cairo_save(cr);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    setColor(cr, style::kInk);
-    cairo_set_line_width(cr, 4.6);
-    cairo_move_to(cr, 26, 22);
-    cairo_line_to(cr, 34, 22);
-    cairo_stroke(cr);
-    setColor(cr, style::kGold);
-    cairo_set_line_width(cr, 2.2);
-    cairo_move_to(cr, 26, 22);
-    cairo_line_to(cr, 34, 22);
-    cairo_stroke(cr);
-    for (double dy : {-4.5, 4.5}) {
-        circlePath(cr, 35.5, 22 + dy, 3.4);
-        fillLit(cr, style::kGold, 32, 18 + dy, 7, 7, 1.4);
+    for (int pass = 0; pass < 2; ++pass) {
+        setColor(cr, pass == 0 ? style::kInk : style::kGold);
+        cairo_set_line_width(cr, pass == 0 ? 5.0 : 2.4);
+        cairo_move_to(cr, 24, 21);
+        cairo_line_to(cr, 32, 17);
+        cairo_stroke(cr);
+        for (double a : {-0.9, 0.5}) {
+            circlePath(cr, 34.5 + 3.4 * std::cos(a), 16 + 3.4 * std::sin(a) - 1, 3.1);
+            cairo_stroke(cr);
+        }
     }
     cairo_restore(cr);
 

@@ -12,7 +12,7 @@ namespace {
 constexpr int kCell = 32;
 constexpr double kBaseline = 23.5;
 constexpr double kFontSize = 24.0;
-constexpr double kOutline = 1.5;  // dark rim around every letter, so it reads on any background
+constexpr double kOutline = 1.5; // dark rim around every letter, so it reads on any background
 
 SheetLayout fontLayout()
 {
@@ -44,17 +44,28 @@ void paintLetter(cairo_t* cr, char32_t c, int advance)
     const std::string text = utf8(c);
     cairo_set_font_face(cr, fontFace("DejaVuSans-Bold.ttf"));
     cairo_set_font_size(cr, kFontSize);
-    cairo_text_extents_t e;
-    cairo_text_extents(cr, text.c_str(), &e);
-    if (e.width <= 0) {
+    // Unhinted outlines: the same shape wherever the letter lands, so the measure below holds.
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_set_font_options(cr, options);
+    cairo_font_options_destroy(options);
+    // Measure the outline itself: hinted text metrics can be a pixel off.
+    cairo_new_path(cr);
+    cairo_move_to(cr, 0, 0);
+    cairo_text_path(cr, text.c_str());
+    double x1, y1, x2, y2;
+    cairo_path_extents(cr, &x1, &y1, &x2, &y2);
+    cairo_new_path(cr);
+    if (x2 <= x1) {
         return;
     }
     // Ink may cover [0.25, advance + 0.75]: the last column is the one-pixel gap the pen adds.
     const double room = advance + 0.5 - 2 * kOutline;
-    const double squeeze = std::min(1.0, room / e.width);
+    const double squeeze = std::min(1.0, room / (x2 - x1));
     const double centre = (advance + 1.0) / 2.0;
     cairo_save(cr);
-    cairo_translate(cr, centre - (e.x_bearing + e.width / 2) * squeeze, kBaseline);
+    cairo_translate(cr, centre - (x1 + x2) / 2 * squeeze, kBaseline);
     cairo_scale(cr, squeeze, 1.0);
     cairo_move_to(cr, 0, 0);
     cairo_text_path(cr, text.c_str());
@@ -104,7 +115,8 @@ void saveSample(const Canvas& font, const Output& out)
     const std::string lines[] = {
         "Torvel Glimo : Player A  Main gates : 3/12  Glimo : 7"s,
         "R\xC3\xA9glages : Bruitages, Acc\xC3\xA9l\xC3\xA9rom\xC3\xA8tre, for\xC3\xAAt, gar\xC3\xA7on, o\xC3\xB9, No\xC3\xABl,"s,
-        "\xC3\xAEle, na\xC3\xAF" "f, t\xC3\xB4t, d\xC3\xBB, \xC3\xA0 droite, m\xC3\xA2t, \xC3\xBC\xC3\xA4\xC3\xB6 #@$%&*()[]{}?!"s,
+        "\xC3\xAEle, na\xC3\xAF"
+        "f, t\xC3\xB4t, d\xC3\xBB, \xC3\xA0 droite, m\xC3\xA2t, \xC3\xBC\xC3\xA4\xC3\xB6 #@$%&*()[]{}?!"s,
         "Press Right \x00 and Jump \x08. Take it with \t, pull with \x03 \x0c \n"s,
         "Use \x04 \x02 \x06 \x05 \x07 to direct. Tilt the phone \x0b \x0d \x0e bullet"s,
     };

@@ -5,12 +5,12 @@
 // The sheets of the menus and the on-screen controls, one painter per sheet.
 namespace contentgen::ui {
 
-void makeFont(const Output& out);         // icons/text and a sample line for review
-void makeButtons(const Output& out);      // icons/button
-void makeGauges(const Output& out);       // icons/jauge
-void makePad(const Output& out);          // icons/pad
-void makeTitle(const Output& out);        // backgrounds/torvelglimo and backgrounds/gear
-void makeBackgrounds(const Output& out);  // the six menu backgrounds
+void makeFont(const Output& out);        // icons/text and a sample line for review
+void makeButtons(const Output& out);     // icons/button
+void makeGauges(const Output& out);      // icons/jauge
+void makePad(const Output& out);         // icons/pad
+void makeTitle(const Output& out);       // backgrounds/torvelglimo and backgrounds/gear
+void makeBackgrounds(const Output& out); // the six menu backgrounds
 
 // A sheet that holds one whole picture.
 SheetLayout pictureLayout(const std::string& asset, int w, int h);

@@ -18,7 +18,8 @@ void checkAgainstInventory(const Sheet& sheet, const Output& out)
         }
         for (int icon = e.first; icon <= e.last; ++icon) {
             if (icon < 0 || icon >= l.count) {
-                throw std::runtime_error(l.asset + ": inventoried icon " + std::to_string(icon) + " is not on the sheet");
+                throw std::runtime_error(l.asset + ": inventoried icon " + std::to_string(icon) +
+                                         " is not on the sheet");
             }
             const bool ink = anyInk(sheet.canvas().surface(), l.cellX(icon), l.cellY(icon), l.cellW, l.cellH);
             const bool blank = e.role == "blank";

@@ -7,7 +7,7 @@ namespace contentgen::ui {
 
 namespace {
 
-constexpr double kC = 70;  // centre of a 140-pixel cell
+constexpr double kC = 70; // centre of a 140-pixel cell
 constexpr double kOutline = 4.0;
 
 SheetLayout padLayout()

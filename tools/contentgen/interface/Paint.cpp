@@ -97,9 +97,9 @@ Sign menuSign(double cx, double cy, double s)
     Sign sign;
     for (double row : {-0.55, 0.0, 0.55}) {
         sign.push_back({[=](cairo_t* cr) {
-            cairo_move_to(cr, cx - 0.6 * s, cy + row * s);
-            cairo_line_to(cr, cx + 0.6 * s, cy + row * s);
-        },
+                            cairo_move_to(cr, cx - 0.6 * s, cy + row * s);
+                            cairo_line_to(cr, cx + 0.6 * s, cy + row * s);
+                        },
                         0.3 * s});
     }
     return sign;
@@ -198,12 +198,12 @@ Sign checkSign(double cx, double cy, double s)
 Sign trashSign(double cx, double cy, double s)
 {
     return {{[=](cairo_t* cr) {
-                 cairo_move_to(cr, cx - 0.55 * s, cy - 0.35 * s);
-                 cairo_line_to(cr, cx + 0.55 * s, cy - 0.35 * s);
-                 cairo_line_to(cr, cx + 0.42 * s, cy + 0.85 * s);
-                 cairo_line_to(cr, cx - 0.42 * s, cy + 0.85 * s);
-                 cairo_close_path(cr);
-             }},
+                cairo_move_to(cr, cx - 0.55 * s, cy - 0.35 * s);
+                cairo_line_to(cr, cx + 0.55 * s, cy - 0.35 * s);
+                cairo_line_to(cr, cx + 0.42 * s, cy + 0.85 * s);
+                cairo_line_to(cr, cx - 0.42 * s, cy + 0.85 * s);
+                cairo_close_path(cr);
+            }},
             {[=](cairo_t* cr) { roundedRect(cr, cx - 0.72 * s, cy - 0.62 * s, 1.44 * s, 0.2 * s, 0.08 * s); }},
             {[=](cairo_t* cr) { roundedRect(cr, cx - 0.2 * s, cy - 0.85 * s, 0.4 * s, 0.3 * s, 0.08 * s); }}};
 }

@@ -18,14 +18,14 @@ void circlePath(cairo_t* cr, double cx, double cy, double r);
 // All ink is laid first and all white after, so overlapping parts merge into one sign.
 struct SignPart {
     std::function<void(cairo_t*)> path;
-    double lineWidth = 0;  // 0: fill the path; otherwise stroke it this wide with round ends
+    double lineWidth = 0; // 0: fill the path; otherwise stroke it this wide with round ends
 };
 using Sign = std::vector<SignPart>;
 void drawSign(cairo_t* cr, const Sign& sign, double outline, Rgb fill = {1, 1, 1});
 
 // Signs centred on (cx, cy) with half-size s.
 Sign playSign(double cx, double cy, double s);
-Sign arrowSign(double cx, double cy, double s, double angle);  // angle 0 points right, pi/2 down
+Sign arrowSign(double cx, double cy, double s, double angle); // angle 0 points right, pi/2 down
 Sign pauseSign(double cx, double cy, double s);
 Sign menuSign(double cx, double cy, double s);
 Sign homeSign(double cx, double cy, double s);

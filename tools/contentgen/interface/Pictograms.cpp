@@ -35,16 +35,14 @@ void tiltedPhone(cairo_t* cr, double angle)
     cairo_save(cr);
     cairo_translate(cr, 16, 0);
     cairo_scale(cr, side, 1);
-    drawSign(cr,
-             {{[](cairo_t* c) { cairo_arc(c, 0, 19, 14, -kPi / 2 - 0.9, -kPi / 2 + 0.55); }, 2.2},
-              {[](cairo_t* c) {
-                  const double ex = 14 * std::cos(-kPi / 2 + 0.55);
-                  const double ey = 19 + 14 * std::sin(-kPi / 2 + 0.55);
-                  cairo_move_to(c, ex + 4.2, ey + 0.5);
-                  cairo_line_to(c, ex - 2.5, ey - 3.2);
-                  cairo_line_to(c, ex - 0.8, ey + 4.2);
-                  cairo_close_path(c);
-              }}},
+    drawSign(cr, {{[](cairo_t* c) { cairo_arc(c, 0, 19, 14, -kPi / 2 - 0.9, -kPi / 2 + 0.55); }, 2.2}, {[](cairo_t* c) {
+                      const double ex = 14 * std::cos(-kPi / 2 + 0.55);
+                      const double ey = 19 + 14 * std::sin(-kPi / 2 + 0.55);
+                      cairo_move_to(c, ex + 4.2, ey + 0.5);
+                      cairo_line_to(c, ex - 2.5, ey - 3.2);
+                      cairo_line_to(c, ex - 0.8, ey + 4.2);
+                      cairo_close_path(c);
+                  }}},
              0.9, {1.0, 0.85, 0.2});
     cairo_restore(cr);
 }

@@ -23,9 +23,9 @@ namespace {
 
 struct Letter {
     std::string text;
-    double x, y;       // left end of the baseline
-    double size;       // font size
-    double angle;      // degrees
+    double x, y;  // left end of the baseline
+    double size;  // font size
+    double angle; // degrees
     Rgb colour;
 };
 
@@ -92,7 +92,7 @@ void paintTitle(cairo_t* cr)
 {
     const double base = 128;
     std::vector<Letter> letters;
-    double x = 14;
+    double x = 8;
     const std::string torvel = "Torvel";
     for (std::size_t i = 0; i < torvel.size(); ++i) {
         const std::string t(1, torvel[i]);
@@ -100,7 +100,7 @@ void paintTitle(cairo_t* cr)
         letters.push_back({t, x, base - 6 + bounce, 72, (i % 2 == 0 ? -5.0 : 4.0), {0.30, 0.72, 0.28}});
         x += advanceOf(cr, t, 72) - 2;
     }
-    x += 12;
+    x += 18;
     const std::string glimo = "Glim";
     for (std::size_t i = 0; i < glimo.size(); ++i) {
         const std::string t(1, glimo[i]);

@@ -47,8 +47,13 @@ void foliage(cairo_t* cr, double x, double y, double r, Rgb c, double alpha)
         cairo_new_sub_path(cr);
         cairo_arc(cr, x + std::cos(a) * r * 0.6, y + std::sin(a) * r * 0.45, r * 0.6, 0, 2 * kPi);
     }
-    setColor(cr, c);
+    cairo_pattern_t* p = cairo_pattern_create_linear(x - r, y - r, x + r * 0.4, y + r);
+    const Rgb hi = shade(c, 0.25);
+    cairo_pattern_add_color_stop_rgb(p, 0, hi.r, hi.g, hi.b);
+    cairo_pattern_add_color_stop_rgb(p, 1, c.r, c.g, c.b);
+    cairo_set_source(cr, p);
     cairo_fill(cr);
+    cairo_pattern_destroy(p);
     cairo_pop_group_to_source(cr);
     cairo_paint_with_alpha(cr, alpha);
 }
@@ -81,9 +86,9 @@ void paintForest(Canvas& c)
     present(c, img);
     cairo_t* cr = c.cr();
     Rng rng(207);
-    for (int k = 0; k < 12; ++k) {
-        const double x = rng.range(0, kWidth), w = rng.range(8, 16);
-        wrapped(cr, [&] { trunk(cr, x, w, Rgb{0.58, 0.66, 0.56}); });
+    for (int k = 0; k < 7; ++k) {
+        const double x = rng.range(0, kWidth), w = rng.range(6, 12);
+        wrapped(cr, [&] { trunk(cr, x, w, Rgb{0.64, 0.72, 0.60}); });
     }
     for (int k = 0; k < 18; ++k) {
         const double x = rng.range(0, kWidth), y = rng.range(0, kHeight), r = rng.range(40, 80);
@@ -161,7 +166,7 @@ void paintFactory(Canvas& c)
         // Wall panels of 80 pixels, which divide both sides of the picture.
         const int px = x % 80, py = y % 80;
         const double n = wrapFbm(x, y, 16, 12, 2, 221);
-        Rgb col = mix(Rgb{0.50, 0.56, 0.62}, Rgb{0.58, 0.63, 0.68}, n);
+        Rgb col = mix(Rgb{0.34, 0.33, 0.36}, Rgb{0.40, 0.38, 0.40}, n);
         col = shade(col, (decor::hash01(x / 80, y / 80, 223) - 0.5) * 0.08);
         if (px == 0 || py == 0) col = shade(col, -0.18);
         if (px == 1 || py == 1) col = shade(col, 0.12);
@@ -171,25 +176,25 @@ void paintFactory(Canvas& c)
     present(c, img);
     cairo_t* cr = c.cr();
     wrapped(cr, [&] {
-        gear(cr, 180, 330, 95, 12, Rgb{0.46, 0.51, 0.57});
-        gear(cr, 330, 250, 55, 9, Rgb{0.48, 0.53, 0.59});
-        gear(cr, 540, 90, 70, 10, Rgb{0.46, 0.51, 0.57});
+        gear(cr, 180, 330, 95, 12, Rgb{0.29, 0.28, 0.31});
+        gear(cr, 330, 250, 55, 9, Rgb{0.31, 0.30, 0.33});
+        gear(cr, 540, 90, 70, 10, Rgb{0.29, 0.28, 0.31});
         // Pipes: one across the picture, one down it, both wrapping.
         for (int k = 0; k < 2; ++k) {
             const double y = 150 + k * 22;
             cairo_rectangle(cr, 0, y, kWidth, 14);
-            setColor(cr, k ? Rgb{0.55, 0.52, 0.47} : Rgb{0.50, 0.56, 0.54});
+            setColor(cr, k ? Rgb{0.46, 0.38, 0.33} : Rgb{0.36, 0.42, 0.40});
             cairo_fill(cr);
             cairo_rectangle(cr, 0, y + 2, kWidth, 3);
-            setColor(cr, Rgb{0.66, 0.68, 0.66});
+            setColor(cr, Rgb{0.50, 0.50, 0.48});
             cairo_fill(cr);
         }
         cairo_rectangle(cr, 420, 0, 16, kHeight);
-        setColor(cr, Rgb{0.52, 0.54, 0.58});
+        setColor(cr, Rgb{0.38, 0.37, 0.40});
         cairo_fill(cr);
         for (int y = 40; y < kHeight; y += 120) {
             cairo_rectangle(cr, 416, y, 24, 8);
-            setColor(cr, Rgb{0.45, 0.47, 0.52});
+            setColor(cr, Rgb{0.30, 0.29, 0.32});
             cairo_fill(cr);
         }
     });
@@ -208,17 +213,33 @@ void paintUnderwater(Canvas& c)
     present(c, img);
     cairo_t* cr = c.cr();
     Rng rng(237);
-    // Seaweed shadows standing all over the deep.
-    for (int k = 0; k < 14; ++k) {
-        const double x = rng.range(0, kWidth), y = rng.range(0, kHeight), h = rng.range(60, 130);
-        const double lean = rng.range(-20, 20);
+    // Shoals of small fish far away, as dim shapes.
+    for (int k = 0; k < 7; ++k) {
+        const double x = rng.range(0, kWidth), y = rng.range(0, kHeight);
+        const double size = rng.range(7, 13);
+        const int dir = rng.below(2) ? 1 : -1;
+        const int count = 3 + rng.below(4);
+        double offs[7][2];
+        for (int f = 0; f < count; ++f) offs[f][0] = rng.range(-40, 40), offs[f][1] = rng.range(-22, 22);
         wrapped(cr, [&] {
-            cairo_move_to(cr, x - 5, y);
-            cairo_curve_to(cr, x - 5 + lean, y - h * 0.4, x - 5 - lean, y - h * 0.7, x + lean * 0.5, y - h);
-            cairo_curve_to(cr, x + 5 - lean, y - h * 0.7, x + 5 + lean, y - h * 0.4, x + 5, y);
-            cairo_close_path(cr);
-            setColor(cr, Rgb{0.16, 0.40, 0.45}, 0.55);
-            cairo_fill(cr);
+            for (int f = 0; f < count; ++f) {
+                const double fx = x + offs[f][0], fy = y + offs[f][1];
+                cairo_save(cr);
+                cairo_translate(cr, fx, fy);
+                cairo_scale(cr, dir, 1);
+                cairo_new_sub_path(cr);
+                cairo_save(cr);
+                cairo_scale(cr, size, size * 0.5);
+                cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+                cairo_restore(cr);
+                cairo_move_to(cr, -size * 0.8, 0);
+                cairo_line_to(cr, -size * 1.5, -size * 0.45);
+                cairo_line_to(cr, -size * 1.5, size * 0.45);
+                cairo_close_path(cr);
+                setColor(cr, Rgb{0.14, 0.34, 0.46}, 0.45);
+                cairo_fill(cr);
+                cairo_restore(cr);
+            }
         });
     }
     for (int k = 0; k < 40; ++k) {

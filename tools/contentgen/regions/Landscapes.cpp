@@ -185,7 +185,6 @@ void paintNight(Canvas& c)
     Image img = landscape(deep, Rgb{0.20, 0.24, 0.45}, 300, {}, deep);
     present(c, img);
     cairo_t* cr = c.cr();
-    clouds(cr, 6, 90, 180, Rgb{0.30, 0.34, 0.55}, 0.55, 89);
     dots(cr, 220, 0.6, 1.5, Rgb{1.0, 1.0, 0.92}, 0.4, 0.95, 97);
     Rng rng(101);
     for (int k = 0; k < 10; ++k) {
@@ -200,6 +199,7 @@ void paintNight(Canvas& c)
             cairo_stroke(cr);
         });
     }
+    clouds(cr, 6, 90, 180, Rgb{0.30, 0.34, 0.55}, 0.55, 89);
     // The crescent moon.
     wrapped(cr, [&] {
         cairo_push_group(cr);

@@ -34,9 +34,8 @@ void addHeroSounds(std::vector<Recipe>& list)
                         mix(s, chirp(0.12, 560.0, 1500.0, Shape::Sine, 0.04), 0.0, 0.4);
                         return s;
                     }});
-    list.push_back({2, "hop", false, 0.0, "small hop: a lighter, shorter take-off blip", [](Rng&) {
-                        return chirp(0.12, 420.0, 1100.0, Shape::Triangle, 0.04);
-                    }});
+    list.push_back({2, "hop", false, 0.0, "small hop: a lighter, shorter take-off blip",
+                    [](Rng&) { return chirp(0.12, 420.0, 1100.0, Shape::Triangle, 0.04); }});
     list.push_back({3, "land", false, 0.0, "landing on a lift, a vehicle or an unlisted floor: a soft padded thump",
                     [](Rng& rng) { return thud(rng, 110.0, 0.16, 0.5, 1400.0); }});
     list.push_back({4, "bump", false, 0.0, "head bumping a ceiling: a hollow 'bonk'", [](Rng& rng) {
@@ -44,17 +43,15 @@ void addHeroSounds(std::vector<Recipe>& list)
                         mix(s, thud(rng, 200.0, 0.1, 0.3, 2500.0), 0.0, 0.6);
                         return s;
                     }});
-    list.push_back({5, "turn", false, 0.0, "turning round: a tiny swish of the feet", [](Rng& rng) {
-                        return whoosh(rng, 0.12, 1500.0, 3500.0, 2.0);
-                    }});
+    list.push_back({5, "turn", false, 0.0, "turning round: a tiny swish of the feet",
+                    [](Rng& rng) { return whoosh(rng, 0.12, 1500.0, 3500.0, 2.0); }});
     list.push_back({6, "teeter", false, 0.0, "teetering at a platform edge: a wobbly 'whoa-oa'", [](Rng&) {
                         return voice(0.45, product(slide(420.0, 300.0, 0.45), wobble(7.0, 0.12)), 650.0, 1100.0);
                     }});
-    list.push_back({7, "look-down", false, 0.0, "crouching to look down: a short descending slide", [](Rng&) {
-                        return chirp(0.2, 700.0, 350.0, Shape::Triangle, 0.08);
-                    }});
-    list.push_back({8, "fall", false, 0.0, "falling out of the world, into lava or struck by lightning: a long falling whistle",
-                    [](Rng&) {
+    list.push_back({7, "look-down", false, 0.0, "crouching to look down: a short descending slide",
+                    [](Rng&) { return chirp(0.2, 700.0, 350.0, Shape::Triangle, 0.08); }});
+    list.push_back({8, "fall", false, 0.0,
+                    "falling out of the world, into lava or struck by lightning: a long falling whistle", [](Rng&) {
                         Signal s = tone(1.0, Shape::Sine, product(slide(1600.0, 300.0, 1.0), wobble(5.0, 0.02)),
                                         adsr(0.02, 0.1, 0.8, 0.75, 0.25));
                         mix(s, tone(1.0, Shape::Triangle, slide(800.0, 150.0, 1.0), adsr(0.05, 0.1, 0.4, 0.7, 0.3)),
@@ -64,12 +61,10 @@ void addHeroSounds(std::vector<Recipe>& list)
     list.push_back({9, "restart", false, 0.0, "a life used to restart: a soft magical upward harp run", [](Rng&) {
                         return melody({0.0, 4.0, 7.0, 12.0, 16.0}, 0.07, 0.3, Shape::Triangle);
                     }});
-    list.push_back({20, "look-down-end", false, 0.0, "standing up after looking down: a short rising slide", [](Rng&) {
-                        return chirp(0.15, 350.0, 650.0, Shape::Triangle, 0.06);
-                    }});
-    list.push_back({21, "look-up", false, 0.0, "looking up: a curious rising 'hm?'", [](Rng&) {
-                        return glimoVoice(0.25, 260.0, 420.0, 400.0, 900.0);
-                    }});
+    list.push_back({20, "look-down-end", false, 0.0, "standing up after looking down: a short rising slide",
+                    [](Rng&) { return chirp(0.15, 350.0, 650.0, Shape::Triangle, 0.06); }});
+    list.push_back({21, "look-up", false, 0.0, "looking up: a curious rising 'hm?'",
+                    [](Rng&) { return glimoVoice(0.25, 260.0, 420.0, 400.0, 900.0); }});
     list.push_back({25, "surface", false, 0.0, "swimming up to the surface: a splashy gasp of air", [](Rng& rng) {
                         Signal s = splash(rng, 0.25, 0.7);
                         Signal gasp = noise(0.25, rng, adsr(0.05, 0.05, 0.7, 0.15, 0.1));
@@ -106,9 +101,8 @@ void addHeroSounds(std::vector<Recipe>& list)
                         mix(s, click(rng, 1200.0, 0.06), 0.16);
                         return s;
                     }});
-    list.push_back({38, "push", false, 0.0, "pushing a box: a heavy scrape along the floor", [](Rng& rng) {
-                        return scrape(rng, 0.5, 500.0);
-                    }});
+    list.push_back({38, "push", false, 0.0, "pushing a box: a heavy scrape along the floor",
+                    [](Rng& rng) { return scrape(rng, 0.5, 500.0); }});
     list.push_back({39, "pull", false, 0.0, "gripping or pulling a box: a grunt and a shorter scrape", [](Rng& rng) {
                         Signal s = scrape(rng, 0.4, 650.0);
                         mix(s, glimoVoice(0.15, 220.0, 200.0, 450.0, 950.0), 0.0, 0.5);
@@ -134,7 +128,9 @@ void addHeroSounds(std::vector<Recipe>& list)
                         return s;
                     }});
     list.push_back({48, "yawn", false, 0.0, "idle gesture: a sleepy yawn, rising then sinking", [](Rng&) {
-                        const Curve pitch = [](double t) { return t < 0.3 ? 220.0 + 300.0 * t : 310.0 - 250.0 * (t - 0.3); };
+                        const Curve pitch = [](double t) {
+                            return t < 0.3 ? 220.0 + 300.0 * t : 310.0 - 250.0 * (t - 0.3);
+                        };
                         return voice(0.7, pitch, 700.0, 1200.0);
                     }});
     list.push_back({49, "hum", false, 0.0, "idle gesture: a contented little hum", [](Rng&) {
@@ -167,15 +163,16 @@ void addHeroSounds(std::vector<Recipe>& list)
                         mix(s, chirp(0.12, 1600.0, 2400.0, Shape::Triangle, 0.04), 0.05, 0.4);
                         return s;
                     }});
-    list.push_back({74, "ghost", false, 0.0, "soul leaving or burnt death: a ghostly wavering 'oooo' falling away",
-                    [](Rng&) {
-                        Signal s = tone(0.95, Shape::Sine, product(slide(700.0, 250.0, 0.95), wobble(6.0, 0.06)),
-                                        adsr(0.1, 0.1, 0.8, 0.6, 0.35));
-                        mix(s, tone(0.95, Shape::Sine, product(slide(1050.0, 375.0, 0.95), wobble(6.5, 0.06)),
-                                    adsr(0.1, 0.1, 0.5, 0.6, 0.35)),
-                            0.0, 0.35);
-                        return s;
-                    }});
+    list.push_back(
+        {74, "ghost", false, 0.0, "soul leaving or burnt death: a ghostly wavering 'oooo' falling away", [](Rng&) {
+             Signal s = tone(0.95, Shape::Sine, product(slide(700.0, 250.0, 0.95), wobble(6.0, 0.06)),
+                             adsr(0.1, 0.1, 0.8, 0.6, 0.35));
+             mix(s,
+                 tone(0.95, Shape::Sine, product(slide(1050.0, 375.0, 0.95), wobble(6.5, 0.06)),
+                      adsr(0.1, 0.1, 0.5, 0.6, 0.35)),
+                 0.0, 0.35);
+             return s;
+         }});
     list.push_back({75, "saw-cut", false, 0.0, "cut by a saw: a whirring metallic zing", [](Rng& rng) {
                         Signal s = buzz(rng, 0.4, 180.0);
                         mix(s, partials(0.4, {1800.0, 2750.0}, {0.6, 0.4}, {0.1, 0.07}), 0.0, 0.7);

@@ -30,9 +30,8 @@ void addInterfaceSounds(std::vector<Recipe>& list)
                         mix(s, voice(0.18, slide(170.0, 120.0, 0.18), 450.0, 1000.0), 0.17);
                         return s;
                     }});
-    list.push_back({68, "twinkle", false, 0.0, "spare magic twinkle, a short shimmer of three high bells", [](Rng& rng) {
-                        return sparkle(rng, 0.35, 24.0, 3);
-                    }});
+    list.push_back({68, "twinkle", false, 0.0, "spare magic twinkle, a short shimmer of three high bells",
+                    [](Rng& rng) { return sparkle(rng, 0.35, 24.0, 3); }});
 }
 
 } // namespace contentgen::sounds

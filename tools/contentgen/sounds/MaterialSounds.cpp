@@ -11,12 +11,12 @@ namespace {
 // How a floor sounds when the hero lands on it (feet) or bumps it (head).
 struct Material {
     const char* name;
-    double body;       // pitch of the thump, Hz
+    double body; // pitch of the thump, Hz
     double bodyGain;
-    double noiseGain;  // crunch or rattle
-    double noiseHz;    // its brightness
-    double grainRate;  // 0 for a smooth surface
-    std::vector<double> ring;  // resonant partials, Hz; empty for dull stuff
+    double noiseGain;         // crunch or rattle
+    double noiseHz;           // its brightness
+    double grainRate;         // 0 for a smooth surface
+    std::vector<double> ring; // resonant partials, Hz; empty for dull stuff
     double ringDecay;
 };
 
@@ -46,7 +46,7 @@ Signal materialHit(Rng& rng, const Material& m, bool head)
             gains.push_back(1.0 / static_cast<double>(i + 1));
             decays.push_back(m.ringDecay / static_cast<double>(i + 1));
         }
-        mix(s, partials(seconds + m.ringDecay, hz, gains, decays), 0.0, 0.5);
+        mix(s, partials(seconds + 2.5 * m.ringDecay, hz, gains, decays), 0.0, 0.5);
     }
     if (head) {
         // A little cartoon "bonk" tells a head bump from a landing.
@@ -57,8 +57,8 @@ Signal materialHit(Rng& rng, const Material& m, bool head)
 
 const Material kWood{"wood", 150.0, 0.8, 0.6, 900.0, 0.0, {420.0, 980.0}, 0.08};
 const Material kEarth{"earth", 90.0, 1.0, 0.5, 1200.0, 600.0, {}, 0.0};
-const Material kIce{"ice", 200.0, 0.4, 0.4, 3500.0, 0.0, {2100.0, 3300.0, 5200.0}, 0.12};
-const Material kMetal{"metal", 130.0, 0.6, 0.3, 2500.0, 0.0, {520.0, 1370.0, 2230.0}, 0.3};
+const Material kIce{"ice", 200.0, 0.4, 0.4, 3500.0, 0.0, {2100.0, 3300.0, 5200.0}, 0.1};
+const Material kMetal{"metal", 130.0, 0.6, 0.3, 2500.0, 0.0, {520.0, 1370.0, 2230.0}, 0.18};
 const Material kStone{"stone", 110.0, 0.9, 0.8, 1800.0, 0.0, {}, 0.0};
 const Material kSand{"sand", 80.0, 0.7, 0.8, 2500.0, 2500.0, {}, 0.0};
 const Material kSnow{"snow", 85.0, 0.6, 0.9, 1500.0, 1500.0, {}, 0.0};
@@ -78,7 +78,8 @@ void addMaterialSounds(std::vector<Recipe>& list)
             "head bump under wooden planks: a higher hollow knock");
     addPair(list, 80, kEarth, "land-earth", "bump-earth", "landing on grassy earth: a soft crumbly thump",
             "head bump under earth: a dull thump with falling crumbs");
-    addPair(list, 82, kIce, "land-ice", "bump-ice", "landing on ice: a glassy clink", "head bump under ice: a bright clink");
+    addPair(list, 82, kIce, "land-ice", "bump-ice", "landing on ice: a glassy clink",
+            "head bump under ice: a bright clink");
     addPair(list, 84, kMetal, "land-metal", "bump-metal", "landing on metal: a ringing clang",
             "head bump under metal: a higher ringing clang");
     addPair(list, 86, kStone, "land-stone", "bump-stone", "landing on stone: a hard short knock",

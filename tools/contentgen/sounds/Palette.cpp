@@ -6,7 +6,10 @@ namespace contentgen::palette {
 
 using namespace synth;
 
-double note(double semitones) { return 440.0 * std::pow(2.0, semitones / 12.0); }
+double note(double semitones)
+{
+    return 440.0 * std::pow(2.0, semitones / 12.0);
+}
 
 Signal chirp(double seconds, double f0, double f1, Shape shape, double decay)
 {
@@ -106,7 +109,9 @@ Signal boing(double hz, double seconds)
 
 Signal zap(double f0, double f1, double seconds)
 {
-    Signal s = tone(seconds, Shape::Square, slide(f0, f1, seconds), hit(0.002, 0.0, seconds * 0.4));
+    // Mostly triangle: a bright square this high would fold back into whistles.
+    Signal s = tone(seconds, Shape::Triangle, slide(f0, f1, seconds), hit(0.002, 0.0, seconds * 0.4));
+    mix(s, tone(seconds, Shape::Square, slide(f0, f1, seconds), hit(0.002, 0.0, seconds * 0.3)), 0.0, 0.25);
     lowpass(s, slide(f0 * 3.0, f1 * 3.0, seconds));
     return s;
 }

@@ -15,8 +15,9 @@ Signal shimmer(Rng& rng, double seconds, double f0, double f1)
 {
     Signal s = tone(seconds, Shape::Sine, product(slide(f0, f1, seconds), wobble(18.0, 0.03)),
                     adsr(0.02, 0.05, 0.8, seconds * 0.7, seconds * 0.3));
-    mix(s, tone(seconds, Shape::Sine, product(slide(f0 * 1.5, f1 * 1.5, seconds), wobble(13.0, 0.03)),
-                adsr(0.02, 0.05, 0.6, seconds * 0.7, seconds * 0.3)),
+    mix(s,
+        tone(seconds, Shape::Sine, product(slide(f0 * 1.5, f1 * 1.5, seconds), wobble(13.0, 0.03)),
+             adsr(0.02, 0.05, 0.6, seconds * 0.7, seconds * 0.3)),
         0.0, 0.5);
     Signal air = noise(seconds, rng, adsr(0.02, 0.05, 0.3, seconds * 0.7, seconds * 0.3));
     bandpass(air, slide(f0 * 3.0, f1 * 3.0, seconds), 3.0);
@@ -35,8 +36,8 @@ void addPickupSounds(std::vector<Recipe>& list)
     list.push_back({12, "egg", false, 0.0, "egg taken, one more life: a happy rising arpeggio", [](Rng&) {
                         return melody({7.0, 11.0, 14.0, 19.0}, 0.07, 0.25, Shape::Triangle);
                     }});
-    list.push_back({19, "last-treasure", false, 0.0, "last treasure of the mission taken: the coin ding and a sparkling run",
-                    [](Rng& rng) {
+    list.push_back({19, "last-treasure", false, 0.0,
+                    "last treasure of the mission taken: the coin ding and a sparkling run", [](Rng& rng) {
                         Signal s = melody({19.0, 24.0, 28.0, 31.0}, 0.07, 0.3, Shape::Square);
                         mix(s, sparkle(rng, 0.45, 31.0, 5), 0.2, 0.6);
                         return s;
@@ -105,7 +106,9 @@ void addPickupSounds(std::vector<Recipe>& list)
                     }});
     list.push_back({67, "invert-end", false, 0.0, "invert ends: the warble settling back to normal", [](Rng&) {
                         const Curve depth = line(0.35, 0.0, 0.45);
-                        const Curve pitch = [depth](double t) { return 600.0 * (1.0 + depth(t) * std::sin(2.0 * kPi * 9.0 * t)); };
+                        const Curve pitch = [depth](double t) {
+                            return 600.0 * (1.0 + depth(t) * std::sin(2.0 * kPi * 9.0 * t));
+                        };
                         return tone(0.45, Shape::Triangle, pitch, adsr(0.02, 0.05, 0.8, 0.35, 0.1));
                     }});
 }

@@ -5,7 +5,10 @@
 
 namespace contentgen::synth {
 
-int frames(double seconds) { return std::max(0, static_cast<int>(std::lround(seconds * kRate))); }
+int frames(double seconds)
+{
+    return std::max(0, static_cast<int>(std::lround(seconds * kRate)));
+}
 
 Curve constant(double value)
 {
@@ -85,14 +88,20 @@ double polyBlep(double phase, double step)
     return 0.0;
 }
 
-double wrap(double phase) { return phase - std::floor(phase); }
+double wrap(double phase)
+{
+    return phase - std::floor(phase);
+}
 
 double oscillator(Shape shape, double phase, double step)
 {
     switch (shape) {
-    case Shape::Sine: return std::sin(2.0 * kPi * phase);
-    case Shape::Triangle: return 1.0 - 4.0 * std::fabs(phase - 0.5);
-    case Shape::Saw: return 2.0 * phase - 1.0 - polyBlep(phase, step);
+    case Shape::Sine:
+        return std::sin(2.0 * kPi * phase);
+    case Shape::Triangle:
+        return 1.0 - 4.0 * std::fabs(phase - 0.5);
+    case Shape::Saw:
+        return 2.0 * phase - 1.0 - polyBlep(phase, step);
     case Shape::Square:
         return (phase < 0.5 ? 1.0 : -1.0) + polyBlep(phase, step) - polyBlep(wrap(phase + 0.5), step);
     case Shape::Pulse25:
@@ -112,6 +121,8 @@ Signal tone(double seconds, Shape shape, const Curve& hz, const Curve& amp, doub
         out[i] = static_cast<float>(amp(t) * oscillator(shape, phase, std::max(step, 1e-9)));
         phase = wrap(phase + step);
     }
+    // Every source ends softly, so a part cut off in a mix cannot click.
+    fadeEdges(out);
     return out;
 }
 
@@ -121,6 +132,7 @@ Signal noise(double seconds, Rng& rng, const Curve& amp)
     for (std::size_t i = 0; i < out.size(); ++i) {
         out[i] = static_cast<float>(amp(static_cast<double>(i) / kRate) * rng.range(-1.0, 1.0));
     }
+    fadeEdges(out);
     return out;
 }
 
@@ -139,6 +151,7 @@ Signal grains(double seconds, Rng& rng, double density, const Curve& amp)
             out[i + static_cast<std::size_t>(k)] += static_cast<float>(strength * decay * rng.range(-1.0, 1.0));
         }
     }
+    fadeEdges(out);
     return out;
 }
 
@@ -147,6 +160,10 @@ Signal partials(double seconds, const std::vector<double>& hz, const std::vector
 {
     Signal out(static_cast<std::size_t>(frames(seconds)));
     for (std::size_t p = 0; p < hz.size(); ++p) {
+        // A partial above what the sample rate can carry would fold back as a stray whistle.
+        if (hz[p] >= 0.45 * kRate) {
+            continue;
+        }
         mix(out, tone(seconds, Shape::Sine, constant(hz[p]), hit(0.001, 0.0, decays[p])), 0.0, gains[p]);
     }
     return out;
@@ -186,15 +203,29 @@ void svf(Signal& s, const Curve& hz, double q, Band band)
 
 } // namespace
 
-void lowpass(Signal& s, const Curve& hz, double resonance) { svf(s, hz, resonance, Band::Low); }
-void highpass(Signal& s, const Curve& hz, double resonance) { svf(s, hz, resonance, Band::High); }
-void bandpass(Signal& s, const Curve& hz, double q) { svf(s, hz, q, Band::Pass); }
+void lowpass(Signal& s, const Curve& hz, double resonance)
+{
+    svf(s, hz, resonance, Band::Low);
+}
+void highpass(Signal& s, const Curve& hz, double resonance)
+{
+    svf(s, hz, resonance, Band::High);
+}
+void bandpass(Signal& s, const Curve& hz, double q)
+{
+    svf(s, hz, q, Band::Pass);
+}
 
 void shape(Signal& s, const Curve& amp)
 {
     for (std::size_t i = 0; i < s.size(); ++i) {
         s[i] = static_cast<float>(s[i] * amp(static_cast<double>(i) / kRate));
     }
+}
+
+void removeDc(Signal& s)
+{
+    highpass(s, constant(25.0), 0.6);
 }
 
 void saturate(Signal& s, double drive)
@@ -233,7 +264,8 @@ void fadeEdges(Signal& s, double inSeconds, double outSeconds)
         s[i] = static_cast<float>(s[i] * static_cast<double>(i) / static_cast<double>(in));
     }
     for (std::size_t i = 0; i < out; ++i) {
-        s[s.size() - 1 - i] = static_cast<float>(s[s.size() - 1 - i] * static_cast<double>(i) / static_cast<double>(out));
+        s[s.size() - 1 - i] =
+            static_cast<float>(s[s.size() - 1 - i] * static_cast<double>(i) / static_cast<double>(out));
     }
 }
 

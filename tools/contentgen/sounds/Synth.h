@@ -52,6 +52,8 @@ void highpass(Signal& s, const Curve& hz, double resonance = 0.7);
 void bandpass(Signal& s, const Curve& hz, double q);
 // Multiplies by an envelope.
 void shape(Signal& s, const Curve& amp);
+// Takes out any offset and rumble below hearing, which would only cost headroom.
+void removeDc(Signal& s);
 // Soft saturation for engines and growls; `drive` 1 is gentle.
 void saturate(Signal& s, double drive);
 

@@ -33,6 +33,7 @@ Signal rotor(Rng& rng, double seconds, const Curve& rate, const Curve& whine, co
     lowpass(thump, constant(250.0));
     mix(out, thump, 0.0, 1.5);
     mix(out, tone(seconds, Shape::Triangle, whine, product(level, constant(0.12))));
+    fadeEdges(out, 0.002, 0.02);
     return out;
 }
 
@@ -53,10 +54,16 @@ Signal engine(Rng& rng, double seconds, const Curve& firing, const Curve& level,
     mix(out, tone(seconds, Shape::Saw, firing, product(level, constant(0.2))));
     lowpass(out, constant(brightness * 1.5));
     saturate(out, 1.8);
+    removeDc(out);
+    // Cranks and sputters are cut from a running engine: let each end softly.
+    fadeEdges(out, 0.002, 0.02);
     return out;
 }
 
-Signal loopOf(const Signal& s) { return seamlessLoop(s, kLoop, kSeam); }
+Signal loopOf(const Signal& s)
+{
+    return seamlessLoop(s, kLoop, kSeam);
+}
 
 } // namespace
 
@@ -67,43 +74,43 @@ void addVehicleSounds(std::vector<Recipe>& list)
                                          adsr(0.2, 0.1, 1.0, 1.0, 0.2));
                         return s;
                     }});
-    list.push_back({16, "heli-high", true, kLoop, "helicopter airborne: fast rotor chop and high whine, looping",
-                    [](Rng& rng) {
-                        return loopOf(rotor(rng, kLoop + kSeam, constant(20.0), product(constant(820.0), wobble(2.0, 0.01)),
-                                            constant(1.0)));
-                    }});
+    list.push_back(
+        {16, "heli-high", true, kLoop, "helicopter airborne: fast rotor chop and high whine, looping", [](Rng& rng) {
+             return loopOf(
+                 rotor(rng, kLoop + kSeam, constant(20.0), product(constant(820.0), wobble(2.0, 0.01)), constant(1.0)));
+         }});
     list.push_back({17, "heli-stop", false, 0.0, "helicopter left: the rotor winding down to a stop", [](Rng& rng) {
                         return rotor(rng, 1.2, slide(12.0, 2.0, 1.2), slide(620.0, 150.0, 1.2), line(1.0, 0.0, 1.2));
                     }});
-    list.push_back({18, "heli-low", true, kLoop, "helicopter on the ground: slow idle rotor chop, looping",
-                    [](Rng& rng) {
-                        return loopOf(rotor(rng, kLoop + kSeam, constant(12.0), constant(620.0), constant(1.0)));
-                    }});
-    list.push_back({28, "engine-start", false, 0.0, "jeep, hovercraft or tank taken: starter cranks, then the engine catches",
-                    [](Rng& rng) {
+    list.push_back(
+        {18, "heli-low", true, kLoop, "helicopter on the ground: slow idle rotor chop, looping",
+         [](Rng& rng) { return loopOf(rotor(rng, kLoop + kSeam, constant(12.0), constant(620.0), constant(1.0))); }});
+    list.push_back({28, "engine-start", false, 0.0,
+                    "jeep, hovercraft or tank taken: starter cranks, then the engine catches", [](Rng& rng) {
                         Signal s;
                         for (int i = 0; i < 2; ++i) {
                             Signal crank = engine(rng, 0.2, constant(9.0), hit(0.02, 0.1, 0.05), 900.0);
                             mix(s, crank, 0.22 * i, 0.8);
                         }
-                        mix(s, engine(rng, 0.65, slide(50.0, 24.0, 0.6), adsr(0.01, 0.1, 0.8, 0.45, 0.2), 1400.0), 0.44);
+                        mix(s, engine(rng, 0.65, slide(50.0, 24.0, 0.6), adsr(0.01, 0.1, 0.8, 0.45, 0.2), 1400.0),
+                            0.44);
                         return s;
                     }});
     list.push_back({29, "engine-high", true, kLoop, "vehicle driving: an eager revving engine, looping", [](Rng& rng) {
                         return loopOf(engine(rng, kLoop + kSeam, product(constant(44.0), wobble(4.0, 0.04)),
                                              product(constant(1.0), wobble(2.0, 0.08)), 1600.0));
                     }});
-    list.push_back({30, "engine-stop", false, 0.0, "vehicle left: the engine sputtering out with a last clunk",
-                    [](Rng& rng) {
-                        Signal s = engine(rng, 0.7, slide(26.0, 6.0, 0.7), line(1.0, 0.1, 0.7), 1000.0);
-                        mix(s, click(rng, 700.0, 0.08), 0.68, 0.6);
-                        return s;
-                    }});
-    list.push_back({31, "engine-low", true, kLoop, "vehicle standing still: a lazy putt-putt idle, looping",
-                    [](Rng& rng) {
-                        return loopOf(engine(rng, kLoop + kSeam, constant(24.0), product(constant(1.0), wobble(2.0, 0.1)),
-                                             1000.0));
-                    }});
+    list.push_back(
+        {30, "engine-stop", false, 0.0, "vehicle left: the engine sputtering out with a last clunk", [](Rng& rng) {
+             Signal s = engine(rng, 0.7, slide(26.0, 6.0, 0.7), line(1.0, 0.1, 0.7), 1000.0);
+             mix(s, click(rng, 700.0, 0.08), 0.68, 0.6);
+             return s;
+         }});
+    list.push_back(
+        {31, "engine-low", true, kLoop, "vehicle standing still: a lazy putt-putt idle, looping", [](Rng& rng) {
+             return loopOf(
+                 engine(rng, kLoop + kSeam, constant(24.0), product(constant(1.0), wobble(2.0, 0.1)), 1000.0));
+         }});
 }
 
 } // namespace contentgen::sounds

@@ -48,15 +48,15 @@ void addWorldSounds(std::vector<Recipe>& list)
                         mix(s, melody({0.0, 7.0, 12.0}, 0.12, 0.35, Shape::Sine), 0.25, 0.6);
                         return s;
                     }});
-    list.push_back({33, "door-open", false, 0.0, "a mission door opening: a stony slide upwards with a latch",
-                    [](Rng& rng) {
-                        Signal s = click(rng, 900.0, 0.08);
-                        Signal slideNoise = grains(0.6, rng, 700.0, adsr(0.05, 0.1, 0.8, 0.45, 0.15));
-                        mix(slideNoise, noise(0.6, rng, adsr(0.05, 0.1, 0.6, 0.45, 0.15)), 0.0, 0.4);
-                        bandpass(slideNoise, slide(300.0, 600.0, 0.6), 1.5);
-                        mix(s, slideNoise, 0.05);
-                        return s;
-                    }});
+    list.push_back(
+        {33, "door-open", false, 0.0, "a mission door opening: a stony slide upwards with a latch", [](Rng& rng) {
+             Signal s = click(rng, 900.0, 0.08);
+             Signal slideNoise = grains(0.6, rng, 700.0, adsr(0.05, 0.1, 0.8, 0.45, 0.15));
+             mix(slideNoise, noise(0.6, rng, adsr(0.05, 0.1, 0.6, 0.45, 0.15)), 0.0, 0.4);
+             bandpass(slideNoise, slide(300.0, 600.0, 0.6), 1.5);
+             mix(s, slideNoise, 0.05);
+             return s;
+         }});
     list.push_back({51, "trap", false, 0.0, "caught by a trap, a drop or glue: a sticky snap-splat", [](Rng& rng) {
                         Signal s = click(rng, 2800.0, 0.04);
                         Signal goo = noise(0.3, rng, hit(0.005, 0.02, 0.07));
@@ -65,12 +65,12 @@ void addWorldSounds(std::vector<Recipe>& list)
                         mix(s, chirp(0.2, 300.0, 120.0, Shape::Sine, 0.06), 0.02, 0.6);
                         return s;
                     }});
-    list.push_back({59, "electrocute", false, 0.0, "an enemy caught by the electric cloud: a crackling zap",
-                    [](Rng& rng) {
-                        Signal s = buzz(rng, 0.45, 130.0);
-                        mix(s, zap(2500.0, 600.0, 0.2), 0.0, 0.5);
-                        return s;
-                    }});
+    list.push_back(
+        {59, "electrocute", false, 0.0, "an enemy caught by the electric cloud: a crackling zap", [](Rng& rng) {
+             Signal s = buzz(rng, 0.45, 130.0);
+             mix(s, zap(2500.0, 600.0, 0.2), 0.0, 0.5);
+             return s;
+         }});
     list.push_back({64, "small-splash", false, 0.0, "a small splash (tiplouf) of the feet in water",
                     [](Rng& rng) { return splash(rng, 0.3, 0.6); }});
     list.push_back({69, "crackle", false, 0.0, "lightning crackle above a cell: dry electric snaps", [](Rng& rng) {
@@ -102,8 +102,8 @@ void addWorldSounds(std::vector<Recipe>& list)
                     [](Rng& rng) { return lever(rng, 500.0, 1000.0); }});
     list.push_back({77, "switch-off", false, 0.0, "switch turned off: a click and a falling blip",
                     [](Rng& rng) { return lever(rng, 1000.0, 500.0); }});
-    list.push_back({92, "follower-wakes", false, 0.0, "a sleeping follower wakes and starts to chase: an alert chirp 'hey!'",
-                    [](Rng&) {
+    list.push_back({92, "follower-wakes", false, 0.0,
+                    "a sleeping follower wakes and starts to chase: an alert chirp 'hey!'", [](Rng&) {
                         Signal s = voice(0.22, slide(500.0, 800.0, 0.22), 800.0, 1800.0);
                         mix(s, chirp(0.1, 1200.0, 1800.0, Shape::Square, 0.03), 0.15, 0.4);
                         return s;
