@@ -49,25 +49,24 @@ struct Mean {
     double r = 0, g = 0, b = 0;
 };
 
-// Mean colour of the middle of a tile, away from any outline or trim.
-Mean middleColour(const Sheet& s, int icon)
+// Median colour of the opaque pixels of a tile: a small feature drawn on it
+// (a fossil, a vent) does not change what it is made of.
+Mean typicalColour(const Sheet& s, int icon)
 {
-    Mean m;
-    int n = 0;
-    const int lift = liftOf(icon);
-    for (int y = 20 + lift; y < 44 + lift; ++y) {
-        for (int x = 20; x < 44; ++x) {
+    std::array<std::vector<int>, 3> ch;
+    for (int y = 0; y < kCell; ++y) {
+        for (int x = 0; x < kCell; ++x) {
             const auto* p = s.at(icon, x, y);
-            m.r += p[0];
-            m.g += p[1];
-            m.b += p[2];
-            ++n;
+            if (p[3] < 255) continue;
+            for (int c = 0; c < 3; ++c) ch[c].push_back(p[c]);
         }
     }
-    m.r /= n * 255.0;
-    m.g /= n * 255.0;
-    m.b /= n * 255.0;
-    return m;
+    auto median = [](std::vector<int>& v) {
+        if (v.empty()) return 0.0;
+        std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
+        return v[v.size() / 2] / 255.0;
+    };
+    return {median(ch[0]), median(ch[1]), median(ch[2])};
 }
 
 double distance(const Mean& a, const Mean& b) { return std::sqrt(std::pow(a.r - b.r, 2) + std::pow(a.g - b.g, 2) + std::pow(a.b - b.b, 2)); }
@@ -112,7 +111,7 @@ TEST(DecorMaterial, TilesOfAMaterialShareALookAndMaterialsDiffer)
     std::map<std::string, std::vector<std::pair<int, Mean>>> byMaterial;
     for (const Tile& t : fullTiles()) {
         if (t.icon == 0) continue;  // never placed: a world file reads 0 as an empty cell
-        byMaterial[t.material].push_back({t.icon, middleColour(s, t.icon)});
+        byMaterial[t.material].push_back({t.icon, typicalColour(s, t.icon)});
     }
     ASSERT_GE(byMaterial.size(), 8u);
     std::map<std::string, Mean> means;
@@ -137,46 +136,70 @@ TEST(DecorMaterial, TilesOfAMaterialShareALookAndMaterialsDiffer)
     }
 }
 
-TEST(DecorMaterial, NeighbouringTilesJoinWithoutSeams)
+// Mean difference between column (or row) k of tile a and column (row) l of
+// tile b, over the middle half so exposed corners and trims stay out of it.
+double edgeDiff(const Sheet& s, int a, int k, int b, int l, bool columns)
 {
+    double sum = 0;
+    for (int t = 16; t < 48; ++t) {
+        sum += columns ? pixelDiff(s.at(a, k, t), s.at(b, l, t)) : pixelDiff(s.at(a, t, k), s.at(b, t, l));
+    }
+    return sum / 32;
+}
+
+TEST(DecorMaterial, EdgesThatContinueShowTheSameTexture)
+{
+    // A tile's side that is not an outer edge of the block must show the
+    // material's texture exactly as every other such side does, or two tiles
+    // placed side by side would not join.
     const Sheet s = loadDecorSheet();
-    const std::vector<Tile> tiles = fullTiles();
-    // How much neighbouring pixel columns differ inside the tiles: the seam
-    // between two tiles may differ about as much, not more.
-    double inside = 0;
-    int n = 0;
-    for (const Tile& t : tiles) {
-        for (int y = 16; y < 48; ++y) {
-            for (int x = 16; x < 47; ++x) {
-                inside += pixelDiff(s.at(t.icon, x, y), s.at(t.icon, x + 1, y));
-                ++n;
-            }
-        }
-    }
-    inside /= n;
+    std::map<std::string, std::array<int, 4>> reference;  // first tile continuing left, right, top, bottom
     std::ostringstream faults;
-    int pairs = 0;
-    for (const Tile& a : tiles) {
-        for (const Tile& b : tiles) {
-            if (a.material != b.material) continue;
-            // b to the right of a: their facing sides continue, their tops and bottoms agree.
-            if (!a.right && !b.left && a.top == b.top && a.bottom == b.bottom) {
-                double seam = 0;
-                for (int y = 0; y < kCell; ++y) seam += pixelDiff(s.at(a.icon, kCell - 1, y), s.at(b.icon, 0, y));
-                seam /= kCell;
-                ++pairs;
-                if (seam > 2 * inside + 0.02) faults << a.icon << " | " << b.icon << " seam " << seam << "\n";
+    int compared = 0;
+    for (const Tile& t : fullTiles()) {
+        auto& ref = reference.try_emplace(t.material, std::array<int, 4>{-1, -1, -1, -1}).first->second;
+        const bool open[4] = {!t.left, !t.right, !t.top, !t.bottom};
+        const int edge[4] = {0, kCell - 1, 0, kCell - 1};
+        for (int side = 0; side < 4; ++side) {
+            if (!open[side]) continue;
+            if (ref[side] < 0) {
+                ref[side] = t.icon;
+                continue;
             }
-            // b below a.
-            if (!a.bottom && !b.top && a.left == b.left && a.right == b.right) {
-                double seam = 0;
-                for (int x = 0; x < kCell; ++x) seam += pixelDiff(s.at(a.icon, x, kCell - 1), s.at(b.icon, x, 0));
-                seam /= kCell;
-                ++pairs;
-                if (seam > 2 * inside + 0.02) faults << a.icon << " over " << b.icon << " seam " << seam << "\n";
+            const double d = edgeDiff(s, t.icon, edge[side], ref[side], edge[side], side < 2);
+            ++compared;
+            if (d > 0.03) {
+                faults << t.material << " " << t.icon << " side " << side << " differs from " << ref[side] << " by " << d << "\n";
             }
         }
     }
-    EXPECT_GT(pairs, 100);
-    EXPECT_TRUE(faults.str().empty()) << "inside difference " << inside << "\n" << faults.str();
+    EXPECT_GT(compared, 150);
+    EXPECT_TRUE(faults.str().empty()) << faults.str();
+}
+
+TEST(DecorMaterial, TexturesWrapAroundTheCell)
+{
+    // Where a tile continues on both sides, its last column runs on into its
+    // first one: the step there is no larger than the steps inside the texture.
+    const Sheet s = loadDecorSheet();
+    std::ostringstream faults;
+    int checked = 0;
+    for (const Tile& t : fullTiles()) {
+        for (int axis = 0; axis < 2; ++axis) {
+            const bool continues = axis == 0 ? (!t.left && !t.right) : (!t.top && !t.bottom);
+            if (!continues) continue;
+            double steepest = 0;
+            for (int k = 0; k + 1 < kCell; ++k) {
+                steepest = std::max(steepest, edgeDiff(s, t.icon, k, t.icon, k + 1, axis == 0));
+            }
+            const double wrap = edgeDiff(s, t.icon, kCell - 1, t.icon, 0, axis == 0);
+            ++checked;
+            if (wrap > steepest * 1.1 + 0.01) {
+                faults << t.material << " " << t.icon << (axis ? " rows" : " columns") << " wrap " << wrap
+                       << " steepest inside " << steepest << "\n";
+            }
+        }
+    }
+    EXPECT_GT(checked, 40);
+    EXPECT_TRUE(faults.str().empty()) << faults.str();
 }

@@ -133,11 +133,10 @@ inline int liftOf(int icon)
     return 0;
 }
 
-inline double saturation(const std::uint8_t* p)
+// How colourful a pixel is: the spread between its strongest and weakest channel.
+inline double chroma(const std::uint8_t* p)
 {
-    const double mx = std::max({int{p[0]}, int{p[1]}, int{p[2]}}) / 255.0;
-    const double mn = std::min({int{p[0]}, int{p[1]}, int{p[2]}}) / 255.0;
-    return mx <= 0 ? 0 : (mx - mn) / mx;
+    return (std::max({int{p[0]}, int{p[1]}, int{p[2]}}) - std::min({int{p[0]}, int{p[1]}, int{p[2]}})) / 255.0;
 }
 
 } // namespace decortest

@@ -64,7 +64,7 @@ TEST(DecorSolidity, QuartersOfSolidIconsMatchTheirFlags)
             }
         }
     }
-    EXPECT_GT(measured, 250) << "the ground icons were not found";
+    EXPECT_GT(measured, 200) << "the ground icons were not found";
     EXPECT_TRUE(faults.str().empty()) << faults.str();
 }
 

@@ -75,7 +75,7 @@ TEST(RegionBackgrounds, AreCalmerThanTheGroundAndDistinctFromEachOther)
         for (int y = 0; y < kCell; y += 2) {
             for (int x = 0; x < kCell; x += 2) {
                 if (s.alpha(i, x, y) < 1) continue;
-                groundSat += saturation(s.at(i, x, y));
+                groundSat += chroma(s.at(i, x, y));
                 ++n;
             }
         }
@@ -89,7 +89,7 @@ TEST(RegionBackgrounds, AreCalmerThanTheGroundAndDistinctFromEachOther)
         int k = 0;
         for (int y = 0; y < p.h; y += 2) {
             for (int x = 0; x < p.w; x += 2) {
-                sat += saturation(p.at(x, y));
+                sat += chroma(p.at(x, y));
                 for (int c = 0; c < 3; ++c) m[c] += p.at(x, y)[c] / 255.0;
                 ++k;
             }

@@ -49,10 +49,11 @@ void lava(cairo_t* cr, int frame, int)
 // Water is see-through: the hero swims inside it.
 constexpr Rgb kDeep{0.20, 0.50, 0.92};
 
+// Light ripples in the water; they drift with the frame, still wrapping at 64 pixels.
 double caustic(int x, int y, int frame)
 {
-    const double n = tileFbm(x, y, 64, 4, 2, 311 + frame);
-    return clamp01(1 - std::fabs(n - 0.5) * 14);
+    const double n = tileFbm(x + frame * 5, y + frame * 3, 64, 4, 2, 311);
+    return clamp01(1 - std::fabs(n - 0.5) * 10);
 }
 
 void waterBody(Image& img, int frame, double top)
@@ -61,15 +62,16 @@ void waterBody(Image& img, int frame, double top)
         for (int x = 0; x < 64; ++x) {
             if (y + 0.5 < top) continue;
             const double c = caustic(x, y, frame);
-            img.over(x, y, mix(kDeep, Rgb{0.75, 0.92, 1.0}, c * 0.6), 0.42 + 0.1 * c);
+            img.over(x, y, mix(kDeep, Rgb{0.80, 0.95, 1.0}, c * 0.8), 0.42 + 0.18 * c);
         }
     }
 }
 
-void deepWater(cairo_t* cr, int frame, int)
+// 91 is the cell; 96 ... 98 are its other frames.
+void deepWater(cairo_t* cr, int, int icon)
 {
     Image img(64, 64);
-    waterBody(img, frame, 0);
+    waterBody(img, icon == 91 ? 0 : icon - 95, 0);
     img.paint(cr);
 }
 

@@ -195,8 +195,10 @@ void paintGround(cairo_t* cr, const GroundSpec& s)
                     if (ringSolid(s, hqx, cqy) || ringSolid(s, cqx, vqy)) continue;
                     const double vx = a * 16.0 + kRing, vy = b * 16.0 + kRing;
                     const double cx = vx + sx * kCorner, cy = vy + sy * kCorner;
-                    for (int y = 0; y < kN; ++y) {
-                        for (int x = 0; x < kN; ++x) {
+                    const int x0 = std::max(0, static_cast<int>(vx) - 8), x1 = std::min(kN, static_cast<int>(vx) + 8);
+                    const int y0 = std::max(0, static_cast<int>(vy) - 8), y1 = std::min(kN, static_cast<int>(vy) + 8);
+                    for (int y = y0; y < y1; ++y) {
+                        for (int x = x0; x < x1; ++x) {
                             const double px = x + 0.5, py = y + 0.5;
                             if ((px - vx) * sx < 0 || (py - vy) * sy < 0) continue;
                             if ((px - vx) * sx >= kCorner || (py - vy) * sy >= kCorner) continue;
@@ -394,10 +396,16 @@ void paintExtra(cairo_t* cr, const GroundSpec& s)
         }
         cairo_stroke(cr);
     } else if (e == "pipes") {
+        // Two pipe stubs with flanges, kept inside the tile so plain steel can sit beside it.
         for (int k = 0; k < 2; ++k) {
             const double y = 16 + k * 22;
-            cairo_rectangle(cr, -1, y, 66, 9);
-            fillLit(cr, k ? Rgb{0.35, 0.62, 0.50} : Rgb{0.75, 0.45, 0.30}, 0, y, 64, 9, 1.5);
+            const Rgb c = k ? Rgb{0.35, 0.62, 0.50} : Rgb{0.75, 0.45, 0.30};
+            cairo_rectangle(cr, 9, y, 46, 9);
+            fillLit(cr, c, 9, y, 46, 9, 1.5);
+            for (double x : {7.0, 53.0}) {
+                roundedRect(cr, x, y - 2, 4, 13, 1);
+                fillLit(cr, shade(c, -0.2), x, y - 2, 4, 13, 1.2);
+            }
         }
     } else if (e == "bolts") {
         for (int k = 0; k < 4; ++k) dot(cr, 16 + (k % 2) * 32, 16 + (k / 2) * 32, 3, shade(style::kMetal, 0.3));

@@ -103,28 +103,23 @@ void vine(cairo_t* cr, int, int)
     }
 }
 
-// Spring block: 209 stretched ... 213 pressed down; solid all over.
+// Spring block: a steel box, solid all over, whose red pad sinks into it as
+// the spring is pressed (209 stretched ... 213 pressed down).
 void spring(cairo_t* cr, int frame, int)
 {
-    const double top = frame * 1.0;
-    roundedRect(cr, 1, top + 1, 62, 63 - top, 5);
-    setColor(cr, style::kInk);
+    roundedRect(cr, 1, 1, 62, 62, 5);
+    fillLit(cr, kSteel, 1, 1, 62, 62);
+    roundedRect(cr, 7, 5, 50, 45, 3);
+    setColor(cr, shade(kSteel, -0.6));
     cairo_fill(cr);
-    // Base and top plate.
-    roundedRect(cr, 2, 50, 60, 13, 3);
-    fillLit(cr, kSteel, 2, 50, 60, 13);
-    roundedRect(cr, 2, top + 2, 60, 14, 5);
-    fillLit(cr, kRed, 2, top + 2, 60, 14);
-    ellipse(cr, 18, top + 6, 8, 2.2);
-    setColor(cr, Rgb{1, 1, 1}, 0.6);
-    cairo_fill(cr);
-    // The coil between them.
-    const double y0 = top + 17, y1 = 49;
+    const double pad = 5 + frame * 3.0;
+    // The coil between the pad and the floor of the box.
+    const double y0 = pad + 12, y1 = 49;
     const int turns = 4;
-    cairo_move_to(cr, 12, y1);
+    cairo_move_to(cr, 14, y1);
     for (int k = 0; k <= turns * 2; ++k) {
         const double y = y1 - (y1 - y0) * k / (turns * 2.0);
-        cairo_line_to(cr, k % 2 ? 52 : 12, y);
+        cairo_line_to(cr, k % 2 ? 50 : 14, y);
     }
     setColor(cr, style::kGold);
     cairo_set_line_width(cr, 4);
@@ -133,6 +128,16 @@ void spring(cairo_t* cr, int frame, int)
     setColor(cr, shade(style::kGold, 0.5));
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
+    roundedRect(cr, 6, pad - 3, 52, 14, 5);
+    fillLit(cr, kRed, 6, pad - 3, 52, 14);
+    ellipse(cr, 20, pad + 1, 8, 2.2);
+    setColor(cr, Rgb{1, 1, 1}, 0.6);
+    cairo_fill(cr);
+    for (int x : {14, 32, 50}) {
+        circle(cr, x, 57, 2);
+        setColor(cr, shade(kSteel, -0.4));
+        cairo_fill(cr);
+    }
 }
 
 void electrode(cairo_t* cr, int, int icon)

@@ -11,7 +11,6 @@ namespace {
 
 using hero::GlimoPose;
 
-constexpr Rgb kGlue{1.0, 0.45, 0.78};
 constexpr Rgb kAsh{0.42, 0.40, 0.44};
 constexpr Rgb kMagic{1.0, 0.85, 0.25};
 

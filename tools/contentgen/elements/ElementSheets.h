@@ -21,6 +21,7 @@ void drawExplo(Sheet& sheet, int icon, const Sheet::Painter& paint);
 void paintCreatures(Sheet& sheet);
 void paintVehicles(Sheet& sheet);
 void paintItems(Sheet& sheet);
+void paintPickups(Sheet& sheet);
 void paintEffects(Sheet& sheet);
 void paintExplosions(Sheet& sheet);
 void paintBigDecor(Sheet& sheet);

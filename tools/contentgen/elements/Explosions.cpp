@@ -15,7 +15,6 @@ constexpr Rgb kFlame{1.0, 0.85, 0.25};
 constexpr Rgb kSmoke{0.55, 0.53, 0.58};
 constexpr Rgb kBolt{0.55, 0.85, 1.0};
 constexpr Rgb kTentacle{0.62, 0.30, 0.72};
-constexpr Rgb kGlue{1.0, 0.45, 0.78};
 
 // A lumpy round cloud: lobes round a centre, each lobe seeded so frames differ.
 void cloudPath(cairo_t* cr, double cx, double cy, double r, int lobes, Rng& rng)

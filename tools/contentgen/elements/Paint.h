@@ -9,6 +9,8 @@
 namespace contentgen::elements {
 
 constexpr double kPi = 3.141592653589793;
+// The pink glue of the bullets, the glue blobs and the splashes.
+constexpr Rgb kGlue{1.0, 0.45, 0.78};
 
 void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry);
 inline void circlePath(cairo_t* cr, double cx, double cy, double r)

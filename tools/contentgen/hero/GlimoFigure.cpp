@@ -60,7 +60,7 @@ struct Geometry {
         // In profile the near shoulder sits low and a little back, so a swinging
         // arm passes the belly rather than the mouth.
         const double az = nearSide ? rad(80 - 95 * p.yaw) : rad(-80 + 80 * p.yaw);
-        toCell(p.radius * 0.9 * std::sin(az), p.radius * (0.3 + 0.18 * p.yaw), x, y);
+        toCell(p.radius * 0.9 * std::sin(az), p.radius * (0.3 + 0.18 * p.yaw - p.shoulderLift), x, y);
     }
     void hip(bool nearSide, double& x, double& y) const
     {
@@ -465,15 +465,18 @@ void drawGlimo(cairo_t* cr, const GlimoPose& pose)
     cairo_save(cr);
     if (pose.alpha < 1)
         cairo_push_group(cr);
-    const bool farBehind = pose.yaw >= 0.5 && !pose.farArm.inFront;
+    const bool farBehind = (pose.yaw >= 0.5 && !pose.farArm.inFront) || pose.farArm.behind;
     if (farBehind)
         drawArm(cr, g, false);
+    if (pose.nearArm.behind)
+        drawArm(cr, g, true);
     drawLeg(cr, g, false);
     drawLeg(cr, g, true);
     drawBody(cr, g);
     if (!farBehind)
         drawArm(cr, g, false);
-    drawArm(cr, g, true);
+    if (!pose.nearArm.behind)
+        drawArm(cr, g, true);
     if (pose.alpha < 1) {
         cairo_pop_group_to_source(cr);
         cairo_paint_with_alpha(cr, pose.alpha);

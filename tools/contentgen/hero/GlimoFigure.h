@@ -33,7 +33,8 @@ struct Limb {
     bool show = true;
     bool inFront = false; // arms only: drawn over the body even when far
     Hand hand = Hand::Fist;
-    double bend = 0; // degrees the forearm or shin turns further (positive = same way)
+    double bend = 0;     // degrees the forearm or shin turns further (positive = same way)
+    bool behind = false; // arms only: drawn behind the body even when near (reaching overhead)
 };
 
 // Everything that makes one picture of Glimo; every pose of every sheet is
@@ -63,7 +64,8 @@ struct GlimoPose {
     Limb farArm{20, 7};
     Limb nearLeg{8, 7};
     Limb farLeg{-8, 7};
-    double footLift = 0; // raises the near foot (tapping, walking)
+    double shoulderLift = 0; // raises both shoulders, in body radii (arms reaching overhead)
+    double footLift = 0;     // raises the near foot (tapping, walking)
     double farFootLift = 0;
     double alpha = 1;
     GlimoLook look = heroLook();

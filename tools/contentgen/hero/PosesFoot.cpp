@@ -112,6 +112,8 @@ void addFootIcons(std::vector<HeroIcon>& icons)
                          p.y = 31;
                          p.nearArm = {150, 9};
                          p.farArm = {140, 9};
+                         p.nearArm.angle = 195;
+                         p.nearArm.length = 11;
                          p.nearLeg = {-10, 9};
                          p.farLeg = {-20, 9};
                          p.lookY = -0.6;
@@ -135,6 +137,8 @@ void addFootIcons(std::vector<HeroIcon>& icons)
                          p.y = 30;
                          p.nearArm = {160, 9, true, false, Hand::Open};
                          p.farArm = {130, 9};
+                         p.nearArm.angle = 195;
+                         p.nearArm.length = 11;
                          p.nearLeg = {-25, 7, true, false, Hand::Fist, -40};
                          p.farLeg = {10, 7, true, false, Hand::Fist, -50};
                          p.lookY = -0.4;
@@ -164,6 +168,8 @@ void addFootIcons(std::vector<HeroIcon>& icons)
                          p.mouthSize = 1.3;
                          p.nearArm = {165, 9};
                          p.farArm = {150, 9};
+                         p.nearArm.angle = 195;
+                         p.nearArm.length = 11;
                          p.lean = -4;
                          return p;
                      })});
@@ -203,6 +209,8 @@ void addFootIcons(std::vector<HeroIcon>& icons)
                          p.y = 30;
                          p.nearArm = {170, 9};
                          p.farArm = {160, 9};
+                         p.nearArm.angle = 195;
+                         p.nearArm.length = 11;
                          p.nearLeg = {-5, 9};
                          p.farLeg = {-15, 9};
                          p.lookY = -0.8;

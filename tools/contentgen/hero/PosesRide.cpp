@@ -28,6 +28,9 @@ IconPaint ride(RideDraw draw, double yaw, double phase, double y, double bounce 
 {
     return [=](cairo_t* cr, const GlimoLook& l) {
         GlimoPose p = pilot(l, yaw, y - bounce);
+        // The jeep's driver sits back from the windscreen.
+        if (draw == drawJeep)
+            p.x -= 5 * yaw;
         p.mouth = mouth;
         if (firing) {
             p.eyes = Eyes::Squeeze;
@@ -68,9 +71,13 @@ IconPaint hanging(double swing, double yaw, Eyes eyes, Mouth mouth, double lids,
         GlimoPose p;
         p.look = l;
         p.yaw = yaw;
-        p.y = 28 - lift;
-        p.nearArm = {178, 13 - lift, true, false, Hand::Fist, lift > 0 ? 20.0 : 0.0};
-        p.farArm = {172, 13 - lift, true, false, Hand::Fist, lift > 0 ? 20.0 : 0.0};
+        p.y = 26 - lift;
+        // In profile the arms reach up behind the head, so the face stays clear.
+        const bool overhead = yaw >= 0.5;
+        p.shoulderLift = overhead ? 0.8 : 0;
+        const double reach = overhead ? 17 - lift : 13 - lift;
+        p.nearArm = {178, reach, true, false, Hand::Fist, lift > 0 ? 20.0 : 0.0, overhead};
+        p.farArm = {172, reach, true, false, Hand::Fist, lift > 0 ? 20.0 : 0.0, overhead};
         // Seen from the front the far leg's angle counts the other way.
         const double farSign = yaw >= 0.5 ? 1 : -1;
         p.nearLeg = {8 + swing, 8};
@@ -93,11 +100,12 @@ IconPaint handOverHand(double phase)
         GlimoPose p;
         p.look = l;
         const double t = phase * 2 * kPi;
-        p.y = 28;
+        p.y = 26;
+        p.shoulderLift = 0.8;
         p.x = 30 + 1.5 * std::sin(t);
         p.lean = 6 * std::sin(t);
-        p.nearArm = {168 - 18 * std::sin(t), 13, true, false, Hand::Fist};
-        p.farArm = {168 + 18 * std::sin(t), 13, true, false, Hand::Fist};
+        p.nearArm = {168 - 18 * std::sin(t), 17, true, false, Hand::Fist, 0, true};
+        p.farArm = {168 + 18 * std::sin(t), 17, true, false, Hand::Fist, 0, true};
         p.nearLeg = {12 + 14 * std::sin(t), 8};
         p.farLeg = {-4 - 14 * std::sin(t), 8};
         p.mouth = Mouth::Smile;

@@ -74,6 +74,53 @@ void tufts(cairo_t* cr, Rng& rng, double yTop, double yBottom, Rgb colour, int c
     }
 }
 
+// A round bush of three lit puffs.
+void bush(cairo_t* cr, double x, double y, double s, Rgb colour)
+{
+    const double puffs[][3] = {{-0.8, 0.1, 0.7}, {0.8, 0.1, 0.75}, {0, -0.3, 1.0}};
+    auto outline = [&] {
+        for (const auto& p : puffs) {
+            circlePath(cr, x + p[0] * 14 * s, y + p[1] * 14 * s, p[2] * 14 * s);
+        }
+    };
+    // Rim first and the body over it, so only the outer edge of the puffs shows a line.
+    outline();
+    setColor(cr, style::kInk);
+    cairo_set_line_width(cr, 4);
+    cairo_stroke(cr);
+    outline();
+    fillLit(cr, colour, x - 25 * s, y - 20 * s, 50 * s, 30 * s, 0);
+}
+
+// A lollipop tree: a brown trunk under a round crown.
+void tree(cairo_t* cr, double x, double y, double s)
+{
+    roundedRect(cr, x - 4 * s, y - 30 * s, 8 * s, 30 * s, 2 * s);
+    fillLit(cr, style::kWood, x - 4 * s, y - 30 * s, 8 * s, 30 * s, 2);
+    circlePath(cr, x, y - 44 * s, 22 * s);
+    fillLit(cr, shade(style::kGrass, -0.05), x - 22 * s, y - 66 * s, 44 * s, 44 * s, 2);
+}
+
+void flower(cairo_t* cr, double x, double y, Rgb petal)
+{
+    for (int k = 0; k < 5; ++k) {
+        const double a = k * 2 * kPi / 5;
+        circlePath(cr, x + 3.2 * std::cos(a), y + 3.2 * std::sin(a), 2.6);
+    }
+    fillLit(cr, petal, x - 6, y - 6, 12, 12, 1.2);
+    circlePath(cr, x, y, 1.8);
+    setColor(cr, style::kGold);
+    cairo_fill(cr);
+}
+
+void meadowDetails(cairo_t* cr, Rng& rng, double groundTop)
+{
+    const Rgb petals[] = {{1.0, 0.45, 0.55}, {1.0, 1.0, 1.0}, {0.65, 0.55, 1.0}, {1.0, 0.80, 0.25}};
+    for (int i = 0; i < 22; ++i) {
+        flower(cr, rng.range(20, kW - 20), rng.range(groundTop, kH - 6), petals[rng.below(4)]);
+    }
+}
+
 // Melts the left and right edges into the margin colour; the top-left corner ends up flat.
 void frameEdges(cairo_t* cr, Rgb margin)
 {
@@ -129,8 +176,12 @@ void paintWait(cairo_t* cr)
     cloud(cr, 90, 250, 1.1, 0.9);
     cloud(cr, 480, 225, 0.8, 0.85);
     hill(cr, 360, 30, 0.5, 2.0, shade(style::kGrass, 0.25), 2);
+    tree(cr, 120, 352, 0.7);
+    tree(cr, 540, 345, 0.8);
     hill(cr, 400, 22, 2.2, 3.0, style::kGrass, 2.5);
+    bush(cr, 200, 418, 1.3, shade(style::kGrass, -0.1));
     tufts(cr, rng, 400, 470, style::kGrass, 60);
+    meadowDetails(cr, rng, 425);
     frameEdges(cr, kDayTop);
     glimoWaving(cr, 320, 318, 2.6);
     // Nothing else is drawn on the loading screen, so it carries the name itself.
@@ -149,9 +200,15 @@ void paintInit(cairo_t* cr)
     cloud(cr, 250, 180, 0.6, 0.8);
     cloud(cr, 520, 250, 0.7, 0.85);
     hill(cr, 330, 40, 1.2, 1.6, shade(style::kGrass, 0.35), 2);
+    tree(cr, 110, 318, 0.8);
+    tree(cr, 520, 300, 0.65);
+    tree(cr, 560, 308, 0.55);
     hill(cr, 390, 30, 0.1, 2.4, shade(style::kGrass, 0.12), 2);
+    bush(cr, 60, 392, 1.5, shade(style::kGrass, -0.1));
+    bush(cr, 596, 396, 1.3, shade(style::kGrass, -0.1));
     hill(cr, 440, 16, 2.9, 3.2, style::kGrass, 2.5);
     tufts(cr, rng, 420, 478, style::kGrass, 50);
+    meadowDetails(cr, rng, 440);
     frameEdges(cr, kDayTop);
 }
 

@@ -17,8 +17,9 @@ void wheelPushed(cairo_t* cr, int direction)
 {
     const double a = direction * kPi / 4;
     wheelDisc(cr, 16, 16, 14.2, kLine);
-    knobBall(cr, 16 + 5.5 * std::cos(a), 16 + 5.5 * std::sin(a), 6.0, kLine);
-    drawSign(cr, arrowSign(16 + 9.5 * std::cos(a), 16 + 9.5 * std::sin(a), 5.2, a), 1.1);
+    // The arrow trails the knob, as if pushing it against the rim.
+    drawSign(cr, arrowSign(16 - 2.8 * std::cos(a), 16 - 2.8 * std::sin(a), 5.0, a), 1.1);
+    knobBall(cr, 16 + 6.8 * std::cos(a), 16 + 6.8 * std::sin(a), 5.2, kLine);
 }
 
 void tiltedPhone(cairo_t* cr, double angle)

@@ -164,10 +164,11 @@ void paintFactory(Canvas& c)
     Image img(kWidth, kHeight);
     fill(img, [](int x, int y) {
         // Wall panels of 80 pixels, which divide both sides of the picture.
-        const int px = x % 80, py = y % 80;
+        // Seams half a panel in from the edges, so the picture's own edges fall mid-panel.
+        const int px = (x + 40) % 80, py = (y + 40) % 80;
         const double n = wrapFbm(x, y, 16, 12, 2, 221);
         Rgb col = mix(Rgb{0.34, 0.33, 0.36}, Rgb{0.40, 0.38, 0.40}, n);
-        col = shade(col, (decor::hash01(x / 80, y / 80, 223) - 0.5) * 0.08);
+        col = shade(col, (decor::hash01((x + 40) / 80 % 8, (y + 40) / 80 % 6, 223) - 0.5) * 0.08);
         if (px == 0 || py == 0) col = shade(col, -0.18);
         if (px == 1 || py == 1) col = shade(col, 0.12);
         if ((px == 8 || px == 72) && (py == 8 || py == 72)) col = shade(col, -0.25);
@@ -205,10 +206,10 @@ void paintUnderwater(Canvas& c)
     Image img(kWidth, kHeight);
     fill(img, [](int x, int y) {
         const double n = wrapFbm(x, y, 8, 6, 3, 231);
-        Rgb col = mix(Rgb{0.18, 0.42, 0.58}, Rgb{0.28, 0.58, 0.68}, band(y + 0.5, 200) * 0.8 + (n - 0.5) * 0.4);
+        Rgb col = mix(Rgb{0.28, 0.40, 0.48}, Rgb{0.40, 0.53, 0.58}, band(y + 0.5, 200) * 0.8 + (n - 0.5) * 0.4);
         const double caustic = clamp01(1 - std::fabs(wrapFbm(x, y, 12, 9, 2, 233) - 0.5) * 16);
-        col = mix(col, Rgb{0.60, 0.85, 0.88}, caustic * 0.15);
-        return mix(col, Rgb{0.70, 0.90, 0.90}, shafts(x, y, 235) * 0.22);
+        col = mix(col, Rgb{0.66, 0.82, 0.84}, caustic * 0.15);
+        return mix(col, Rgb{0.74, 0.86, 0.86}, shafts(x, y, 235) * 0.22);
     });
     present(c, img);
     cairo_t* cr = c.cr();

@@ -136,9 +136,9 @@ void paintMeadow(Canvas& c)
 
 void paintIce(Canvas& c)
 {
-    const Rgb haze{0.86, 0.92, 0.97};
-    Image img = landscape(haze, Rgb{0.66, 0.80, 0.92}, 120,
-                          {{230, 70, 120, Rgb{0.78, 0.85, 0.94}, 53}, {350, 60, 110, Rgb{0.70, 0.80, 0.90}, 59}}, haze);
+    const Rgb haze{0.88, 0.95, 0.96};
+    Image img = landscape(haze, Rgb{0.70, 0.86, 0.88}, 120,
+                          {{230, 70, 120, Rgb{0.72, 0.84, 0.88}, 53}, {350, 60, 110, Rgb{0.62, 0.78, 0.82}, 59}}, haze);
     // Snow on the peaks: the upper edge of each ridge is whiter.
     for (int y = 0; y < kHeight; ++y) {
         for (int x = 0; x < kWidth; ++x) {

@@ -91,9 +91,9 @@ void addPickupSounds(std::vector<Recipe>& list)
                     }});
     list.push_back({61, "lay", false, 0.0, "dynamite or decoy laid: a thunk and a hiss of the fuse", [](Rng& rng) {
                         Signal s = thud(rng, 140.0, 0.15, 0.4, 1500.0);
-                        Signal fuse = noise(0.3, rng, adsr(0.02, 0.05, 0.5, 0.2, 0.1));
+                        Signal fuse = noise(0.3, rng, adsr(0.04, 0.05, 0.5, 0.2, 0.1));
                         highpass(fuse, constant(3500.0));
-                        mix(s, fuse, 0.08, 0.5);
+                        mix(s, fuse, 0.08, 0.25);
                         return s;
                     }});
     list.push_back({62, "hide", false, 0.0, "hiding starts: a magical whoosh sinking away",

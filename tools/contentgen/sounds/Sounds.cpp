@@ -1,5 +1,6 @@
 #include "Generators.h"
 #include "Recipes.h"
+#include "SoundsReview.h"
 #include "Synth.h"
 #include "Wave.h"
 
@@ -57,6 +58,8 @@ void makeSounds(const Output& out)
     std::filesystem::create_directories(out.review);
     std::ofstream review(out.review / "sounds.tsv", std::ios::trunc);
     review << "# number\tname\trole\tseconds\tpeak\tloudness\twhat\n";
+    std::vector<const sounds::Recipe*> reviewed;
+    std::vector<std::vector<float>> reviewWaves;
     for (const sounds::Recipe& recipe : sounds::allRecipes()) {
         // Each sound has its own seed, so changing one recipe leaves the others' bytes alone.
         Rng rng(0x50D5u + static_cast<std::uint64_t>(recipe.number) * 7919u);
@@ -75,7 +78,10 @@ void makeSounds(const Output& out)
         review << recipe.number << '\t' << recipe.name << '\t' << (recipe.loop ? "loop" : "oneshot") << '\t'
                << wave.seconds() << '\t' << synth::peak(wave.samples) << '\t' << synth::loudness(wave.samples) << '\t'
                << recipe.what << '\n';
+        reviewed.push_back(&recipe);
+        reviewWaves.push_back(wave.samples);
     }
+    sounds::saveWaveformReview(out.review / "sounds.png", reviewed, reviewWaves);
 }
 
 } // namespace contentgen

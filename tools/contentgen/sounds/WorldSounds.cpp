@@ -89,7 +89,7 @@ void addWorldSounds(std::vector<Recipe>& list)
     list.push_back({72, "bridge-creak", false, 0.0, "a bridge starting to collapse: a creak and crack", [](Rng& rng) {
                         Signal creak = grains(0.45, rng, 400.0, adsr(0.05, 0.1, 0.9, 0.3, 0.15));
                         bandpass(creak, slide(400.0, 250.0, 0.45), 6.0);
-                        mix(creak, click(rng, 1200.0, 0.08), 0.35, 1.0);
+                        mix(creak, click(rng, 1200.0, 0.08), 0.35, 0.35);
                         return creak;
                     }});
     list.push_back({73, "bridge-fall", false, 0.0, "the bridge breaking away: a crumbling rumble", [](Rng& rng) {
@@ -105,7 +105,7 @@ void addWorldSounds(std::vector<Recipe>& list)
     list.push_back({92, "follower-wakes", false, 0.0,
                     "a sleeping follower wakes and starts to chase: an alert chirp 'hey!'", [](Rng&) {
                         Signal s = voice(0.22, slide(500.0, 800.0, 0.22), 800.0, 1800.0);
-                        mix(s, chirp(0.1, 1200.0, 1800.0, Shape::Square, 0.03), 0.15, 0.4);
+                        mix(s, chirp(0.1, 1200.0, 1800.0, Shape::Triangle, 0.03), 0.15, 0.4);
                         return s;
                     }});
 }
