@@ -2,10 +2,14 @@
 
 namespace WindowsPhoneTorvelGlimo {
 
+// clang-format off
+
 // The hero's frame lists: one record per action (action, frame count, hold
-// index, frames), in the order the drawing of the hero sheet was planned.
-// The icons are those of the hero sheet; the records marked "element sheet"
-// are drawn from the element sheet instead.
+// index, then the frames), ended by a record of action 0. The icons are those
+// of the hero sheets (icons/glimo, icons/glimo1); the records marked "element
+// sheet" show icons of the element sheet instead. The frames follow the
+// drawings made by the content generator's hero painter, which reads this
+// table back to lay out its review strips.
 
 const short Tables::table_glimo[2911] = {
     // HIDE (35): fading back in after a lost life
@@ -343,5 +347,6 @@ const short Tables::table_mirror[335] = {
     225, 226, 227, 228, 229, 230, 231, 232, 233, 234, 235, 236, 291, 292, 293, 294,
     295, 296, 297, 298, 324, 325, 326, 327, 328, 329, 330, 331, 332, 333, 334,
 };
+// clang-format on
 
 } // namespace WindowsPhoneTorvelGlimo

@@ -15,19 +15,13 @@ template <std::size_t N> constexpr std::size_t length(const short (&)[N])
     return N;
 }
 
-TEST(ElementTables, HaveTheirLengths)
-{
-    EXPECT_EQ(length(Tables::table_creature_turn2), 152u);
-    EXPECT_EQ(length(Tables::table_explo7), 128u);
-    EXPECT_EQ(length(Tables::table_dynamitef), 100u);
-}
-
 // The catcher waits 152 steps at each end of its walk looking around; the
 // loop has to begin and end facing the player, where its walk frames face,
 // and turn its head one step at a time.
 TEST(ElementTables, CreatureLooksAroundSlowlyFromTheFront)
 {
     const auto& t = Tables::table_creature_turn2;
+    ASSERT_EQ(length(t), 152u);
     EXPECT_EQ(t[0], 244);
     EXPECT_EQ(t[151], 244);
     EXPECT_TRUE(std::all_of(std::begin(t), std::end(t), [](short v) { return v >= 242 && v <= 246; }));
@@ -41,6 +35,7 @@ TEST(ElementTables, CreatureLooksAroundSlowlyFromTheFront)
 TEST(ElementTables, CrackleFlickersAndDiesOut)
 {
     const auto& t = Tables::table_explo7;
+    ASSERT_EQ(length(t), 128u); // the explosion object ends at phase 128
     EXPECT_TRUE(std::all_of(std::begin(t), std::end(t), [](short v) { return v == -1 || (v >= 60 && v <= 65); }));
     const auto blanks = [&](int from, int to) { return std::count(t + from, t + to, static_cast<short>(-1)); };
     EXPECT_GT(blanks(0, 128), 128 / 5) << "the flicker needs frequent blanks";
@@ -56,6 +51,7 @@ TEST(ElementTables, CrackleFlickersAndDiesOut)
 TEST(ElementTables, FuseFlickersOverTheDynamiteIcons)
 {
     const auto& t = Tables::table_dynamitef;
+    ASSERT_EQ(length(t), 100u);
     const short first[] = {253, 252, 254, 252, 252, 255, 252, 254, 253, 252};
     EXPECT_TRUE(std::equal(std::begin(first), std::end(first), std::begin(t)));
     EXPECT_TRUE(std::all_of(std::begin(t), std::end(t), [](short v) { return v >= 252 && v <= 255; }));

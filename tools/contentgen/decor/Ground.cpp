@@ -145,9 +145,15 @@ GroundSpec groundSpec(const std::string& name, int icon)
             return n;
         };
         s.top = sides == "shape";
-        // Pieces hanging under other ground join their neighbours at the sides.
-        s.left = s.top && count(true, 0) < count(true, 3);
-        s.right = s.top && count(true, 3) < count(true, 0);
+        if (s.top) {
+            s.left = count(true, 0) < count(true, 3);
+            s.right = count(true, 3) < count(true, 0);
+        } else {
+            // Hanging under other ground a piece joins its neighbours at the
+            // sides, unless it tapers to a single quarter there: an island's end.
+            s.left = count(true, 0) == 1 && count(true, 3) > 1;
+            s.right = count(true, 3) == 1 && count(true, 0) > 1;
+        }
         s.bottom = count(false, 3) < count(false, 0);
     } else if (sides != "none") {
         for (char c : sides) {

@@ -151,7 +151,7 @@ Rgb ice(int x, int y)
 Rgb snow(int x, int y)
 {
     const double n = tileFbm(x, y, kP, 4, 3, 71);
-    Rgb c = mix(Rgb{0.97, 0.98, 1.0}, Rgb{0.80, 0.86, 0.96}, n * 0.8);
+    Rgb c = mix(Rgb{0.93, 0.96, 1.0}, Rgb{0.74, 0.82, 0.95}, n * 0.9);
     if (hash01(x & 63, y & 63, 73) > 0.985) c = Rgb{1, 1, 1};
     return c;
 }

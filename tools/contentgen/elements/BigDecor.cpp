@@ -103,8 +103,8 @@ void mushroom(cairo_t* cr, double cx, double base, double size)
 
 void crystals(cairo_t* cr, double cx, double base, Rgb c)
 {
-    const double spec[][3] = {{-18, 40, -0.3}, {0, 66, 0.0}, {16, 48, 0.28}, {-6, 30, -0.1}, {28, 26, 0.45}};
-    for (const auto& s : spec) {
+    const double shards[][3] = {{-18, 40, -0.3}, {0, 66, 0.0}, {16, 48, 0.28}, {-6, 30, -0.1}, {28, 26, 0.45}};
+    for (const auto& s : shards) {
         cairo_save(cr);
         cairo_translate(cr, cx + s[0], base);
         cairo_rotate(cr, s[2]);
@@ -250,8 +250,8 @@ void fence(cairo_t* cr)
 
 void logs(cairo_t* cr)
 {
-    const double spec[][2] = {{30, 112}, {64, 112}, {98, 112}, {47, 84}, {81, 84}, {64, 56}};
-    for (const auto& s : spec) {
+    const double stack[][2] = {{30, 112}, {64, 112}, {98, 112}, {47, 84}, {81, 84}, {64, 56}};
+    for (const auto& s : stack) {
         circlePath(cr, s[0], s[1], 15);
         fillLit(cr, soft(Rgb{0.92, 0.78, 0.52}), s[0] - 15, s[1] - 15, 30, 30, kBackLine);
         for (double r : {9.0, 4.0}) {

@@ -60,7 +60,8 @@ struct Geometry {
         // In profile the near shoulder sits low and a little back, so a swinging
         // arm passes the belly rather than the mouth.
         const double az = nearSide ? rad(80 - 95 * p.yaw) : rad(-80 + 80 * p.yaw);
-        toCell(p.radius * 0.9 * std::sin(az), p.radius * (0.3 + 0.18 * p.yaw - p.shoulderLift), x, y);
+        toCell(p.radius * (0.9 * std::sin(az) + p.shoulderShift), p.radius * (0.3 + 0.18 * p.yaw - p.shoulderLift), x,
+               y);
     }
     void hip(bool nearSide, double& x, double& y) const
     {

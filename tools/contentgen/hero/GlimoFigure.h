@@ -64,8 +64,9 @@ struct GlimoPose {
     Limb farArm{20, 7};
     Limb nearLeg{8, 7};
     Limb farLeg{-8, 7};
-    double shoulderLift = 0; // raises both shoulders, in body radii (arms reaching overhead)
-    double footLift = 0;     // raises the near foot (tapping, walking)
+    double shoulderLift = 0;  // raises both shoulders, in body radii (arms reaching overhead)
+    double shoulderShift = 0; // moves both shoulders toward the facing side, in body radii
+    double footLift = 0;      // raises the near foot (tapping, walking)
     double farFootLift = 0;
     double alpha = 1;
     GlimoLook look = heroLook();

@@ -62,8 +62,11 @@ GlimoPose pushing(const GlimoLook& l, double phase)
     GlimoPose p = walk(l, phase);
     p.lean = 16;
     p.x = 31;
-    p.nearArm = {95, 10, true, false, Hand::Open};
-    p.farArm = {85, 10, true, false, Hand::Open};
+    // Hands flat on the box at belly height, under the gritted teeth.
+    p.shoulderShift = 0.55;
+    p.shoulderLift = -0.2;
+    p.nearArm = {100, 9, true, false, Hand::Open};
+    p.farArm = {92, 9, true, false, Hand::Open};
     p.nearLeg.angle -= 14;
     p.farLeg.angle -= 14;
     p.brows = -0.4;

@@ -31,8 +31,10 @@ GlimoPose pulling(const GlimoLook& l, double step)
     GlimoPose p = base(l);
     p.lean = -16;
     p.x = 27;
-    p.nearArm = {88, 11, true, false, Hand::Fist};
-    p.farArm = {80, 11, true, false, Hand::Fist};
+    p.shoulderShift = 0.55;
+    p.shoulderLift = -0.2;
+    p.nearArm = {92, 11, true, false, Hand::Fist};
+    p.farArm = {84, 11, true, false, Hand::Fist};
     p.nearLeg = {30 - 12 * step, 8};
     p.farLeg = {-30 + 10 * step, 8};
     p.footLift = 1.5 * step;
@@ -171,8 +173,9 @@ void addGestureIcons(std::vector<HeroIcon>& icons)
                          GlimoPose p = base(l);
                          p.squash = 0.2;
                          p.y = 39;
-                         p.nearArm = {85, 9, true, false, Hand::Open};
-                         p.farArm = {80, 9, true, false, Hand::Open};
+                         p.shoulderShift = 0.55;
+                         p.nearArm = {90, 9, true, false, Hand::Open};
+                         p.farArm = {84, 9, true, false, Hand::Open};
                          p.nearLeg = {40, 6, true, false, Hand::Fist, -70};
                          p.farLeg = {-20, 6, true, false, Hand::Fist, 40};
                          p.mouth = Mouth::Flat;

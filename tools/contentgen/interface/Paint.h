@@ -49,7 +49,7 @@ void knobBall(cairo_t* cr, double cx, double cy, double r, double outline);
 // A small phone held at angle (radians, positive turns clockwise).
 void phone(cairo_t* cr, double cx, double cy, double h, double angle, double outline);
 
-// Straight RGBA is not needed here: the sheets only compare alpha.
+// True when any pixel of the rectangle is not fully transparent.
 bool anyInk(cairo_surface_t* surface, int x, int y, int w, int h);
 
 } // namespace contentgen::ui

@@ -63,13 +63,10 @@ void chunkyLetter(cairo_t* cr, const Letter& l)
     cairo_set_source(cr, p);
     cairo_fill(cr);
     cairo_pattern_destroy(p);
-    // Shine: the letter again, clipped to its upper left, in see-through white.
+    // Shine: the upper part of the letter in see-through white.
     cairo_save(cr);
     path(0, 0);
     cairo_clip(cr);
-    path(-3, -4);
-    cairo_set_source_rgba(cr, 1, 1, 1, 0.0);
-    cairo_new_path(cr);
     cairo_rectangle(cr, x1, y1, x2 - x1, (y2 - y1) * 0.38);
     cairo_set_source_rgba(cr, 1, 1, 1, 0.28);
     cairo_fill(cr);

@@ -206,9 +206,9 @@ void paintUnderwater(Canvas& c)
     Image img(kWidth, kHeight);
     fill(img, [](int x, int y) {
         const double n = wrapFbm(x, y, 8, 6, 3, 231);
-        Rgb col = mix(Rgb{0.28, 0.40, 0.48}, Rgb{0.40, 0.53, 0.58}, band(y + 0.5, 200) * 0.8 + (n - 0.5) * 0.4);
+        Rgb col = mix(Rgb{0.24, 0.40, 0.48}, Rgb{0.36, 0.54, 0.58}, band(y + 0.5, 200) * 0.8 + (n - 0.5) * 0.4);
         const double caustic = clamp01(1 - std::fabs(wrapFbm(x, y, 12, 9, 2, 233) - 0.5) * 16);
-        col = mix(col, Rgb{0.66, 0.82, 0.84}, caustic * 0.15);
+        col = mix(col, Rgb{0.62, 0.80, 0.82}, caustic * 0.08);
         return mix(col, Rgb{0.74, 0.86, 0.86}, shafts(x, y, 235) * 0.22);
     });
     present(c, img);

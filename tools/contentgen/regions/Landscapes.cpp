@@ -29,10 +29,16 @@ struct Layer {
 Image landscape(Rgb top, Rgb mid, double peak, const std::vector<Layer>& layers, Rgb haze)
 {
     Image img(kWidth, kHeight);
+    // Ridge heights depend on the column only.
+    std::vector<std::vector<double>> ridges(layers.size(), std::vector<double>(kWidth));
+    for (size_t i = 0; i < layers.size(); ++i) {
+        for (int x = 0; x < kWidth; ++x) ridges[i][x] = ridge(x + 0.5, layers[i].base, layers[i].amp, layers[i].seed);
+    }
     fill(img, [&](int x, int y) {
         Rgb c = mix(top, mid, band(y + 0.5, peak));
-        for (const Layer& l : layers) {
-            const double r = ridge(x + 0.5, l.base, l.amp, l.seed);
+        for (size_t i = 0; i < layers.size(); ++i) {
+            const Layer& l = layers[i];
+            const double r = ridges[i][x];
             const double d = y + 0.5 - r;
             if (d < -1) continue;
             const double cover = clamp01(d + 1);
