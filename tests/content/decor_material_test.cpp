@@ -18,13 +18,14 @@ namespace {
 struct Tile {
     int icon;
     std::string material;
-    bool top, bottom, left, right;  // outer edges of the block shown by the tile
+    bool top, bottom, left, right; // outer edges of the block shown by the tile
 };
 
 bool fullySolid(int icon)
 {
     for (int q = 0; q < 16; ++q) {
-        if (!Tables::IsQuartSolid(icon, q % 4, q / 4)) return false;
+        if (!Tables::IsQuartSolid(icon, q % 4, q / 4))
+            return false;
     }
     return true;
 }
@@ -35,9 +36,11 @@ std::vector<Tile> fullTiles()
     std::vector<Tile> out;
     const auto per = entryPerIcon(readDecorInventory());
     for (int i = 0; i < kIcons; ++i) {
-        if (per[i].role != "ground" || !fullySolid(i)) continue;
+        if (per[i].role != "ground" || !fullySolid(i))
+            continue;
         const std::string sides = part(per[i].name, 1);
-        if (sides == "shape" || sides == "under") continue;
+        if (sides == "shape" || sides == "under")
+            continue;
         const bool none = sides == "none";
         auto has = [&](char c) { return !none && sides.find(c) != std::string::npos; };
         out.push_back({i, part(per[i].name, 0), has('t'), has('b'), has('l'), has('r')});
@@ -57,19 +60,25 @@ Mean typicalColour(const Sheet& s, int icon)
     for (int y = 0; y < kCell; ++y) {
         for (int x = 0; x < kCell; ++x) {
             const auto* p = s.at(icon, x, y);
-            if (p[3] < 255) continue;
-            for (int c = 0; c < 3; ++c) ch[c].push_back(p[c]);
+            if (p[3] < 255)
+                continue;
+            for (int c = 0; c < 3; ++c)
+                ch[c].push_back(p[c]);
         }
     }
     auto median = [](std::vector<int>& v) {
-        if (v.empty()) return 0.0;
+        if (v.empty())
+            return 0.0;
         std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
         return v[v.size() / 2] / 255.0;
     };
     return {median(ch[0]), median(ch[1]), median(ch[2])};
 }
 
-double distance(const Mean& a, const Mean& b) { return std::sqrt(std::pow(a.r - b.r, 2) + std::pow(a.g - b.g, 2) + std::pow(a.b - b.b, 2)); }
+double distance(const Mean& a, const Mean& b)
+{
+    return std::sqrt(std::pow(a.r - b.r, 2) + std::pow(a.g - b.g, 2) + std::pow(a.b - b.b, 2));
+}
 
 double pixelDiff(const std::uint8_t* a, const std::uint8_t* b)
 {
@@ -96,7 +105,8 @@ TEST(DecorMaterial, EachLandingSoundGroupIsOneMaterial)
         std::set<std::string> materials;
         for (const auto& [a, b] : g) {
             for (int i = a; i <= b; ++i) {
-                if (per[i].role == "ground") materials.insert(part(per[i].name, 0));
+                if (per[i].role == "ground")
+                    materials.insert(part(per[i].name, 0));
             }
         }
         ASSERT_EQ(materials.size(), 1u) << "group starting at icon " << g[0].first << " mixes materials";
@@ -110,7 +120,8 @@ TEST(DecorMaterial, TilesOfAMaterialShareALookAndMaterialsDiffer)
     const Sheet s = loadDecorSheet();
     std::map<std::string, std::vector<std::pair<int, Mean>>> byMaterial;
     for (const Tile& t : fullTiles()) {
-        if (t.icon == 0) continue;  // never placed: a world file reads 0 as an empty cell
+        if (t.icon == 0)
+            continue; // never placed: a world file reads 0 as an empty cell
         byMaterial[t.material].push_back({t.icon, typicalColour(s, t.icon)});
     }
     ASSERT_GE(byMaterial.size(), 8u);
@@ -153,7 +164,7 @@ TEST(DecorMaterial, EdgesThatContinueShowTheSameTexture)
     // material's texture exactly as every other such side does, or two tiles
     // placed side by side would not join.
     const Sheet s = loadDecorSheet();
-    std::map<std::string, std::array<int, 4>> reference;  // first tile continuing left, right, top, bottom
+    std::map<std::string, std::array<int, 4>> reference; // first tile continuing left, right, top, bottom
     std::ostringstream faults;
     int compared = 0;
     for (const Tile& t : fullTiles()) {
@@ -161,7 +172,8 @@ TEST(DecorMaterial, EdgesThatContinueShowTheSameTexture)
         const bool open[4] = {!t.left, !t.right, !t.top, !t.bottom};
         const int edge[4] = {0, kCell - 1, 0, kCell - 1};
         for (int side = 0; side < 4; ++side) {
-            if (!open[side]) continue;
+            if (!open[side])
+                continue;
             if (ref[side] < 0) {
                 ref[side] = t.icon;
                 continue;
@@ -169,7 +181,8 @@ TEST(DecorMaterial, EdgesThatContinueShowTheSameTexture)
             const double d = edgeDiff(s, t.icon, edge[side], ref[side], edge[side], side < 2);
             ++compared;
             if (d > 0.03) {
-                faults << t.material << " " << t.icon << " side " << side << " differs from " << ref[side] << " by " << d << "\n";
+                faults << t.material << " " << t.icon << " side " << side << " differs from " << ref[side] << " by "
+                       << d << "\n";
             }
         }
     }
@@ -187,7 +200,8 @@ TEST(DecorMaterial, TexturesWrapAroundTheCell)
     for (const Tile& t : fullTiles()) {
         for (int axis = 0; axis < 2; ++axis) {
             const bool continues = axis == 0 ? (!t.left && !t.right) : (!t.top && !t.bottom);
-            if (!continues) continue;
+            if (!continues)
+                continue;
             double steepest = 0;
             for (int k = 0; k + 1 < kCell; ++k) {
                 steepest = std::max(steepest, edgeDiff(s, t.icon, k, t.icon, k + 1, axis == 0));

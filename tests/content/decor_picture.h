@@ -28,10 +28,12 @@ struct Picture {
 inline Picture loadPng(const std::string& path)
 {
     SDL_Surface* raw = IMG_Load(path.c_str());
-    if (!raw) throw std::runtime_error("cannot load " + path + ": " + SDL_GetError());
+    if (!raw)
+        throw std::runtime_error("cannot load " + path + ": " + SDL_GetError());
     SDL_Surface* s = SDL_ConvertSurface(raw, SDL_PIXELFORMAT_RGBA32);
     SDL_DestroySurface(raw);
-    if (!s) throw std::runtime_error("cannot convert " + path);
+    if (!s)
+        throw std::runtime_error("cannot convert " + path);
     Picture p;
     p.w = s->w;
     p.h = s->h;
@@ -44,7 +46,10 @@ inline Picture loadPng(const std::string& path)
     return p;
 }
 
-inline std::string contentPath(const std::string& asset) { return std::string(TORVEL_CONTENT_DIR) + "/" + asset + ".png"; }
+inline std::string contentPath(const std::string& asset)
+{
+    return std::string(TORVEL_CONTENT_DIR) + "/" + asset + ".png";
+}
 
 // The decor sheet: 64-pixel icons, one-pixel gap and border.
 constexpr int kCell = 64;
@@ -82,16 +87,20 @@ inline std::vector<Entry> readDecorInventory()
 {
     const std::string path = std::string(TORVEL_SOURCE_DIR) + "/content/inventory/decor.tsv";
     std::ifstream in(path);
-    if (!in) throw std::runtime_error("cannot read " + path);
+    if (!in)
+        throw std::runtime_error("cannot read " + path);
     std::vector<Entry> out;
     std::string line;
     while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#') continue;
+        if (line.empty() || line[0] == '#')
+            continue;
         std::vector<std::string> cols;
         std::stringstream ss(line);
         std::string c;
-        while (std::getline(ss, c, '\t')) cols.push_back(c);
-        if (cols.size() < 5 || cols[0] != "icons/object-m") continue;
+        while (std::getline(ss, c, '\t'))
+            cols.push_back(c);
+        if (cols.size() < 5 || cols[0] != "icons/object-m")
+            continue;
         Entry e;
         const auto dash = cols[1].find('-');
         e.first = std::stoi(cols[1].substr(0, dash));
@@ -109,7 +118,8 @@ inline std::vector<Entry> entryPerIcon(const std::vector<Entry>& entries)
 {
     std::vector<Entry> per(kIcons);
     for (const Entry& e : entries) {
-        for (int i = e.first; i <= e.last && i < kIcons; ++i) per[i] = e;
+        for (int i = e.first; i <= e.last && i < kIcons; ++i)
+            per[i] = e;
     }
     return per;
 }
@@ -120,7 +130,8 @@ inline std::string part(const std::string& name, int k)
     std::stringstream ss(name);
     std::string p;
     for (int i = 0; std::getline(ss, p, '.'); ++i) {
-        if (i == k) return p;
+        if (i == k)
+            return p;
     }
     return "";
 }
@@ -128,8 +139,10 @@ inline std::string part(const std::string& name, int k)
 // How much higher than its cell the scene draws an icon.
 inline int liftOf(int icon)
 {
-    if ((icon >= 107 && icon <= 109) || icon == 157) return 7;
-    if (icon == 364) return 2;
+    if ((icon >= 107 && icon <= 109) || icon == 157)
+        return 7;
+    if (icon == 364)
+        return 2;
     return 0;
 }
 

@@ -17,8 +17,7 @@ struct Anim {
     const short* frames;
     int count;
 };
-template <size_t N>
-Anim anim(const char* name, const short (&t)[N])
+template <size_t N> Anim anim(const char* name, const short (&t)[N])
 {
     return {name, t, static_cast<int>(N)};
 }
@@ -27,19 +26,32 @@ Anim anim(const char* name, const short (&t)[N])
 std::vector<Anim> decorAnimations()
 {
     return {
-        anim("lava", Tables::table_decor_lave),          anim("trap focus", Tables::table_decor_piege1),
-        anim("trap", Tables::table_decor_piege2),        anim("drip", Tables::table_decor_goutte),
-        anim("crusher", Tables::table_decor_ecraseur),   anim("saw", Tables::table_decor_scie),
-        anim("vanishing block", Tables::table_decor_temp), anim("water surface", Tables::table_decor_eau1),
-        anim("deep water", Tables::table_decor_eau2),    anim("fan left", Tables::table_decor_ventillog),
-        anim("fan right", Tables::table_decor_ventillod), anim("fan up", Tables::table_decor_ventilloh),
-        anim("fan down", Tables::table_decor_ventillob), anim("wind left", Tables::table_decor_ventg),
-        anim("wind right", Tables::table_decor_ventd),   anim("wind up", Tables::table_decor_venth),
-        anim("wind down", Tables::table_decor_ventb),    anim("seaweed", Tables::table_marine),
-        anim("spring", Tables::table_ressort),           anim("bridge", Tables::table_bridge),
-        anim("conveyor", Tables::table_chenille),        anim("conveyor back", Tables::table_chenillei),
-        anim("charger", Tables::table_charge),           anim("splash", Tables::table_plouf),
-        anim("small splash", Tables::table_tiplouf),     anim("bubbles", Tables::table_blup),
+        anim("lava", Tables::table_decor_lave),
+        anim("trap focus", Tables::table_decor_piege1),
+        anim("trap", Tables::table_decor_piege2),
+        anim("drip", Tables::table_decor_goutte),
+        anim("crusher", Tables::table_decor_ecraseur),
+        anim("saw", Tables::table_decor_scie),
+        anim("vanishing block", Tables::table_decor_temp),
+        anim("water surface", Tables::table_decor_eau1),
+        anim("deep water", Tables::table_decor_eau2),
+        anim("fan left", Tables::table_decor_ventillog),
+        anim("fan right", Tables::table_decor_ventillod),
+        anim("fan up", Tables::table_decor_ventilloh),
+        anim("fan down", Tables::table_decor_ventillob),
+        anim("wind left", Tables::table_decor_ventg),
+        anim("wind right", Tables::table_decor_ventd),
+        anim("wind up", Tables::table_decor_venth),
+        anim("wind down", Tables::table_decor_ventb),
+        anim("seaweed", Tables::table_marine),
+        anim("spring", Tables::table_ressort),
+        anim("bridge", Tables::table_bridge),
+        anim("conveyor", Tables::table_chenille),
+        anim("conveyor back", Tables::table_chenillei),
+        anim("charger", Tables::table_charge),
+        anim("splash", Tables::table_plouf),
+        anim("small splash", Tables::table_tiplouf),
+        anim("bubbles", Tables::table_blup),
     };
 }
 
@@ -47,7 +59,8 @@ int inkPixels(const Sheet& s, int icon)
 {
     int n = 0;
     for (int y = 0; y < kCell; ++y) {
-        for (int x = 0; x < kCell; ++x) n += s.alpha(icon, x, y) > 0.2;
+        for (int x = 0; x < kCell; ++x)
+            n += s.alpha(icon, x, y) > 0.2;
     }
     return n;
 }
@@ -57,7 +70,8 @@ double meanDifference(const Sheet& s, int a, int b)
     double sum = 0;
     for (int y = 0; y < kCell; ++y) {
         for (int x = 0; x < kCell; ++x) {
-            for (int c = 0; c < 4; ++c) sum += std::abs(s.at(a, x, y)[c] - s.at(b, x, y)[c]);
+            for (int c = 0; c < 4; ++c)
+                sum += std::abs(s.at(a, x, y)[c] - s.at(b, x, y)[c]);
         }
     }
     return sum / (kCell * kCell * 4 * 255.0);
@@ -76,7 +90,8 @@ TEST(DecorSheet, HasTheIconGridWithOnePixelGapsAndBorder)
     int inked = 0;
     for (int y = 0; y < s.pic.h; ++y) {
         for (int x = 0; x < s.pic.w; ++x) {
-            if (x % kPitch == 0 || y % kPitch == 0) inked += s.pic.alpha(x, y) > 0;
+            if (x % kPitch == 0 || y % kPitch == 0)
+                inked += s.pic.alpha(x, y) > 0;
         }
     }
     EXPECT_EQ(inked, 0) << "pixels on the separating lines would bleed into neighbouring icons";
@@ -88,9 +103,11 @@ TEST(DecorSheet, InventoryListsEveryIconOnce)
     for (const Entry& e : readDecorInventory()) {
         ASSERT_LE(e.first, e.last) << e.name;
         ASSERT_LT(e.last, kIcons) << e.name;
-        for (int i = e.first; i <= e.last; ++i) ++seen[i];
+        for (int i = e.first; i <= e.last; ++i)
+            ++seen[i];
     }
-    for (int i = 0; i < kIcons; ++i) EXPECT_EQ(seen[i], 1) << "icon " << i;
+    for (int i = 0; i < kIcons; ++i)
+        EXPECT_EQ(seen[i], 1) << "icon " << i;
 }
 
 TEST(DecorSheet, BlankIconsAreEmptyAndTheOthersAreDrawn)
@@ -112,16 +129,18 @@ TEST(DecorSheet, EveryIconTheGameDrawsHasArt)
     std::set<int> used;
     for (const Anim& a : decorAnimations()) {
         for (int k = 0; k < a.count; ++k) {
-            if (a.frames[k] >= 0) used.insert(a.frames[k]);
+            if (a.frames[k] >= 0)
+                used.insert(a.frames[k]);
         }
     }
     for (short v : Tables::world_terminal) {
-        if (v > 0) used.insert(v);
+        if (v > 0)
+            used.insert(v);
     }
     // Cells the rules of the world give a meaning: doors, signs, bars,
     // switches, the secret marker, lightning, teleporters, key doors.
-    for (int i : {138, 202, 174, 181, 182, 183, 184, 211, 214, 304, 305, 306, 307, 330, 333, 334, 335, 336, 379,
-                  384, 385, 421, 440}) {
+    for (int i : {138, 202, 174, 181, 182, 183, 184, 211, 214, 304, 305, 306,
+                  307, 330, 333, 334, 335, 336, 379, 384, 385, 421, 440}) {
         used.insert(i);
     }
     const Sheet s = loadDecorSheet();
@@ -138,7 +157,8 @@ TEST(DecorSheet, AnimationFramesDiffer)
     for (const Anim& a : decorAnimations()) {
         for (int k = 0; k + 1 < a.count; ++k) {
             const int f = a.frames[k], g = a.frames[k + 1];
-            if (f < 0 || g < 0 || f == g) continue;
+            if (f < 0 || g < 0 || f == g)
+                continue;
             EXPECT_GT(meanDifference(s, f, g), 0.002) << a.name << ": frames " << f << " and " << g << " look the same";
         }
     }

@@ -16,7 +16,8 @@ std::vector<std::string> regionAssets()
     std::vector<std::string> out;
     std::string line;
     while (std::getline(in, line)) {
-        if (line.rfind("backgrounds/decor", 0) == 0) out.push_back(line.substr(0, line.find('\t')));
+        if (line.rfind("backgrounds/decor", 0) == 0)
+            out.push_back(line.substr(0, line.find('\t')));
     }
     return out;
 }
@@ -46,8 +47,10 @@ TEST(RegionBackgrounds, WrapSeamlesslyInBothDirections)
         ASSERT_EQ(p.w, 640) << asset;
         ASSERT_EQ(p.h, 480) << asset;
         double cols = 0, rows = 0, inside = 0;
-        for (int y = 0; y < p.h; ++y) cols += diff(p.at(0, y), p.at(p.w - 1, y));
-        for (int x = 0; x < p.w; ++x) rows += diff(p.at(x, 0), p.at(x, p.h - 1));
+        for (int y = 0; y < p.h; ++y)
+            cols += diff(p.at(0, y), p.at(p.w - 1, y));
+        for (int x = 0; x < p.w; ++x)
+            rows += diff(p.at(x, 0), p.at(x, p.h - 1));
         cols /= p.h;
         rows /= p.w;
         int n = 0;
@@ -60,7 +63,8 @@ TEST(RegionBackgrounds, WrapSeamlesslyInBothDirections)
         inside /= n;
         EXPECT_LT(cols, 2 * inside + 0.01) << asset << ": left and right edges do not meet";
         EXPECT_LT(rows, 2 * inside + 0.01) << asset << ": top and bottom edges do not meet";
-        for (int y = 0; y < p.h; ++y) ASSERT_EQ(p.at(0, y)[3], 255) << asset << " must be opaque";
+        for (int y = 0; y < p.h; ++y)
+            ASSERT_EQ(p.at(0, y)[3], 255) << asset << " must be opaque";
     }
 }
 
@@ -71,10 +75,12 @@ TEST(RegionBackgrounds, AreCalmerThanTheGroundAndDistinctFromEachOther)
     double groundSat = 0;
     int n = 0;
     for (int i = 0; i < kIcons; ++i) {
-        if (per[i].role != "ground") continue;
+        if (per[i].role != "ground")
+            continue;
         for (int y = 0; y < kCell; y += 2) {
             for (int x = 0; x < kCell; x += 2) {
-                if (s.alpha(i, x, y) < 1) continue;
+                if (s.alpha(i, x, y) < 1)
+                    continue;
                 groundSat += chroma(s.at(i, x, y));
                 ++n;
             }
@@ -90,11 +96,13 @@ TEST(RegionBackgrounds, AreCalmerThanTheGroundAndDistinctFromEachOther)
         for (int y = 0; y < p.h; y += 2) {
             for (int x = 0; x < p.w; x += 2) {
                 sat += chroma(p.at(x, y));
-                for (int c = 0; c < 3; ++c) m[c] += p.at(x, y)[c] / 255.0;
+                for (int c = 0; c < 3; ++c)
+                    m[c] += p.at(x, y)[c] / 255.0;
                 ++k;
             }
         }
-        for (double& v : m) v /= k;
+        for (double& v : m)
+            v /= k;
         EXPECT_LT(sat / k, groundSat) << asset << " is more colourful than the play layer";
         for (size_t j = 0; j < means.size(); ++j) {
             const double d = std::abs(m[0] - means[j][0]) + std::abs(m[1] - means[j][1]) + std::abs(m[2] - means[j][2]);

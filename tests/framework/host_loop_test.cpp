@@ -161,6 +161,13 @@ TEST_F(HostLoop, EachFrameSeesTheMeasuredLengthOfThePreviousOne)
         {"sixty per second", 1000.0 / 60.0, 0, {10, 0}, {{0, 16, false}, {16, 16, false}}, {6, 16}},
         // A zero target never sleeps and any positive work is slow.
         {"no target", 0.0, 0, {5, 0, 7}, {{0, 0, false}, {5, 5, true}, {5, 0, false}}, {}},
+        // A target longer than the sleep can take sleeps as long as it can rather than a wrapped-around time.
+        {"beyond the sleep's range",
+         5.0e9,
+         0,
+         {0, 0},
+         {{0, 5000000000, false}, {4294967295, 4294967295, false}},
+         {4294967295u, 4294967295u}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

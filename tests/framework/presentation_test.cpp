@@ -9,6 +9,7 @@
 
 #include <SDL3/SDL.h>
 
+#include <limits>
 #include <stdexcept>
 
 namespace {
@@ -45,6 +46,9 @@ TEST(PresentationMath, DynamicWidthKeepsTheHeightAndRoundsHalfUp)
         EXPECT_EQ(XELO::Internal::Backends::SdlRenderer::ComputeDynamicWidth(480, c.outputW, c.outputH), c.expected)
             << c.outputW << "x" << c.outputH;
     }
+    // A width past the int range is pinned, not wrapped to a negative size.
+    EXPECT_EQ(XELO::Internal::Backends::SdlRenderer::ComputeDynamicWidth(std::numeric_limits<int>::max(), 1920, 1080),
+              std::numeric_limits<int>::max());
 }
 
 TEST(PresentationMath, ModesMapToSdlPresentationsAndNames)

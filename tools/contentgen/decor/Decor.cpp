@@ -29,11 +29,13 @@ std::vector<InventoryEntry> decorEntries(const std::vector<InventoryEntry>& inve
     std::vector<InventoryEntry> out;
     std::vector<int> seen(kIcons, 0);
     for (const InventoryEntry& e : inventory) {
-        if (e.sheet != kAsset) continue;
+        if (e.sheet != kAsset)
+            continue;
         if (e.first < 0 || e.last >= kIcons || e.first > e.last) {
             throw std::runtime_error(std::string(kAsset) + ": bad icon range in the inventory for '" + e.name + "'");
         }
-        for (int i = e.first; i <= e.last; ++i) ++seen[i];
+        for (int i = e.first; i <= e.last; ++i)
+            ++seen[i];
         out.push_back(e);
     }
     for (int i = 0; i < kIcons; ++i) {
@@ -48,7 +50,8 @@ std::vector<InventoryEntry> decorEntries(const std::vector<InventoryEntry>& inve
 Painter findPainter(const std::string& name)
 {
     for (auto family : {fluidPainter, machinePainter, doorPainter, propPainter}) {
-        if (Painter p = family(name)) return p;
+        if (Painter p = family(name))
+            return p;
     }
     return nullptr;
 }
@@ -56,7 +59,8 @@ Painter findPainter(const std::string& name)
 void paintDecorSheet(Sheet& sheet, const std::vector<InventoryEntry>& entries)
 {
     for (const InventoryEntry& e : entries) {
-        if (e.role == "blank") continue;
+        if (e.role == "blank")
+            continue;
         if (e.role == "ground") {
             for (int i = e.first; i <= e.last; ++i) {
                 const GroundSpec spec = groundSpec(e.name, i);

@@ -16,11 +16,16 @@ const Rgb kArch{0.66, 0.62, 0.70};
 // The world number of a door icon, in either of its two forms.
 int worldOf(int icon)
 {
-    if (icon >= 158 && icon <= 165) return icon - 157;
-    if (icon >= 166 && icon <= 173) return icon - 165;
-    if (icon == 309 || icon == 310) return 9;
-    if (icon >= 411 && icon <= 415) return icon - 401;
-    if (icon >= 416 && icon <= 420) return icon - 406;
+    if (icon >= 158 && icon <= 165)
+        return icon - 157;
+    if (icon >= 166 && icon <= 173)
+        return icon - 165;
+    if (icon == 309 || icon == 310)
+        return 9;
+    if (icon >= 411 && icon <= 415)
+        return icon - 401;
+    if (icon >= 416 && icon <= 420)
+        return icon - 406;
     return 0;
 }
 
@@ -62,7 +67,8 @@ void worldDoor(cairo_t* cr, int icon, bool won)
     // Number plate on the keystone.
     circle(cr, 32, 12, 10);
     fillInk(cr, won ? Rgb{1.0, 0.95, 0.6} : Rgb{0.98, 0.96, 0.90});
-    label(cr, std::to_string(worldOf(icon)), 32, 12.5, worldOf(icon) >= 10 ? 10 : 13, won ? Rgb{0.85, 0.45, 0.1} : kPortal);
+    label(cr, std::to_string(worldOf(icon)), 32, 12.5, worldOf(icon) >= 10 ? 10 : 13,
+          won ? Rgb{0.85, 0.45, 0.1} : kPortal);
     if (won) {
         for (int s = -1; s <= 1; s += 2) {
             cairo_move_to(cr, 32 + s * 20, 6);
@@ -76,8 +82,14 @@ void worldDoor(cairo_t* cr, int icon, bool won)
         }
     }
 }
-void worldDoorPainter(cairo_t* cr, int, int icon) { worldDoor(cr, icon, false); }
-void worldDoorWon(cairo_t* cr, int, int icon) { worldDoor(cr, icon, true); }
+void worldDoorPainter(cairo_t* cr, int, int icon)
+{
+    worldDoor(cr, icon, false);
+}
+void worldDoorWon(cairo_t* cr, int, int icon)
+{
+    worldDoor(cr, icon, true);
+}
 
 void post(cairo_t* cr, double x, double top)
 {
@@ -213,14 +225,22 @@ void treasureDoor(cairo_t* cr, int, int icon)
 
 Painter doorPainter(const std::string& name)
 {
-    if (name == "worlddoor") return worldDoorPainter;
-    if (name == "worlddoorwon") return worldDoorWon;
-    if (name == "hubsign") return hubSign;
-    if (name == "closeddoor") return closedDoor;
-    if (name == "golddoor") return goldDoor;
-    if (name == "wayback") return wayBack;
-    if (name == "keydoor") return keyDoor;
-    if (name == "treasuredoor") return treasureDoor;
+    if (name == "worlddoor")
+        return worldDoorPainter;
+    if (name == "worlddoorwon")
+        return worldDoorWon;
+    if (name == "hubsign")
+        return hubSign;
+    if (name == "closeddoor")
+        return closedDoor;
+    if (name == "golddoor")
+        return goldDoor;
+    if (name == "wayback")
+        return wayBack;
+    if (name == "keydoor")
+        return keyDoor;
+    if (name == "treasuredoor")
+        return treasureDoor;
     return nullptr;
 }
 

@@ -13,7 +13,8 @@ namespace {
 
 double surfaceWave(double x, double phase, double amp)
 {
-    return amp * std::sin(2 * kPi * (2 * x / 64.0) + phase) + amp * 0.5 * std::sin(2 * kPi * (5 * x / 64.0) - 1.7 * phase);
+    return amp * std::sin(2 * kPi * (2 * x / 64.0) + phase) +
+           amp * 0.5 * std::sin(2 * kPi * (5 * x / 64.0) - 1.7 * phase);
 }
 
 // Lava: 68 is the cell, 69 ... 72 the frames played around it.
@@ -24,7 +25,8 @@ void lava(cairo_t* cr, int frame, int)
     for (int y = 0; y < 64; ++y) {
         for (int x = 0; x < 64; ++x) {
             const double top = 7 + surfaceWave(x, ph, 1.6);
-            if (y + 0.5 < top - 1) continue;
+            if (y + 0.5 < top - 1)
+                continue;
             const double n = tileFbm(x + frame * 3.0, y - frame * 2.0, 64, 4, 3, 301);
             const double heat = clamp01(0.35 + 0.9 * (n - 0.5) + (y < top + 6 ? 0.4 : 0));
             Rgb c = mix(Rgb{0.78, 0.12, 0.04}, Rgb{1.0, 0.78, 0.18}, heat);
@@ -35,11 +37,14 @@ void lava(cairo_t* cr, int frame, int)
                 double dx = std::fabs(x + 0.5 - bx);
                 dx = std::min(dx, 64 - dx);
                 const double d = std::hypot(dx, y + 0.5 - by);
-                if (by > top + 3 && d < 3.2) c = d > 2.2 ? Rgb{0.72, 0.14, 0.05} : Rgb{1.0, 0.92, 0.55};
+                if (by > top + 3 && d < 3.2)
+                    c = d > 2.2 ? Rgb{0.72, 0.14, 0.05} : Rgb{1.0, 0.92, 0.55};
             }
             const double edge = y + 0.5 - top;
-            if (edge < 1.6) c = style::kInk;
-            else if (edge < 4.5) c = Rgb{1.0, 0.93, 0.55};
+            if (edge < 1.6)
+                c = style::kInk;
+            else if (edge < 4.5)
+                c = Rgb{1.0, 0.93, 0.55};
             img.over(x, y, c, clamp01(edge + 1));
         }
     }
@@ -60,7 +65,8 @@ void waterBody(Image& img, int frame, double top)
 {
     for (int y = 0; y < 64; ++y) {
         for (int x = 0; x < 64; ++x) {
-            if (y + 0.5 < top) continue;
+            if (y + 0.5 < top)
+                continue;
             const double c = caustic(x, y, frame);
             img.over(x, y, mix(kDeep, Rgb{0.80, 0.95, 1.0}, c * 0.8), 0.42 + 0.18 * c);
         }
@@ -83,7 +89,8 @@ void surface(cairo_t* cr, int frame, int)
         for (int x = 0; x < 64; ++x) {
             const double top = 17 + surfaceWave(x, ph, 1.3);
             const double e = y + 0.5 - top;
-            if (e < -0.5) continue;
+            if (e < -0.5)
+                continue;
             if (e < 1.5) {
                 img.over(x, y, Rgb{0.95, 0.99, 1.0}, clamp01(e + 0.5) * 0.95);
             } else if (e < 3) {
@@ -125,10 +132,22 @@ void wind(cairo_t* cr, int frame, double angle)
     }
     cairo_restore(cr);
 }
-void windRight(cairo_t* cr, int frame, int) { wind(cr, frame, 0); }
-void windLeft(cairo_t* cr, int frame, int) { wind(cr, frame, kPi); }
-void windUp(cairo_t* cr, int frame, int) { wind(cr, frame, -kPi / 2); }
-void windDown(cairo_t* cr, int frame, int) { wind(cr, frame, kPi / 2); }
+void windRight(cairo_t* cr, int frame, int)
+{
+    wind(cr, frame, 0);
+}
+void windLeft(cairo_t* cr, int frame, int)
+{
+    wind(cr, frame, kPi);
+}
+void windUp(cairo_t* cr, int frame, int)
+{
+    wind(cr, frame, -kPi / 2);
+}
+void windDown(cairo_t* cr, int frame, int)
+{
+    wind(cr, frame, kPi / 2);
+}
 
 constexpr Rgb kGlue{0.55, 0.85, 0.25};
 
@@ -136,7 +155,7 @@ constexpr Rgb kGlue{0.55, 0.85, 0.25};
 // ceiling is at y = 9): 410 is a bud, 404 a long strand about to land.
 void drip(cairo_t* cr, int frame, int icon)
 {
-    const int stage = 410 - icon;  // 0 bud ... 6 longest
+    const int stage = 410 - icon; // 0 bud ... 6 longest
     const double ceil = 9;
     const double len = stage <= 2 ? 3 + stage * 4 : 12 + (stage - 2) * 11;
     const double r = 3 + std::min(stage, 3) * 1.2;
@@ -180,7 +199,10 @@ void splash(cairo_t* cr, int frame, int)
     splashDrops(cr, 4 + 5 * t, 8 + 22 * t, 1.0 - 0.15 * frame, 1.0);
 }
 
-void splashSmall(cairo_t* cr, int, int) { splashDrops(cr, 4, 10, 0.9, 0.7); }
+void splashSmall(cairo_t* cr, int, int)
+{
+    splashDrops(cr, 4, 10, 0.9, 0.7);
+}
 
 void bubbles(cairo_t* cr, int frame, int)
 {
@@ -204,17 +226,28 @@ void bubbles(cairo_t* cr, int frame, int)
 
 Painter fluidPainter(const std::string& name)
 {
-    if (name == "lava") return lava;
-    if (name == "deepwater") return deepWater;
-    if (name == "surface") return surface;
-    if (name == "windleft") return windLeft;
-    if (name == "windright") return windRight;
-    if (name == "windup") return windUp;
-    if (name == "winddown") return windDown;
-    if (name == "drip") return drip;
-    if (name == "splash") return splash;
-    if (name == "splashsmall") return splashSmall;
-    if (name == "bubble") return bubbles;
+    if (name == "lava")
+        return lava;
+    if (name == "deepwater")
+        return deepWater;
+    if (name == "surface")
+        return surface;
+    if (name == "windleft")
+        return windLeft;
+    if (name == "windright")
+        return windRight;
+    if (name == "windup")
+        return windUp;
+    if (name == "winddown")
+        return windDown;
+    if (name == "drip")
+        return drip;
+    if (name == "splash")
+        return splash;
+    if (name == "splashsmall")
+        return splashSmall;
+    if (name == "bubble")
+        return bubbles;
     return nullptr;
 }
 

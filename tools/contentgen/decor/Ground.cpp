@@ -17,9 +17,9 @@ namespace {
 
 using WindowsPhoneTorvelGlimo::Tables;
 
-constexpr int kRing = 16;              // the neighbouring quarters considered around the cell
-constexpr int kN = 64 + 2 * kRing;     // size of the working grid
-constexpr double kCorner = 6.0;        // radius of the rounded outer corners
+constexpr int kRing = 16;          // the neighbouring quarters considered around the cell
+constexpr int kN = 64 + 2 * kRing; // size of the working grid
+constexpr double kCorner = 6.0;    // radius of the rounded outer corners
 
 std::vector<std::string> split(const std::string& s, char sep)
 {
@@ -56,7 +56,8 @@ void edt1(const std::vector<double>& f, std::vector<double>& d)
     }
     k = 0;
     for (int q = 0; q < n; ++q) {
-        while (z[k + 1] < q) ++k;
+        while (z[k + 1] < q)
+            ++k;
         d[q] = (q - v[k]) * (q - v[k]) + f[v[k]];
     }
 }
@@ -68,14 +69,18 @@ std::vector<double> distanceTo(const std::vector<bool>& target)
     std::vector<double> g(kN * kN);
     std::vector<double> f(kN), d(kN);
     for (int x = 0; x < kN; ++x) {
-        for (int y = 0; y < kN; ++y) f[y] = target[y * kN + x] ? 0 : inf;
+        for (int y = 0; y < kN; ++y)
+            f[y] = target[y * kN + x] ? 0 : inf;
         edt1(f, d);
-        for (int y = 0; y < kN; ++y) g[y * kN + x] = d[y];
+        for (int y = 0; y < kN; ++y)
+            g[y * kN + x] = d[y];
     }
     for (int y = 0; y < kN; ++y) {
-        for (int x = 0; x < kN; ++x) f[x] = g[y * kN + x];
+        for (int x = 0; x < kN; ++x)
+            f[x] = g[y * kN + x];
         edt1(f, d);
-        for (int x = 0; x < kN; ++x) g[y * kN + x] = std::sqrt(d[x]);
+        for (int x = 0; x < kN; ++x)
+            g[y * kN + x] = std::sqrt(d[x]);
     }
     return g;
 }
@@ -84,11 +89,14 @@ std::vector<double> distanceTo(const std::vector<bool>& target)
 // the tile's own edge quarter unless that side is an exposed edge.
 bool ringSolid(const GroundSpec& s, int qx, int qy)
 {
-    if (qx >= 0 && qx < 4 && qy >= 0 && qy < 4) return s.solid[qy][qx];
+    if (qx >= 0 && qx < 4 && qy >= 0 && qy < 4)
+        return s.solid[qy][qx];
     const bool outX = qx < 0 || qx > 3;
     const bool outY = qy < 0 || qy > 3;
-    if (outX && ((qx < 0 && s.left) || (qx > 3 && s.right))) return false;
-    if (outY && ((qy < 0 && s.top) || (qy > 3 && s.bottom))) return false;
+    if (outX && ((qx < 0 && s.left) || (qx > 3 && s.right)))
+        return false;
+    if (outY && ((qy < 0 && s.top) || (qy > 3 && s.bottom)))
+        return false;
     return s.solid[std::clamp(qy, 0, 3)][std::clamp(qx, 0, 3)];
 }
 
@@ -99,21 +107,36 @@ double wave(double x, double a1, int k1, double a2, int k2, double phase)
 
 struct TrimLook {
     Rgb color;
-    double depth;   // mean depth below the top edge
-    double waveA;   // how ragged its lower edge is
+    double depth; // mean depth below the top edge
+    double waveA; // how ragged its lower edge is
 };
 
 bool trimLook(Trim t, TrimLook& out)
 {
     switch (t) {
-    case Trim::Grass: out = {style::kGrass, 11, 3.0}; return true;
-    case Trim::Moss: out = {Rgb{0.30, 0.55, 0.25}, 7, 2.5}; return true;
-    case Trim::Leaves: out = {Rgb{0.90, 0.55, 0.18}, 9, 3.0}; return true;
-    case Trim::Stones: out = {style::kStone, 9, 2.5}; return true;
-    case Trim::Sand: out = {Rgb{1.0, 0.90, 0.62}, 5, 1.5}; return true;
-    case Trim::Ice: out = {Rgb{0.92, 0.98, 1.0}, 4, 1.0}; return true;
-    case Trim::Snow: out = {Rgb{0.99, 0.99, 1.0}, 8, 2.0}; return true;
-    case Trim::None: break;
+    case Trim::Grass:
+        out = {style::kGrass, 11, 3.0};
+        return true;
+    case Trim::Moss:
+        out = {Rgb{0.30, 0.55, 0.25}, 7, 2.5};
+        return true;
+    case Trim::Leaves:
+        out = {Rgb{0.90, 0.55, 0.18}, 9, 3.0};
+        return true;
+    case Trim::Stones:
+        out = {style::kStone, 9, 2.5};
+        return true;
+    case Trim::Sand:
+        out = {Rgb{1.0, 0.90, 0.62}, 5, 1.5};
+        return true;
+    case Trim::Ice:
+        out = {Rgb{0.92, 0.98, 1.0}, 4, 1.0};
+        return true;
+    case Trim::Snow:
+        out = {Rgb{0.99, 0.99, 1.0}, 8, 2.0};
+        return true;
+    case Trim::None:
+        break;
     }
     return false;
 }
@@ -130,18 +153,20 @@ GroundSpec groundSpec(const std::string& name, int icon)
     }
     GroundSpec s;
     s.material = parts[0];
-    material(s.material);  // fails early on a misspelt material
+    material(s.material); // fails early on a misspelt material
     const std::string& sides = parts[1];
     s.extra = parts.size() > 2 ? parts[2] : "";
     for (int qy = 0; qy < 4; ++qy) {
-        for (int qx = 0; qx < 4; ++qx) s.solid[qy][qx] = Tables::IsQuartSolid(icon, qx, qy);
+        for (int qx = 0; qx < 4; ++qx)
+            s.solid[qy][qx] = Tables::IsQuartSolid(icon, qx, qy);
     }
     if (sides == "shape" || sides == "under") {
         // A partial block: its thinner side is an outer end, its top is walkable
         // unless it hangs under other ground.
         auto count = [&](bool column, int k) {
             int n = 0;
-            for (int i = 0; i < 4; ++i) n += column ? s.solid[i][k] : s.solid[k][i];
+            for (int i = 0; i < 4; ++i)
+                n += column ? s.solid[i][k] : s.solid[k][i];
             return n;
         };
         s.top = sides == "shape";
@@ -158,16 +183,25 @@ GroundSpec groundSpec(const std::string& name, int icon)
     } else if (sides != "none") {
         for (char c : sides) {
             switch (c) {
-            case 't': s.top = true; break;
-            case 'b': s.bottom = true; break;
-            case 'l': s.left = true; break;
-            case 'r': s.right = true; break;
-            default: throw std::runtime_error("ground name '" + name + "': unknown side '" + std::string(1, c) + "'");
+            case 't':
+                s.top = true;
+                break;
+            case 'b':
+                s.bottom = true;
+                break;
+            case 'l':
+                s.left = true;
+                break;
+            case 'r':
+                s.right = true;
+                break;
+            default:
+                throw std::runtime_error("ground name '" + name + "': unknown side '" + std::string(1, c) + "'");
             }
         }
     }
     if (icon == 107 || icon == 108 || icon == 109 || icon == 157) {
-        s.offsetY = 7;  // the scene lifts these so their snow cap rises over the cell above
+        s.offsetY = 7; // the scene lifts these so their snow cap rises over the cell above
     }
     return s;
 }
@@ -176,8 +210,10 @@ void paintGround(cairo_t* cr, const GroundSpec& s)
 {
     const Material& m = material(s.material);
     Trim trim = m.trim;
-    if (s.extra == "stones") trim = Trim::Stones;
-    if (s.extra == "moss") trim = Trim::Moss;
+    if (s.extra == "stones")
+        trim = Trim::Stones;
+    if (s.extra == "moss")
+        trim = Trim::Moss;
 
     // Coverage of the block on the working grid, outer corners rounded.
     std::vector<double> cover(kN * kN);
@@ -195,10 +231,12 @@ void paintGround(cairo_t* cr, const GroundSpec& s)
                     // The quarter on the (sx, sy) side of the lattice point (a, b).
                     const int cqx = sx > 0 ? a : a - 1;
                     const int cqy = sy > 0 ? b : b - 1;
-                    if (!ringSolid(s, cqx, cqy)) continue;
-                    const int hqx = sx > 0 ? a - 1 : a;  // the horizontal neighbour across the point
+                    if (!ringSolid(s, cqx, cqy))
+                        continue;
+                    const int hqx = sx > 0 ? a - 1 : a; // the horizontal neighbour across the point
                     const int vqy = sy > 0 ? b - 1 : b;
-                    if (ringSolid(s, hqx, cqy) || ringSolid(s, cqx, vqy)) continue;
+                    if (ringSolid(s, hqx, cqy) || ringSolid(s, cqx, vqy))
+                        continue;
                     const double vx = a * 16.0 + kRing, vy = b * 16.0 + kRing;
                     const double cx = vx + sx * kCorner, cy = vy + sy * kCorner;
                     const int x0 = std::max(0, static_cast<int>(vx) - 8), x1 = std::min(kN, static_cast<int>(vx) + 8);
@@ -206,8 +244,10 @@ void paintGround(cairo_t* cr, const GroundSpec& s)
                     for (int y = y0; y < y1; ++y) {
                         for (int x = x0; x < x1; ++x) {
                             const double px = x + 0.5, py = y + 0.5;
-                            if ((px - vx) * sx < 0 || (py - vy) * sy < 0) continue;
-                            if ((px - vx) * sx >= kCorner || (py - vy) * sy >= kCorner) continue;
+                            if ((px - vx) * sx < 0 || (py - vy) * sy < 0)
+                                continue;
+                            if ((px - vx) * sx >= kCorner || (py - vy) * sy >= kCorner)
+                                continue;
                             const double d = std::hypot(px - cx, py - cy);
                             cover[y * kN + x] = std::min(cover[y * kN + x], clamp01(kCorner - d + 0.5));
                         }
@@ -217,7 +257,8 @@ void paintGround(cairo_t* cr, const GroundSpec& s)
         }
     }
     std::vector<bool> outside(kN * kN);
-    for (int i = 0; i < kN * kN; ++i) outside[i] = cover[i] < 0.5;
+    for (int i = 0; i < kN * kN; ++i)
+        outside[i] = cover[i] < 0.5;
     const std::vector<double> din = distanceTo(outside);
     auto dAt = [&](int x, int y) { return din[std::clamp(y, 0, kN - 1) * kN + std::clamp(x, 0, kN - 1)]; };
 
@@ -245,7 +286,7 @@ void paintGround(cairo_t* cr, const GroundSpec& s)
         for (int ix = 0; ix < 64; ++ix) {
             const int gx = ix + kRing;
             const int gy = iy - s.offsetY + kRing;
-            const int wx = ix, wy = iy - s.offsetY;  // position in the cell's own frame
+            const int wx = ix, wy = iy - s.offsetY; // position in the cell's own frame
             const int i = gy * kN + gx;
             const double a = cover[i];
             if (a <= 0) {
@@ -270,9 +311,10 @@ void paintGround(cairo_t* cr, const GroundSpec& s)
                     if (trim == Trim::Grass || trim == Trim::Moss) {
                         t = shade(t, (tileFbm(wx, wy, 64, 8, 2, 211) - 0.5) * 0.3 + (dep < 3 ? 0.25 : 0.0));
                     } else if (trim == Trim::Stones) {
-                        t = sample(material("stone"), wx, wy);
+                        t = shade(sample(material("stone"), wx, wy), 0.15);
                     }
-                    if (dep > depth - 1.5) t = shade(t, -0.45);  // the ragged lower line
+                    if (dep > depth - 1.5)
+                        t = shade(t, -0.45); // the ragged lower line
                     c = t;
                 }
             }
@@ -283,7 +325,7 @@ void paintGround(cairo_t* cr, const GroundSpec& s)
                 const double gyv = dAt(gx, gy + 1) - dAt(gx, gy - 1);
                 const double len = std::hypot(gxv, gyv);
                 if (len > 0) {
-                    const double facing = (-gxv * lx - gyv * ly) / len;  // outward normal toward the light
+                    const double facing = (-gxv * lx - gyv * ly) / len; // outward normal toward the light
                     const double w = (1 - d / 7.0) * m.bevel;
                     c = facing > 0 ? shade(c, w * facing) : shade(c, w * facing * 1.3);
                 }
@@ -414,9 +456,11 @@ void paintExtra(cairo_t* cr, const GroundSpec& s)
             }
         }
     } else if (e == "bolts") {
-        for (int k = 0; k < 4; ++k) dot(cr, 16 + (k % 2) * 32, 16 + (k / 2) * 32, 3, shade(style::kMetal, 0.3));
+        for (int k = 0; k < 4; ++k)
+            dot(cr, 16 + (k % 2) * 32, 16 + (k / 2) * 32, 3, shade(style::kMetal, 0.3));
     } else if (e == "lights") {
-        for (int k = 0; k < 3; ++k) dot(cr, 14 + k * 18, 50, 3.2, k == 1 ? Rgb{0.4, 1.0, 0.5} : Rgb{1.0, 0.5, 0.3});
+        for (int k = 0; k < 3; ++k)
+            dot(cr, 14 + k * 18, 50, 3.2, k == 1 ? Rgb{0.4, 1.0, 0.5} : Rgb{1.0, 0.5, 0.3});
     } else if (e == "stones" || e == "moss") {
         // Carried by the trim of the top edge.
     } else {

@@ -12,10 +12,10 @@ namespace contentgen::decor {
 // join it without a seam.
 struct GroundSpec {
     std::string material;
-    std::array<std::array<bool, 4>, 4> solid{};  // [qy][qx]
+    std::array<std::array<bool, 4>, 4> solid{}; // [qy][qx]
     bool top = false, bottom = false, left = false, right = false;
-    std::string extra;  // a small feature on the tile ("flowers", "vent", ...), or empty
-    int offsetY = 0;    // the game draws this icon offsetY pixels higher than its cell
+    std::string extra; // a small feature on the tile ("flowers", "vent", ...), or empty
+    int offsetY = 0;   // the game draws this icon offsetY pixels higher than its cell
 };
 
 // Builds the spec of a ground icon from its inventory name

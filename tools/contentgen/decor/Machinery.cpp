@@ -38,37 +38,58 @@ void fanUp(cairo_t* cr, int frame)
         const double y0 = 40 - ((frame * 6 + k * 9) % 18);
         cairo_move_to(cr, x, y0);
         cairo_line_to(cr, x, y0 - 14);
-        cairo_set_source_rgba(cr, 1, 1, 1, 0.45);
-        cairo_set_line_width(cr, 2);
+        cairo_set_source_rgba(cr, 1, 1, 1, 0.6);
+        cairo_set_line_width(cr, 2.2);
         cairo_stroke(cr);
     }
-    // Housing in the bottom quarter row.
+    // Housing in the bottom quarter row, in warning colours: it blows the hero away.
     roundedRect(cr, 1, 48, 62, 15, 3);
-    fillLit(cr, kSteel, 1, 48, 62, 15);
-    roundedRect(cr, 6, 50, 52, 7, 2);
-    setColor(cr, kDarkSteel);
+    fillLit(cr, kHazard, 1, 48, 62, 15);
+    cairo_save(cr);
+    roundedRect(cr, 1, 48, 62, 15, 3);
+    cairo_clip(cr);
+    setColor(cr, style::kInk, 0.85);
+    for (int x = -8; x < 72; x += 12) {
+        cairo_move_to(cr, x, 63);
+        cairo_line_to(cr, x + 6, 63);
+        cairo_line_to(cr, x + 12, 48);
+        cairo_line_to(cr, x + 6, 48);
+        cairo_close_path(cr);
+    }
     cairo_fill(cr);
+    cairo_restore(cr);
+    roundedRect(cr, 5, 49.5, 54, 8, 2);
+    setColor(cr, kDarkSteel);
+    cairo_fill_preserve(cr);
+    strokeInk(cr, 1.2);
     // Blades seen edge-on, turning.
     for (int k = 0; k < 3; ++k) {
         const double a = frame * 2 * kPi / 9 + k * 2 * kPi / 3;
-        const double x = 32 + 22 * std::cos(a);
-        const double w = 4 + 6 * std::fabs(std::sin(a));
+        const double x = 32 + 20 * std::cos(a);
+        const double w = 5 + 8 * std::fabs(std::sin(a));
         roundedRect(cr, x - w / 2, 50.5, w, 6, 1.5);
-        setColor(cr, std::sin(a) > 0 ? shade(kSteel, 0.4) : shade(kSteel, -0.1));
+        setColor(cr, std::sin(a) > 0 ? Rgb{1, 1, 1} : shade(kSteel, 0.2));
         cairo_fill(cr);
     }
     circle(cr, 32, 53.5, 3);
     fillInk(cr, kRed, 1.0, 1.2);
-    for (int k = 0; k < 4; ++k) {
-        circle(cr, 5 + k * 18, 60, 1.3);
-        setColor(cr, kDarkSteel);
-        cairo_fill(cr);
-    }
 }
-void fanLeft(cairo_t* cr, int f, int) { rotated(cr, -kPi / 2, fanUp, f); }
-void fanRight(cairo_t* cr, int f, int) { rotated(cr, kPi / 2, fanUp, f); }
-void fanUpPainter(cairo_t* cr, int f, int) { fanUp(cr, f); }
-void fanDown(cairo_t* cr, int f, int) { rotated(cr, kPi, fanUp, f); }
+void fanLeft(cairo_t* cr, int f, int)
+{
+    rotated(cr, -kPi / 2, fanUp, f);
+}
+void fanRight(cairo_t* cr, int f, int)
+{
+    rotated(cr, kPi / 2, fanUp, f);
+}
+void fanUpPainter(cairo_t* cr, int f, int)
+{
+    fanUp(cr, f);
+}
+void fanDown(cairo_t* cr, int f, int)
+{
+    rotated(cr, kPi, fanUp, f);
+}
 
 // Bars to hang from, running the full width so neighbours join.
 void bar(cairo_t* cr, int, int)
@@ -172,7 +193,8 @@ void lightning(cairo_t* cr, int frame, int)
     glow(cr, 32, 32, 30, Rgb{0.6, 0.8, 1.0}, 0.35);
     for (int pass = 0; pass < 3; ++pass) {
         cairo_move_to(cr, pts[0][0], pts[0][1]);
-        for (int k = 1; k <= 8; ++k) cairo_line_to(cr, pts[k][0], pts[k][1]);
+        for (int k = 1; k <= 8; ++k)
+            cairo_line_to(cr, pts[k][0], pts[k][1]);
         const double w[3] = {7, 4, 1.6};
         const Rgb c[3] = {Rgb{0.35, 0.55, 1.0}, Rgb{0.75, 0.88, 1.0}, Rgb{1, 1, 1}};
         setColor(cr, c[pass], pass == 0 ? 0.6 : 1.0);
@@ -209,7 +231,7 @@ void conveyor(cairo_t* cr, int frame, int)
         const double cx = 16 + k * 32;
         circle(cr, cx, 16, 8);
         fillLit(cr, kSteel, cx - 8, 8, 16, 16, 1.5);
-        const double a = -frame * 2 * kPi / 6 * (2.0 / 8.0) * 6;  // roller turns with the belt
+        const double a = -frame * 2 * kPi / 6 * (2.0 / 8.0) * 6; // roller turns with the belt
         cairo_move_to(cr, cx, 16);
         cairo_line_to(cr, cx + 6 * std::cos(a), 16 + 6 * std::sin(a));
         cairo_move_to(cr, cx, 16);
@@ -361,7 +383,8 @@ void tempBlock(cairo_t* cr, int frame, int icon)
 {
     const Rgb rune{0.55, 0.85, 1.0};
     double alpha = 1.0;
-    if (icon >= 325 && icon <= 328) alpha = 1.0 - (icon - 324) * 0.11;
+    if (icon >= 325 && icon <= 328)
+        alpha = 1.0 - (icon - 324) * 0.11;
     cairo_push_group(cr);
     roundedRect(cr, 1, 1, 62, 15, 4);
     fillLit(cr, Rgb{0.62, 0.55, 0.78}, 1, 1, 62, 15);
@@ -385,7 +408,7 @@ void tempBlock(cairo_t* cr, int frame, int icon)
 
 void bridgePlanks(cairo_t* cr, int icon)
 {
-    const int stage = icon - 364;  // 0 whole, 1-2 shaking, 3-8 falling apart
+    const int stage = icon - 364; // 0 whole, 1-2 shaking, 3-8 falling apart
     // Ropes along the top, then planks hanging from them.
     const double sag = stage >= 3 ? (stage - 2) * 4.0 : 0;
     if (stage < 6) {
@@ -423,7 +446,10 @@ void bridgePlanks(cairo_t* cr, int icon)
         cairo_restore(cr);
     }
 }
-void bridge(cairo_t* cr, int, int icon) { bridgePlanks(cr, icon); }
+void bridge(cairo_t* cr, int, int icon)
+{
+    bridgePlanks(cr, icon);
+}
 
 // Trapdoor: the steel floor plate (347 is it shut) with a seam of goo.
 void trap(cairo_t* cr, int, int icon)
@@ -467,24 +493,42 @@ void charger(cairo_t* cr, int frame, int)
 
 Painter machinePainter(const std::string& name)
 {
-    if (name == "fanleft") return fanLeft;
-    if (name == "fanright") return fanRight;
-    if (name == "fanup") return fanUpPainter;
-    if (name == "fandown") return fanDown;
-    if (name == "bar") return bar;
-    if (name == "vine") return vine;
-    if (name == "spring") return spring;
-    if (name == "electrode") return electrode;
-    if (name == "lightning") return lightning;
-    if (name == "conveyor") return conveyor;
-    if (name == "crusher") return crusher;
-    if (name == "saw") return saw;
-    if (name == "switch") return switchLever;
-    if (name == "teleporter") return teleporter;
-    if (name == "tempblock") return tempBlock;
-    if (name == "bridge") return bridge;
-    if (name == "trap") return trap;
-    if (name == "charger") return charger;
+    if (name == "fanleft")
+        return fanLeft;
+    if (name == "fanright")
+        return fanRight;
+    if (name == "fanup")
+        return fanUpPainter;
+    if (name == "fandown")
+        return fanDown;
+    if (name == "bar")
+        return bar;
+    if (name == "vine")
+        return vine;
+    if (name == "spring")
+        return spring;
+    if (name == "electrode")
+        return electrode;
+    if (name == "lightning")
+        return lightning;
+    if (name == "conveyor")
+        return conveyor;
+    if (name == "crusher")
+        return crusher;
+    if (name == "saw")
+        return saw;
+    if (name == "switch")
+        return switchLever;
+    if (name == "teleporter")
+        return teleporter;
+    if (name == "tempblock")
+        return tempBlock;
+    if (name == "bridge")
+        return bridge;
+    if (name == "trap")
+        return trap;
+    if (name == "charger")
+        return charger;
     return nullptr;
 }
 

@@ -46,7 +46,10 @@ Cells cells(int x, int y, int n, std::uint32_t seed, double jitter)
     return c;
 }
 
-Rgb vary(Rgb c, double v) { return shade(c, v); }
+Rgb vary(Rgb c, double v)
+{
+    return shade(c, v);
+}
 
 Rgb earth(int x, int y)
 {
@@ -101,8 +104,10 @@ Rgb brick(int x, int y)
     }
     const Rgb base = vary(Rgb{0.78, 0.36, 0.26}, (hash01(id, 1, 41) - 0.5) * 0.25);
     Rgb c = vary(base, (tileFbm(x, y, kP, 8, 2, 43) - 0.5) * 0.2);
-    if (iy == 2) c = shade(c, 0.2);
-    if (iy == 15) c = shade(c, -0.15);
+    if (iy == 2)
+        c = shade(c, 0.2);
+    if (iy == 15)
+        c = shade(c, -0.15);
     return c;
 }
 
@@ -115,12 +120,15 @@ Rgb stoneLike(int x, int y, Rgb base, std::uint32_t seed)
         return shade(base, -0.42);
     }
     if (edge < 3.0) {
-        c = shade(c, 0.12);  // the lit rim of each cobble
+        c = shade(c, 0.12); // the lit rim of each cobble
     }
     return c;
 }
 
-Rgb stone(int x, int y) { return stoneLike(x, y, style::kStone, 53); }
+Rgb stone(int x, int y)
+{
+    return stoneLike(x, y, style::kStone, 53);
+}
 
 Rgb metal(int x, int y)
 {
@@ -128,12 +136,15 @@ Rgb metal(int x, int y)
     const int py = ((y % 32) + 32) % 32;
     const Rgb base = style::kMetal;
     Rgb c = vary(base, 0.12 - (px + py) / 64.0 * 0.28);
-    if (px == 0 || py == 0) return shade(base, -0.5);
-    if (px == 1 || py == 1) return shade(base, 0.35);
+    if (px == 0 || py == 0)
+        return shade(base, -0.5);
+    if (px == 1 || py == 1)
+        return shade(base, 0.35);
     const int rx = px < 16 ? 5 : 26;
     const int ry = py < 16 ? 5 : 26;
     const double d = std::hypot(px - rx, py - ry);
-    if (d < 2.6) c = d < 1.2 ? shade(base, 0.5) : shade(base, -0.35);
+    if (d < 2.6)
+        c = d < 1.2 ? shade(base, 0.5) : shade(base, -0.35);
     return c;
 }
 
@@ -142,9 +153,11 @@ Rgb ice(int x, int y)
     const double n = tileFbm(x, y, kP, 4, 3, 61);
     Rgb c = vary(style::kIce, (n - 0.5) * 0.25);
     const double streak = std::fmod(((x + y) % 64 + 64) % 64 + n * 6.0, 32.0);
-    if (streak < 3.0) c = shade(c, 0.45);
+    if (streak < 3.0)
+        c = shade(c, 0.45);
     const Cells k = cells(x, y, 2, 67, 1.0);
-    if (k.d2 - k.d1 < 1.0) c = shade(c, -0.18);
+    if (k.d2 - k.d1 < 1.0)
+        c = shade(c, -0.18);
     return c;
 }
 
@@ -152,7 +165,8 @@ Rgb snow(int x, int y)
 {
     const double n = tileFbm(x, y, kP, 4, 3, 71);
     Rgb c = mix(Rgb{0.93, 0.96, 1.0}, Rgb{0.74, 0.82, 0.95}, n * 0.9);
-    if (hash01(x & 63, y & 63, 73) > 0.985) c = Rgb{1, 1, 1};
+    if (hash01(x & 63, y & 63, 73) > 0.985)
+        c = Rgb{1, 1, 1};
     return c;
 }
 
@@ -162,7 +176,8 @@ Rgb sand(int x, int y)
     const double n = tileFbm(x, y, kP, 4, 3, 79);
     const double ripple = std::sin((y + std::sin(x * 2 * kPi / 64.0) * 3.0 + n * 6) * 2 * kPi / 16.0);
     Rgb c = vary(base, ripple * 0.08 + (n - 0.5) * 0.16);
-    if (hash01(x & 63, y & 63, 83) > 0.97) c = shade(base, -0.25);
+    if (hash01(x & 63, y & 63, 83) > 0.97)
+        c = shade(base, -0.25);
     return c;
 }
 
@@ -174,9 +189,12 @@ Rgb marble(int x, int y)
     const double n = tileFbm(x, y, kP, 4, 4, 89);
     const double vein = std::fabs(std::sin((x * 2 * kPi / 64.0) + n * 7.0));
     Rgb c = vary(base, (n - 0.5) * 0.1);
-    if (vein < 0.06) c = mix(c, Rgb{0.62, 0.58, 0.66}, 0.6);
-    if (px == 0 || py == 0) return shade(base, -0.32);
-    if (px == 1 || py == 1) return shade(base, 0.4);
+    if (vein < 0.06)
+        c = mix(c, Rgb{0.62, 0.58, 0.66}, 0.6);
+    if (px == 0 || py == 0)
+        return shade(base, -0.32);
+    if (px == 1 || py == 1)
+        return shade(base, 0.4);
     return c;
 }
 
@@ -186,8 +204,10 @@ Rgb crystal(int x, int y)
     const Cells s = cells(x, y, 3, 97, 0.9);
     const double facet = hash01(s.id, 5, 97);
     Rgb c = vary(base, (facet - 0.5) * 0.45);
-    if (s.d2 - s.d1 < 1.4) return shade(base, 0.5);
-    if (s.d1 < 2.5 && facet > 0.6) c = shade(c, 0.35);
+    if (s.d2 - s.d1 < 1.4)
+        return shade(base, 0.5);
+    if (s.d1 < 2.5 && facet > 0.6)
+        c = shade(c, 0.35);
     return c;
 }
 
@@ -195,8 +215,11 @@ Rgb moss(int x, int y)
 {
     const Rgb rock{0.52, 0.56, 0.50};
     Rgb c = stoneLike(x, y, rock, 101);
-    const double m = tileFbm(x, y, kP, 4, 3, 103);
-    if (m > 0.58) c = mix(c, Rgb{0.30, 0.58, 0.24}, smooth(0.58, 0.66, m));
+    // Many small patches, so the 64-pixel repeat does not show as a pattern.
+    const double m = tileFbm(x, y, kP, 8, 3, 103);
+    if (m > 0.6) {
+        c = mix(c, Rgb{0.34, 0.56, 0.28}, 0.85 * smooth(0.6, 0.68, m));
+    }
     return c;
 }
 
@@ -207,7 +230,8 @@ Rgb candy(int x, int y)
     const Rgb cream{1.0, 0.93, 0.95};
     Rgb c = t < 8 ? pink : cream;
     const double e = std::min(std::fabs(t - 8), std::min(t, 16 - t));
-    if (e < 0.8) c = mix(pink, cream, 0.5);
+    if (e < 0.8)
+        c = mix(pink, cream, 0.5);
     return c;
 }
 

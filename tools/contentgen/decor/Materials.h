@@ -14,7 +14,7 @@ struct Material {
     std::string name;
     Rgb base;
     Trim trim = Trim::None;
-    double bevel = 0.28;  // strength of the lit and shaded inner edges
+    double bevel = 0.28; // strength of the lit and shaded inner edges
     // Colour of the pixel at (x, y) of the 64-pixel period; x and y may be any integers.
     Rgb (*texture)(int x, int y) = nullptr;
 };
@@ -23,6 +23,9 @@ struct Material {
 const Material& material(const std::string& name);
 
 // Colour of the texture, wrapped into the period.
-inline Rgb sample(const Material& m, int x, int y) { return m.texture(((x % 64) + 64) % 64, ((y % 64) + 64) % 64); }
+inline Rgb sample(const Material& m, int x, int y)
+{
+    return m.texture(((x % 64) + 64) % 64, ((y % 64) + 64) % 64);
+}
 
 } // namespace contentgen::decor

@@ -14,9 +14,9 @@ using Painter = void (*)(cairo_t* cr, int frame, int icon);
 Painter findPainter(const std::string& name);
 
 // Families of painters, each in its own file.
-Painter fluidPainter(const std::string& name);      // lava, water, air streams, drips, splashes
-Painter machinePainter(const std::string& name);    // fans, springs, conveyors, crushers, saws ...
-Painter doorPainter(const std::string& name);       // world doors, signs, key and treasure doors
-Painter propPainter(const std::string& name);       // decorations, seaweed, the secret marker
+Painter fluidPainter(const std::string& name);   // lava, water, air streams, drips, splashes
+Painter machinePainter(const std::string& name); // fans, springs, conveyors, crushers, saws ...
+Painter doorPainter(const std::string& name);    // world doors, signs, key and treasure doors
+Painter propPainter(const std::string& name);    // decorations, seaweed, the secret marker
 
 } // namespace contentgen::decor

@@ -63,7 +63,8 @@ Image fromSurface(cairo_surface_t* s)
             const std::uint32_t v = row[i];
             const double a = (v >> 24) / 255.0;
             if (a > 0) {
-                img.at(i, j) = {((v >> 16) & 0xFF) / 255.0 / a, ((v >> 8) & 0xFF) / 255.0 / a, (v & 0xFF) / 255.0 / a, a};
+                img.at(i, j) = {((v >> 16) & 0xFF) / 255.0 / a, ((v >> 8) & 0xFF) / 255.0 / a, (v & 0xFF) / 255.0 / a,
+                                a};
             }
         }
     }
@@ -72,8 +73,8 @@ Image fromSurface(cairo_surface_t* s)
 
 double hash01(int x, int y, std::uint32_t seed)
 {
-    std::uint32_t h = static_cast<std::uint32_t>(x) * 0x8DA6B343u ^ static_cast<std::uint32_t>(y) * 0xD8163841u ^
-                      seed * 0xCB1AB31Fu;
+    std::uint32_t h =
+        static_cast<std::uint32_t>(x) * 0x8DA6B343u ^ static_cast<std::uint32_t>(y) * 0xD8163841u ^ seed * 0xCB1AB31Fu;
     h ^= h >> 13;
     h *= 0x5BD1E995u;
     h ^= h >> 15;

@@ -17,8 +17,14 @@ struct Rgba {
     double r = 0, g = 0, b = 0, a = 0;
 };
 
-inline Rgb mix(Rgb a, Rgb b, double t) { return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t}; }
-inline double clamp01(double v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
+inline Rgb mix(Rgb a, Rgb b, double t)
+{
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
+}
+inline double clamp01(double v)
+{
+    return v < 0 ? 0 : (v > 1 ? 1 : v);
+}
 inline double smooth(double e0, double e1, double v)
 {
     const double t = clamp01((v - e0) / (e1 - e0));
@@ -29,7 +35,7 @@ Rgb saturate(Rgb c, double s);
 
 // A straight-alpha picture computed pixel by pixel.
 class Image {
-public:
+  public:
     Image(int w, int h) : w_(w), h_(h), px_(static_cast<std::size_t>(w) * h) {}
     int width() const { return w_; }
     int height() const { return h_; }
@@ -41,7 +47,7 @@ public:
     // Paints the picture with its top-left corner at (x, y) of the context.
     void paint(cairo_t* cr, double x = 0, double y = 0) const;
 
-private:
+  private:
     int w_, h_;
     std::vector<Rgba> px_;
 };

@@ -137,8 +137,14 @@ void sign(cairo_t* cr, bool right)
     cairo_stroke(cr);
     cairo_restore(cr);
 }
-void signRight(cairo_t* cr, int, int) { sign(cr, true); }
-void signLeft(cairo_t* cr, int, int) { sign(cr, false); }
+void signRight(cairo_t* cr, int, int)
+{
+    sign(cr, true);
+}
+void signLeft(cairo_t* cr, int, int)
+{
+    sign(cr, false);
+}
 
 // The rails run across the cell so a row of fences is one fence.
 void fence(cairo_t* cr, int, int)
@@ -253,7 +259,7 @@ void chain(cairo_t* cr, int, int)
 // Seaweed swaying: table_marine plays 203 ... 208 and back.
 void seaweed(cairo_t* cr, int frame, int)
 {
-    const double sway = (frame - 2.5) / 2.5;  // -1 ... 1
+    const double sway = (frame - 2.5) / 2.5; // -1 ... 1
     for (int k = 0; k < 3; ++k) {
         const double x = 16 + k * 16;
         const double h = 40 + (k % 2) * 16;
@@ -285,21 +291,36 @@ void secret(cairo_t* cr, int, int)
 
 Painter propPainter(const std::string& name)
 {
-    if (name == "tuft") return tuft;
-    if (name == "bush") return bush;
-    if (name == "flowers") return flowers;
-    if (name == "mushrooms") return mushrooms;
-    if (name == "reeds") return reeds;
-    if (name == "signright") return signRight;
-    if (name == "signleft") return signLeft;
-    if (name == "fence") return fence;
-    if (name == "crystals") return crystals;
-    if (name == "cactus") return cactus;
-    if (name == "vines") return vines;
-    if (name == "icicles") return icicles;
-    if (name == "chain") return chain;
-    if (name == "seaweed") return seaweed;
-    if (name == "secret") return secret;
+    if (name == "tuft")
+        return tuft;
+    if (name == "bush")
+        return bush;
+    if (name == "flowers")
+        return flowers;
+    if (name == "mushrooms")
+        return mushrooms;
+    if (name == "reeds")
+        return reeds;
+    if (name == "signright")
+        return signRight;
+    if (name == "signleft")
+        return signLeft;
+    if (name == "fence")
+        return fence;
+    if (name == "crystals")
+        return crystals;
+    if (name == "cactus")
+        return cactus;
+    if (name == "vines")
+        return vines;
+    if (name == "icicles")
+        return icicles;
+    if (name == "chain")
+        return chain;
+    if (name == "seaweed")
+        return seaweed;
+    if (name == "secret")
+        return secret;
     return nullptr;
 }
 

@@ -23,8 +23,7 @@ struct Animation {
     int count;
 };
 
-template <size_t N>
-Animation anim(const char* name, const short (&t)[N])
+template <size_t N> Animation anim(const char* name, const short (&t)[N])
 {
     return {name, t, static_cast<int>(N)};
 }
@@ -58,19 +57,32 @@ void checker(cairo_t* cr, double x, double y, double w, double h)
 void writeStrips(const Sheet& sheet, const std::filesystem::path& review)
 {
     const std::vector<Animation> list = {
-        anim("decor_lave", Tables::table_decor_lave),       anim("decor_piege1", Tables::table_decor_piege1),
-        anim("decor_piege2", Tables::table_decor_piege2),   anim("decor_goutte", Tables::table_decor_goutte),
-        anim("decor_ecraseur", Tables::table_decor_ecraseur), anim("decor_scie", Tables::table_decor_scie),
-        anim("decor_temp", Tables::table_decor_temp),       anim("decor_eau1", Tables::table_decor_eau1),
-        anim("decor_eau2", Tables::table_decor_eau2),       anim("decor_ventillog", Tables::table_decor_ventillog),
-        anim("decor_ventillod", Tables::table_decor_ventillod), anim("decor_ventilloh", Tables::table_decor_ventilloh),
-        anim("decor_ventillob", Tables::table_decor_ventillob), anim("decor_ventg", Tables::table_decor_ventg),
-        anim("decor_ventd", Tables::table_decor_ventd),     anim("decor_venth", Tables::table_decor_venth),
-        anim("decor_ventb", Tables::table_decor_ventb),     anim("marine", Tables::table_marine),
-        anim("ressort", Tables::table_ressort),             anim("bridge", Tables::table_bridge),
-        anim("chenille", Tables::table_chenille),           anim("chenillei", Tables::table_chenillei),
-        anim("charge", Tables::table_charge),               anim("plouf", Tables::table_plouf),
-        anim("tiplouf", Tables::table_tiplouf),             anim("blup", Tables::table_blup),
+        anim("decor_lave", Tables::table_decor_lave),
+        anim("decor_piege1", Tables::table_decor_piege1),
+        anim("decor_piege2", Tables::table_decor_piege2),
+        anim("decor_goutte", Tables::table_decor_goutte),
+        anim("decor_ecraseur", Tables::table_decor_ecraseur),
+        anim("decor_scie", Tables::table_decor_scie),
+        anim("decor_temp", Tables::table_decor_temp),
+        anim("decor_eau1", Tables::table_decor_eau1),
+        anim("decor_eau2", Tables::table_decor_eau2),
+        anim("decor_ventillog", Tables::table_decor_ventillog),
+        anim("decor_ventillod", Tables::table_decor_ventillod),
+        anim("decor_ventilloh", Tables::table_decor_ventilloh),
+        anim("decor_ventillob", Tables::table_decor_ventillob),
+        anim("decor_ventg", Tables::table_decor_ventg),
+        anim("decor_ventd", Tables::table_decor_ventd),
+        anim("decor_venth", Tables::table_decor_venth),
+        anim("decor_ventb", Tables::table_decor_ventb),
+        anim("marine", Tables::table_marine),
+        anim("ressort", Tables::table_ressort),
+        anim("bridge", Tables::table_bridge),
+        anim("chenille", Tables::table_chenille),
+        anim("chenillei", Tables::table_chenillei),
+        anim("charge", Tables::table_charge),
+        anim("plouf", Tables::table_plouf),
+        anim("tiplouf", Tables::table_tiplouf),
+        anim("blup", Tables::table_blup),
     };
     const int perRow = 24;
     for (const Animation& a : list) {
@@ -86,7 +98,8 @@ void writeStrips(const Sheet& sheet, const std::filesystem::path& review)
             const double x = (k % perRow) * 66 + 1;
             const double y = (k / perRow) * 80 + 14;
             checker(cr, x, y, 64, 64);
-            if (a.frames[k] >= 0) blitIcon(cr, sheet, a.frames[k], x, y);
+            if (a.frames[k] >= 0)
+                blitIcon(cr, sheet, a.frames[k], x, y);
             cairo_set_source_rgb(cr, 1, 1, 0.6);
             cairo_move_to(cr, x + 2, y - 3);
             cairo_show_text(cr, std::to_string(a.frames[k]).c_str());
@@ -127,17 +140,20 @@ namespace {
 // How many pixels higher than its cell the scene draws a decor icon.
 int lift(int icon)
 {
-    if ((icon >= 107 && icon <= 109) || icon == 157) return 7;
-    if (icon == 364) return 2;
-    if (icon == 404 || icon == 410) return 9;
+    if ((icon >= 107 && icon <= 109) || icon == 157)
+        return 7;
+    if (icon == 364)
+        return 2;
+    if (icon == 404 || icon == 410)
+        return 9;
     return 0;
 }
 
 struct Scene {
     const char* name;
     int region;
-    std::vector<std::vector<int>> rows;  // icon per cell, -1 empty
-    int heroX, heroY;                    // hero cell: stands on the row below
+    std::vector<std::vector<int>> rows; // icon per cell, -1 empty
+    int heroX, heroY;                   // hero cell: stands on the row below
 };
 
 void drawScene(const Sheet& sheet, const Scene& s, const std::filesystem::path& file)
@@ -156,7 +172,8 @@ void drawScene(const Sheet& sheet, const Scene& s, const std::filesystem::path& 
     for (size_t j = 0; j < s.rows.size(); ++j) {
         for (size_t i = 0; i < s.rows[j].size(); ++i) {
             const int icon = s.rows[j][i];
-            if (icon < 0 || icon == 214) continue;
+            if (icon < 0 || icon == 214)
+                continue;
             blitIcon(cr, sheet, icon, i * 64.0, j * 64.0 - lift(icon));
         }
     }
@@ -174,7 +191,8 @@ void writeSampleScenes(const Sheet& sheet, const std::filesystem::path& review)
 {
     const int _ = -1;
     const std::vector<Scene> scenes = {
-        {"meadow", 2,
+        {"meadow",
+         2,
          {{_, _, _, _, _, _, _, _, _, _},
           {_, _, _, _, _, _, 40, 38, 39, _},
           {_, 3, 2, 23, 4, _, _, _, _, _},
@@ -183,8 +201,10 @@ void writeSampleScenes(const Sheet& sheet, const std::filesystem::path& review)
           {49, 22, 50, _, 53, _, _, _, _, 211},
           {2, 2, 2, 24, 2, 92, 92, 2, 2, 2},
           {1, 1, 25, 1, 1, 91, 91, 1, 1, 1}},
-         4, 4},
-        {"factory", 6,
+         4,
+         4},
+        {"factory",
+         6,
          {{346, 360, 360, 360, 360, 304, 360, 360, 360, 345},
           {346, 138, 138, 138, _, 305, _, 317, _, 345},
           {346, _, _, _, _, _, _, _, _, 345},
@@ -193,8 +213,10 @@ void writeSampleScenes(const Sheet& sheet, const std::filesystem::path& review)
           {346, _, 384, 354, _, _, 378, _, _, 345},
           {359, 359, 342, 357, 347, 374, 342, 361, 359, 359},
           {341, 341, 341, 341, 341, 341, 341, 341, 341, 341}},
-         1, 5},
-        {"caves", 3,
+         1,
+         5},
+        {"caves",
+         3,
          {{215, 215, 221, 221, 221, 221, 221, 215, 215, 215},
           {215, 223, 410, _, 404, _, _, 222, 215, 215},
           {220, _, _, _, _, _, _, _, 219, 215},
@@ -203,8 +225,10 @@ void writeSampleScenes(const Sheet& sheet, const std::filesystem::path& review)
           {220, 56, _, 182, 175, _, 335, _, 158, _},
           {229, 217, 216, 216, 187, 187, 68, 68, 188, 190},
           {215, 215, 215, 215, 186, 186, 186, 186, 186, 186}},
-         2, 5},
-        {"ice", 4,
+         2,
+         5},
+        {"ice",
+         4,
          {{_, _, _, _, _, _, _, _, _, _},
           {_, _, 284, 284, 284, _, _, _, _, _},
           {_, _, _, 59, _, _, _, 246, 246, _},
@@ -213,7 +237,20 @@ void writeSampleScenes(const Sheet& sheet, const std::filesystem::path& review)
           {_, 157, 157, 157, _, _, _, _, 57, _},
           {107, 157, 157, 157, 92, 92, 92, 246, 246, 246},
           {157, 157, 157, 157, 91, 91, 91, 247, 247, 247}},
-         2, 3},
+         2,
+         3},
+        {"night",
+         7,
+         {{_, _, _, _, _, _, _, _, _, _},
+          {_, _, _, _, _, _, 388, 387, 389, _},
+          {_, 146, 145, 147, _, _, 393, 392, 394, _},
+          {_, 148, 144, 149, _, _, _, _, _, _},
+          {_, 151, 150, 152, _, 261, 261, _, _, _},
+          {_, _, _, _, _, 262, 262, _, 51, _},
+          {145, 145, 145, 68, 68, 262, 262, 261, 261, 261},
+          {144, 144, 144, 144, 144, 283, 262, 262, 262, 262}},
+         7,
+         5},
     };
     for (const Scene& s : scenes) {
         drawScene(sheet, s, review / ("decor-scene-" + std::string(s.name) + ".png"));

@@ -37,6 +37,7 @@ bool fromElementSheet(int action, int icon)
 }
 
 struct Row {
+    std::string name;
     std::string label;
     std::vector<std::pair<int, int>> runs; // icon, frames
 };
@@ -51,7 +52,8 @@ std::vector<Row> collectRows()
         const int count = Tables::table_glimo[i + 1];
         if (action > 0 && action < kActions && count > 0) {
             Row row;
-            row.label = std::string(kActionNames[action]) + " (" + std::to_string(count) + ")";
+            row.name = kActionNames[action];
+            row.label = row.name + " (" + std::to_string(count) + ")";
             for (int f = 0; f < count && i + 3 + f < n; ++f) {
                 const int icon = Tables::table_glimo[i + 3 + f];
                 if (fromElementSheet(action, icon))
@@ -69,48 +71,66 @@ std::vector<Row> collectRows()
     return rows;
 }
 
-} // namespace
+constexpr int kLabelW = 130;
+constexpr int kCell = 64;
+constexpr int kRowH = kCell + 14;
+constexpr std::size_t kOverviewRuns = 40;
 
-void saveAnimationReview(const Sheet& sheet, const std::filesystem::path& file)
+void paintBackground(cairo_t* cr)
 {
-    const auto rows = collectRows();
-    const int labelW = 130;
-    const int cell = 64;
-    const int rowH = cell + 14;
-    std::size_t longest = 1;
-    for (const auto& r : rows)
-        longest = std::max(longest, r.runs.size());
-    const int shown = static_cast<int>(std::min<std::size_t>(longest, 40));
-    Canvas review(labelW + shown * cell, static_cast<int>(rows.size()) * rowH);
-    cairo_t* cr = review.cr();
     cairo_set_source_rgb(cr, 0.42, 0.62, 0.82);
     cairo_paint(cr);
     cairo_set_font_face(cr, fontFace("DejaVuSans.ttf"));
+}
+
+void drawRow(cairo_t* cr, const Sheet& sheet, const Row& row, double y, int shown)
+{
     const SheetLayout& l = sheet.layout();
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_set_font_size(cr, 11);
+    cairo_move_to(cr, 4, y + 36);
+    cairo_show_text(cr, row.label.c_str());
+    for (int k = 0; k < shown && k < static_cast<int>(row.runs.size()); ++k) {
+        const auto [icon, frames] = row.runs[static_cast<std::size_t>(k)];
+        const double x = kLabelW + k * kCell;
+        cairo_set_source_rgb(cr, 0.95, 0.95, 0.7);
+        cairo_set_font_size(cr, 9);
+        cairo_move_to(cr, x + 2, y + 10);
+        cairo_show_text(cr, (std::to_string(icon) + " x" + std::to_string(frames)).c_str());
+        if (icon < 0 || icon >= l.count)
+            continue;
+        cairo_save(cr);
+        cairo_translate(cr, x + 2, y + 12);
+        cairo_set_source_surface(cr, sheet.canvas().surface(), -l.cellX(icon), -l.cellY(icon));
+        cairo_rectangle(cr, 0, 0, l.cellW, l.cellH);
+        cairo_fill(cr);
+        cairo_restore(cr);
+    }
+}
+
+} // namespace
+
+void saveAnimationReview(const Sheet& sheet, const std::filesystem::path& file, const std::filesystem::path& stripDir)
+{
+    const auto rows = collectRows();
+    std::size_t longest = 1;
+    for (const auto& r : rows)
+        longest = std::max(longest, r.runs.size());
+    const int shown = static_cast<int>(std::min<std::size_t>(longest, kOverviewRuns));
+    Canvas review(kLabelW + shown * kCell, static_cast<int>(rows.size()) * kRowH);
+    paintBackground(review.cr());
     for (std::size_t r = 0; r < rows.size(); ++r) {
-        const double y = static_cast<double>(r) * rowH;
-        cairo_set_source_rgb(cr, 1, 1, 1);
-        cairo_set_font_size(cr, 11);
-        cairo_move_to(cr, 4, y + 36);
-        cairo_show_text(cr, rows[r].label.c_str());
-        for (int k = 0; k < shown && k < static_cast<int>(rows[r].runs.size()); ++k) {
-            const auto [icon, frames] = rows[r].runs[static_cast<std::size_t>(k)];
-            const double x = labelW + k * cell;
-            cairo_set_source_rgb(cr, 0.95, 0.95, 0.7);
-            cairo_set_font_size(cr, 9);
-            cairo_move_to(cr, x + 2, y + 10);
-            cairo_show_text(cr, (std::to_string(icon) + " x" + std::to_string(frames)).c_str());
-            if (icon < 0 || icon >= l.count)
-                continue;
-            cairo_save(cr);
-            cairo_translate(cr, x + 2, y + 12);
-            cairo_set_source_surface(cr, sheet.canvas().surface(), -l.cellX(icon), -l.cellY(icon));
-            cairo_rectangle(cr, 0, 0, l.cellW, l.cellH);
-            cairo_fill(cr);
-            cairo_restore(cr);
-        }
+        drawRow(review.cr(), sheet, rows[r], static_cast<double>(r) * kRowH, shown);
     }
     review.save(file);
+    // One strip per animation, every run of it.
+    for (const auto& row : rows) {
+        const int runs = std::max<int>(1, static_cast<int>(row.runs.size()));
+        Canvas strip(kLabelW + runs * kCell, kRowH);
+        paintBackground(strip.cr());
+        drawRow(strip.cr(), sheet, row, 0, runs);
+        strip.save(stripDir / (row.name + ".png"));
+    }
 }
 
 } // namespace contentgen::hero

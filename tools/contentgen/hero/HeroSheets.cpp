@@ -96,7 +96,8 @@ void makeHeroSheet(const Output& out, const std::string& asset, const hero::Glim
     }
     sheet.save(out.content);
     sheet.saveReview(out.review);
-    hero::saveAnimationReview(sheet, out.review / (sheet.layout().asset.substr(6) + "_animations.png"));
+    const std::string name = sheet.layout().asset.substr(6); // without "icons/"
+    hero::saveAnimationReview(sheet, out.review / (name + "_animations.png"), out.review / (name + "-strips"));
 }
 
 } // namespace

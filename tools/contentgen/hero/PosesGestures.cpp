@@ -17,8 +17,11 @@ GlimoPose base(const GlimoLook& l)
 GlimoPose armsCrossed(const GlimoLook& l)
 {
     GlimoPose p = base(l);
-    p.nearArm = {75, 9, true, true, Hand::Fist, 95};
-    p.farArm = {70, 9, true, true, Hand::Fist, 100};
+    // The near arm folds across the belly, under the pout; the far one hides behind.
+    p.shoulderLift = -0.2;
+    p.shoulderShift = 0.15;
+    p.nearArm = {70, 10, true, false, Hand::Fist, 120};
+    p.farArm.show = false;
     p.brows = 0.7;
     p.mouth = Mouth::Flat;
     p.lookX = -0.2;
@@ -49,8 +52,11 @@ GlimoPose wobbling(const GlimoLook& l, bool first)
     GlimoPose p = base(l);
     p.lean = first ? 10 : 16;
     p.x = first ? 30 : 31;
-    p.nearArm = {first ? 160.0 : 70.0, 9, true, false, Hand::Open};
-    p.farArm = {first ? 70.0 : 165.0, 9, true, false, Hand::Open};
+    // Windmilling from the back of the ball, clear of the face.
+    p.shoulderLift = 0.3;
+    p.shoulderShift = -0.35;
+    p.nearArm = {first ? 205.0 : 150.0, 10, true, false, Hand::Open};
+    p.farArm = {first ? 150.0 : 215.0, 10, true, false, Hand::Open};
     p.nearLeg = {20, 7};
     p.footLift = 3;
     p.eyes = Eyes::Wide;
@@ -156,8 +162,10 @@ void addGestureIcons(std::vector<HeroIcon>& icons)
                          GlimoPose p = base(l);
                          p.lean = -8;
                          p.x = 27;
-                         p.nearArm = {160, 9, true, false, Hand::Open, 80};
-                         p.farArm = {150, 9, true, false, Hand::Open, 80};
+                         // A hand over the ear, which sits mid-head in profile.
+                         p.shoulderShift = -0.15;
+                         p.nearArm = {182, 12, true, false, Hand::Open};
+                         p.farArm.show = false;
                          p.eyes = Eyes::Squeeze;
                          p.mouth = Mouth::Teeth;
                          p.brows = -0.6;

@@ -33,7 +33,8 @@ double wrapFbm(double x, double y, int nx, int ny, int octaves, std::uint32_t se
 double band(double y, double peak)
 {
     // Piecewise cosine ramps: up from the top to the peak, down to the bottom.
-    if (y <= peak) return 0.5 - 0.5 * std::cos(kPi * y / peak);
+    if (y <= peak)
+        return 0.5 - 0.5 * std::cos(kPi * y / peak);
     return 0.5 + 0.5 * std::cos(kPi * (y - peak) / (kHeight - peak));
 }
 
@@ -52,7 +53,8 @@ double ridge(double x, double base, double amp, std::uint32_t seed)
 void fill(Image& img, const std::function<Rgb(int x, int y)>& colour)
 {
     for (int y = 0; y < img.height(); ++y) {
-        for (int x = 0; x < img.width(); ++x) img.set(x, y, colour(x, y));
+        for (int x = 0; x < img.width(); ++x)
+            img.set(x, y, colour(x, y));
     }
 }
 
@@ -72,7 +74,8 @@ void cloud(cairo_t* cr, double x, double y, double w, Rgb c, double alpha)
 {
     cairo_push_group(cr);
     const double r = w / 4;
-    const double puffs[5][3] = {{-1.4, 0.2, 0.8}, {-0.6, -0.35, 1.1}, {0.4, -0.5, 1.3}, {1.3, -0.1, 0.9}, {0, 0.25, 1.0}};
+    const double puffs[5][3] = {
+        {-1.4, 0.2, 0.8}, {-0.6, -0.35, 1.1}, {0.4, -0.5, 1.3}, {1.3, -0.1, 0.9}, {0, 0.25, 1.0}};
     for (const auto& p : puffs) {
         cairo_new_sub_path(cr);
         cairo_arc(cr, x + p[0] * r, y + p[1] * r, p[2] * r, 0, 2 * kPi);

@@ -9,9 +9,9 @@
 namespace contentgen::regions {
 namespace {
 
+using contentgen::shade;
 using decor::clamp01;
 using decor::mix;
-using contentgen::shade;
 using decor::smooth;
 
 // Soft diagonal light shafts: u = x - 4/3 y repeats with the picture both ways.
@@ -121,7 +121,8 @@ void paintCaves(Canvas& c)
         const double x = rng.range(0, kWidth), y = rng.range(0, kHeight), w = rng.range(70, 140);
         const int spikes = 3 + rng.below(3);
         double lens[6];
-        for (int s = 0; s < spikes; ++s) lens[s] = rng.range(14, 40);
+        for (int s = 0; s < spikes; ++s)
+            lens[s] = rng.range(14, 40);
         wrapped(cr, [&] {
             cairo_move_to(cr, x - w / 2, y);
             for (int s = 0; s < spikes; ++s) {
@@ -169,9 +170,12 @@ void paintFactory(Canvas& c)
         const double n = wrapFbm(x, y, 16, 12, 2, 221);
         Rgb col = mix(Rgb{0.34, 0.33, 0.36}, Rgb{0.40, 0.38, 0.40}, n);
         col = shade(col, (decor::hash01((x + 40) / 80 % 8, (y + 40) / 80 % 6, 223) - 0.5) * 0.08);
-        if (px == 0 || py == 0) col = shade(col, -0.18);
-        if (px == 1 || py == 1) col = shade(col, 0.12);
-        if ((px == 8 || px == 72) && (py == 8 || py == 72)) col = shade(col, -0.25);
+        if (px == 0 || py == 0)
+            col = shade(col, -0.18);
+        if (px == 1 || py == 1)
+            col = shade(col, 0.12);
+        if ((px == 8 || px == 72) && (py == 8 || py == 72))
+            col = shade(col, -0.25);
         return col;
     });
     present(c, img);
@@ -221,7 +225,8 @@ void paintUnderwater(Canvas& c)
         const int dir = rng.below(2) ? 1 : -1;
         const int count = 3 + rng.below(4);
         double offs[7][2];
-        for (int f = 0; f < count; ++f) offs[f][0] = rng.range(-40, 40), offs[f][1] = rng.range(-22, 22);
+        for (int f = 0; f < count; ++f)
+            offs[f][0] = rng.range(-40, 40), offs[f][1] = rng.range(-22, 22);
         wrapped(cr, [&] {
             for (int f = 0; f < count; ++f) {
                 const double fx = x + offs[f][0], fy = y + offs[f][1];

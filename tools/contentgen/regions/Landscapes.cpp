@@ -17,9 +17,9 @@ using decor::mix;
 using decor::smooth;
 
 struct Layer {
-    double base;   // mean ridge height
-    double amp;    // how hilly
-    double fade;   // pixels below the ridge until it has melted into the haze
+    double base; // mean ridge height
+    double amp;  // how hilly
+    double fade; // pixels below the ridge until it has melted into the haze
     Rgb colour;
     std::uint32_t seed;
 };
@@ -32,7 +32,8 @@ Image landscape(Rgb top, Rgb mid, double peak, const std::vector<Layer>& layers,
     // Ridge heights depend on the column only.
     std::vector<std::vector<double>> ridges(layers.size(), std::vector<double>(kWidth));
     for (size_t i = 0; i < layers.size(); ++i) {
-        for (int x = 0; x < kWidth; ++x) ridges[i][x] = ridge(x + 0.5, layers[i].base, layers[i].amp, layers[i].seed);
+        for (int x = 0; x < kWidth; ++x)
+            ridges[i][x] = ridge(x + 0.5, layers[i].base, layers[i].amp, layers[i].seed);
     }
     fill(img, [&](int x, int y) {
         Rgb c = mix(top, mid, band(y + 0.5, peak));
@@ -40,7 +41,8 @@ Image landscape(Rgb top, Rgb mid, double peak, const std::vector<Layer>& layers,
             const Layer& l = layers[i];
             const double r = ridges[i][x];
             const double d = y + 0.5 - r;
-            if (d < -1) continue;
+            if (d < -1)
+                continue;
             const double cover = clamp01(d + 1);
             const double n = wrapFbm(x, y, 16, 12, 3, l.seed + 3) - 0.5;
             Rgb land = shade(l.colour, n * 0.12 + (d < 3 ? 0.08 : 0));
@@ -54,8 +56,8 @@ Image landscape(Rgb top, Rgb mid, double peak, const std::vector<Layer>& layers,
     return img;
 }
 
-void clouds(cairo_t* cr, int count, double minW, double maxW, Rgb c, double alpha, std::uint64_t seed,
-            double yMin = 0, double yMax = kHeight)
+void clouds(cairo_t* cr, int count, double minW, double maxW, Rgb c, double alpha, std::uint64_t seed, double yMin = 0,
+            double yMax = kHeight)
 {
     Rng rng(seed);
     for (int k = 0; k < count; ++k) {
@@ -225,9 +227,9 @@ void paintNight(Canvas& c)
 void paintVolcano(Canvas& c)
 {
     const Rgb haze{0.50, 0.32, 0.30};
-    present(c, landscape(haze, Rgb{0.66, 0.42, 0.33}, 180,
-                         {{250, 90, 120, Rgb{0.30, 0.22, 0.24}, 103}, {380, 50, 90, Rgb{0.24, 0.18, 0.20}, 107}},
-                         haze));
+    present(c,
+            landscape(haze, Rgb{0.66, 0.42, 0.33}, 180,
+                      {{250, 90, 120, Rgb{0.30, 0.22, 0.24}, 103}, {380, 50, 90, Rgb{0.24, 0.18, 0.20}, 107}}, haze));
     cairo_t* cr = c.cr();
     clouds(cr, 8, 80, 170, Rgb{0.45, 0.36, 0.38}, 0.5, 109);
     dots(cr, 90, 0.8, 2.0, Rgb{1.0, 0.65, 0.30}, 0.4, 0.9, 113);

@@ -1,5 +1,5 @@
-#include "Generators.h"
 #include "regions/Regions.h"
+#include "Generators.h"
 #include "regions/Scenery.h"
 
 #include <cstdio>
@@ -16,24 +16,30 @@ struct Region {
 
 // Region numbers are the ones world files name in their "region" field.
 constexpr Region kRegions[] = {
-    {"sky", paintSky},         {"forest", paintForest},   {"meadow", paintMeadow}, {"caves", paintCaves},
-    {"ice", paintIce},         {"desert", paintDesert},   {"factory", paintFactory}, {"night", paintNight},
-    {"underwater", paintUnderwater}, {"volcano", paintVolcano},
+    {"sky", paintSky},         {"forest", paintForest}, {"meadow", paintMeadow},
+    {"caves", paintCaves},     {"ice", paintIce},       {"desert", paintDesert},
+    {"factory", paintFactory}, {"night", paintNight},   {"underwater", paintUnderwater},
+    {"volcano", paintVolcano},
 };
 
 } // namespace
 
-int regionCount() { return static_cast<int>(std::size(kRegions)); }
+int regionCount()
+{
+    return static_cast<int>(std::size(kRegions));
+}
 
 std::string regionName(int region)
 {
-    if (region < 0 || region >= regionCount()) throw std::out_of_range("no region " + std::to_string(region));
+    if (region < 0 || region >= regionCount())
+        throw std::out_of_range("no region " + std::to_string(region));
     return kRegions[region].name;
 }
 
 void paintRegion(int region, Canvas& canvas)
 {
-    if (region < 0 || region >= regionCount()) throw std::out_of_range("no region " + std::to_string(region));
+    if (region < 0 || region >= regionCount())
+        throw std::out_of_range("no region " + std::to_string(region));
     kRegions[region].paint(canvas);
 }
 
@@ -53,7 +59,8 @@ void makeRegions(const Output& out)
         regions::paintRegion(r, canvas);
         const std::string asset = regions::assetName(r);
         canvas.save(out.content / (asset + ".png"));
-        canvas.save(out.review / "regions" / (asset.substr(asset.find('/') + 1) + "-" + regions::regionName(r) + ".png"));
+        canvas.save(out.review / "regions" /
+                    (asset.substr(asset.find('/') + 1) + "-" + regions::regionName(r) + ".png"));
     }
 }
 

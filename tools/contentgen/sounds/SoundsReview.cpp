@@ -1,6 +1,7 @@
 #include "SoundsReview.h"
 
 #include "Canvas.h"
+#include "Font.h"
 
 #include <algorithm>
 #include <cmath>
@@ -52,7 +53,7 @@ void saveWaveformReview(const std::filesystem::path& file, const std::vector<con
         }
         cairo_fill(cr);
         cairo_set_source_rgb(cr, 0.16, 0.10, 0.12);
-        cairo_select_font_face(cr, "sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+        cairo_set_font_face(cr, fontFace("DejaVuSans-Bold.ttf"));
         cairo_set_font_size(cr, 11.0);
         cairo_move_to(cr, x0 + 4, y0 + 12);
         const std::string label = std::to_string(recipes[k]->number) + " " + recipes[k]->name;

@@ -7,6 +7,7 @@
 #include <SDL3_mixer/SDL_mixer.h>
 
 #include <iostream>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -22,6 +23,15 @@ void info(const char* message)
 const char* orNull(const char* text)
 {
     return text ? text : "(null)";
+}
+
+// Truncated to whole milliseconds. A target beyond the sleep's range (about 49 days) sleeps as long as
+// the sleep allows instead of overflowing the conversion.
+std::uint32_t wholeMilliseconds(double milliseconds)
+{
+    constexpr double longest = static_cast<double>(std::numeric_limits<std::uint32_t>::max());
+    return milliseconds >= longest ? std::numeric_limits<std::uint32_t>::max()
+                                   : static_cast<std::uint32_t>(milliseconds);
 }
 
 } // namespace
@@ -136,7 +146,7 @@ void Game::Run()
         if (!slow) {
             const double remaining = target - static_cast<double>(work);
             if (remaining > 0.0) {
-                clock_->Delay(static_cast<std::uint32_t>(remaining));
+                clock_->Delay(wholeMilliseconds(remaining));
             }
         }
 

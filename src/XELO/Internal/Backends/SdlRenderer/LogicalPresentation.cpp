@@ -1,5 +1,7 @@
 #include "XELO/Internal/Backends/SdlRenderer/LogicalPresentation.h"
 
+#include <limits>
+
 namespace XELO::Internal::Backends::SdlRenderer {
 
 SDL_RendererLogicalPresentation ToSdlLogicalPresentation(XeloPresentationMode mode)
@@ -20,7 +22,10 @@ SDL_RendererLogicalPresentation ToSdlLogicalPresentation(XeloPresentationMode mo
 
 int ComputeDynamicWidth(int logicalHeight, int outputWidth, int outputHeight)
 {
-    return static_cast<int>(0.5 + static_cast<double>(logicalHeight) * outputWidth / outputHeight);
+    const double width = 0.5 + static_cast<double>(logicalHeight) * outputWidth / outputHeight;
+    // An absurd logical height on a wide output must not overflow the conversion.
+    constexpr double widest = static_cast<double>(std::numeric_limits<int>::max());
+    return width >= widest ? std::numeric_limits<int>::max() : static_cast<int>(width);
 }
 
 void applyLogicalPresentation(SDL_Renderer* renderer, int& logicalWidth, int& logicalHeight, XeloPresentationMode mode)

@@ -45,8 +45,10 @@ void reportLine(const char* text)
 
 void reportLine(const char* prefix, const char* value)
 {
-    SDL_Log("%s%s", prefix, value);
-    std::cout << prefix << value << std::endl;
+    // Kept as a copy: the value may be SDL's error text, which logging is free to overwrite.
+    const std::string kept = value != nullptr ? value : "";
+    SDL_Log("%s%s", prefix, kept.c_str());
+    std::cout << prefix << kept << std::endl;
 }
 
 } // namespace
@@ -94,7 +96,7 @@ void SdlGraphicsBackend::reportRendererDriver() const
 {
     const char* name = SDL_GetRendererName(renderer);
     if (name == nullptr) {
-        SDL_Log("SDL_GetRendererName failed: %s", SDL_GetError());
+        reportLine("SDL_GetRendererName failed: ", SDL_GetError());
         return;
     }
     if (std::strcmp(name, "opengl") == 0) {
