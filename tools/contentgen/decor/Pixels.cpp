@@ -4,12 +4,6 @@
 
 namespace contentgen::decor {
 
-Rgb saturate(Rgb c, double s)
-{
-    const double l = 0.3 * c.r + 0.59 * c.g + 0.11 * c.b;
-    return {clamp01(l + (c.r - l) * s), clamp01(l + (c.g - l) * s), clamp01(l + (c.b - l) * s)};
-}
-
 void Image::over(int x, int y, Rgb c, double a)
 {
     if (x < 0 || y < 0 || x >= w_ || y >= h_ || a <= 0) {
@@ -47,28 +41,6 @@ void Image::paint(cairo_t* cr, double x, double y) const
     cairo_paint(cr);
     cairo_restore(cr);
     cairo_surface_destroy(s);
-}
-
-Image fromSurface(cairo_surface_t* s)
-{
-    cairo_surface_flush(s);
-    const int w = cairo_image_surface_get_width(s);
-    const int h = cairo_image_surface_get_height(s);
-    const unsigned char* data = cairo_image_surface_get_data(s);
-    const int stride = cairo_image_surface_get_stride(s);
-    Image img(w, h);
-    for (int j = 0; j < h; ++j) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(data + j * stride);
-        for (int i = 0; i < w; ++i) {
-            const std::uint32_t v = row[i];
-            const double a = (v >> 24) / 255.0;
-            if (a > 0) {
-                img.at(i, j) = {((v >> 16) & 0xFF) / 255.0 / a, ((v >> 8) & 0xFF) / 255.0 / a, (v & 0xFF) / 255.0 / a,
-                                a};
-            }
-        }
-    }
-    return img;
 }
 
 double hash01(int x, int y, std::uint32_t seed)

@@ -30,8 +30,6 @@ inline double smooth(double e0, double e1, double v)
     const double t = clamp01((v - e0) / (e1 - e0));
     return t * t * (3 - 2 * t);
 }
-// Moves a colour toward grey (s < 1) or away from it (s > 1).
-Rgb saturate(Rgb c, double s);
 
 // A straight-alpha picture computed pixel by pixel.
 class Image {
@@ -51,9 +49,6 @@ class Image {
     int w_, h_;
     std::vector<Rgba> px_;
 };
-
-// Reads a cairo surface back into straight alpha (for painting over computed pixels).
-Image fromSurface(cairo_surface_t* s);
 
 // Value noise that repeats every `period` pixels in both directions: the
 // lattice has `cells` points per period, so textures made from it tile.

@@ -13,6 +13,8 @@ constexpr int kHeight = 480;
 int regionCount();
 // The mood of a region ("meadow", "caves", ...), as listed in the art inventory.
 std::string regionName(int region);
+// The picture's asset name, "backgrounds/decor" and the region in three digits.
+std::string assetName(int region);
 // Paints region's background over the whole 640 x 480 canvas.
 void paintRegion(int region, Canvas& canvas);
 
