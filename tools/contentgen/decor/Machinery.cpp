@@ -231,7 +231,9 @@ void conveyor(cairo_t* cr, int frame, int)
         const double cx = 16 + k * 32;
         circle(cr, cx, 16, 8);
         fillLit(cr, kSteel, cx - 8, 8, 16, 16, 1.5);
-        const double a = -frame * 2 * kPi / 6 * (2.0 / 8.0) * 6; // roller turns with the belt
+        // The rollers turn clockwise with the belt; half a turn over the six frames
+        // brings the two-ended spoke back onto itself.
+        const double a = frame * kPi / 6;
         cairo_move_to(cr, cx, 16);
         cairo_line_to(cr, cx + 6 * std::cos(a), 16 + 6 * std::sin(a));
         cairo_move_to(cr, cx, 16);
