@@ -10,7 +10,8 @@ class AudioMixers {
   public:
     AudioMixers() = delete;
 
-    // Throws std::runtime_error when the audio library or the device fails.
+    // Falls back to a memory mixer when no device opens; throws
+    // std::runtime_error only when the audio library itself fails.
     static MIX_Mixer* LoadingMixer();
     // Null when no playback device can be had; playing then stays silent.
     static MIX_Mixer* PlaybackMixer();

@@ -13,12 +13,18 @@ namespace {
 MIX_Mixer* g_loadingMixer = nullptr;
 MIX_Mixer* g_playbackMixer = nullptr;
 
-MIX_Mixer* CreateDeviceMixer()
+SDL_AudioSpec MixerSpec()
 {
     SDL_AudioSpec spec{};
     spec.format = SDL_AUDIO_S16LE;
     spec.channels = 2;
     spec.freq = 44100;
+    return spec;
+}
+
+MIX_Mixer* CreateDeviceMixer()
+{
+    const SDL_AudioSpec spec = MixerSpec();
     return MIX_CreateMixerDevice(SDL_AUDIO_DEVICE_DEFAULT_PLAYBACK, &spec);
 }
 
@@ -32,7 +38,17 @@ MIX_Mixer* AudioMixers::LoadingMixer()
         }
         g_loadingMixer = CreateDeviceMixer();
         if (g_loadingMixer == nullptr) {
-            throw std::runtime_error(std::string("MIX_CreateMixerDevice failed: ") + SDL_GetError());
+            // A machine without a sound device must still start: decoding needs
+            // no device, so load through a mixer that renders to memory and let
+            // playback stay silent.
+            const std::string deviceError = SDL_GetError();
+            const SDL_AudioSpec spec = MixerSpec();
+            g_loadingMixer = MIX_CreateMixer(&spec);
+            if (g_loadingMixer == nullptr) {
+                throw std::runtime_error("MIX_CreateMixerDevice failed: " + deviceError);
+            }
+            SDL_LogWarn(SDL_LOG_CATEGORY_AUDIO, "[Audio] no playback device (%s); sounds stay silent",
+                        deviceError.c_str());
         }
     }
     return g_loadingMixer;

@@ -1,0 +1,92 @@
+// The menu screens as they stand once their pictures have come to rest.
+
+#include "MenuLayout.h"
+#include "Screens.h"
+
+#include "WindowsPhoneTorvelGlimo/Jauge.h"
+#include "WindowsPhoneTorvelGlimo/MyResource.h"
+#include "WindowsPhoneTorvelGlimo/Slider.h"
+
+namespace Preview {
+
+using WindowsPhoneTorvelGlimo::Jauge;
+using WindowsPhoneTorvelGlimo::JaugeMode;
+using WindowsPhoneTorvelGlimo::MyResource;
+using WindowsPhoneTorvelGlimo::Slider;
+using Glyph = Def::ButtonGlyph;
+
+namespace {
+
+// The title banner in its resting place at the top of the play area.
+void DrawTitle(IPixmap& pixmap)
+{
+    pixmap.DrawIcon(Def::CHTORVELGLIMO, 0, TinyRect(80, 720, 0, 160), 1.0, false);
+}
+
+// The setup screen's gears turn slowly for as long as it is shown; this is the
+// picture three seconds after it opened.
+constexpr int SetupPhaseTime = 60;
+
+} // namespace
+
+void DrawStartScreen(Stage& stage)
+{
+    IPixmap& pixmap = stage.pixmap;
+    BeginMenuScreen(stage, "init");
+    DrawTitle(pixmap);
+    pixmap.DrawIcon(Def::CHGLIMOYOUPIE, 0, PictureAround(468, 280, 1.0), 1.0, 0.0, false);
+
+    // Dim panels behind the player buttons and behind the play button.
+    const TinyRect bounds = pixmap.getDrawBoundsProperty();
+    const int w = bounds.getWidthProperty();
+    const int h = bounds.getHeightProperty();
+    pixmap.DrawIcon(Def::CHPAD, 15, TinyRect(10, 260, h - 325, h - 10), 0.3, false);
+    pixmap.DrawIcon(Def::CHPAD, 15, TinyRect(w - 170, w - 10, h - 195, h - 10), 0.3, false);
+
+    const MenuLayout layout(pixmap, stage.gameData);
+    layout.DrawButtons({Glyph::InitGamerA, Glyph::InitGamerB, Glyph::InitGamerC, Glyph::InitSetup, Glyph::InitPlay});
+    layout.DrawGamerText(Glyph::InitGamerA, 0);
+    layout.DrawGamerText(Glyph::InitGamerB, 1);
+    layout.DrawGamerText(Glyph::InitGamerC, 2);
+    layout.DrawTextUnderButton(Glyph::InitPlay, MyResource::LoadString(MyResource::TX_BUTTON_PLAY));
+    layout.DrawTextRightButton(Glyph::InitSetup, MyResource::LoadString(MyResource::TX_BUTTON_SETUP));
+}
+
+void DrawSetupScreen(Stage& stage)
+{
+    IPixmap& pixmap = stage.pixmap;
+    BeginMenuScreen(stage, "setup");
+    DrawTitle(pixmap);
+    const double turn = 1.0 + (SetupPhaseTime - 20) / 400.0;
+    const double r = -250.0 * turn;
+    pixmap.DrawIcon(Def::CHGEAR, 0, TinyRect(487, 713, 148, 374), 0.1, r, false);
+    pixmap.DrawIcon(Def::CHGEAR, 0, TinyRect(118, 570, 268, 720), 0.1, -0.5 * r, false);
+
+    const MenuLayout layout(pixmap, stage.gameData);
+    layout.DrawButtons({Glyph::SetupSounds, Glyph::SetupJump, Glyph::SetupZoom, Glyph::SetupAccel, Glyph::SetupReset,
+                        Glyph::SetupReturn});
+    if (stage.gameData.getAccelActiveProperty()) {
+        const Slider slider(TinyPoint(320, 400), stage.gameData.getAccelSensitivityProperty());
+        slider.Draw(pixmap);
+    }
+    layout.DrawTextRightButton(Glyph::SetupSounds, MyResource::LoadString(MyResource::TX_BUTTON_SETUP_SOUNDS));
+    layout.DrawTextRightButton(Glyph::SetupJump, MyResource::LoadString(MyResource::TX_BUTTON_SETUP_JUMP));
+    layout.DrawTextRightButton(Glyph::SetupZoom, MyResource::LoadString(MyResource::TX_BUTTON_SETUP_ZOOM));
+    layout.DrawTextRightButton(Glyph::SetupAccel, MyResource::LoadString(MyResource::TX_BUTTON_SETUP_ACCEL));
+    const std::string letter(1, static_cast<char>('A' + stage.gameData.getSelectedGamerProperty()));
+    layout.DrawTextRightButton(Glyph::SetupReset, FormatText(MyResource::TX_BUTTON_SETUP_RESET, letter));
+}
+
+void DrawWaitScreen(Stage& stage)
+{
+    BeginMenuScreen(stage, "wait");
+    // The loading gauge a little past half way.
+    Jauge gauge;
+    gauge.Create(&stage.pixmap, nullptr, TinyPoint(196, 426), JaugeMode::Yellow, false);
+    gauge.SetHide(false);
+    gauge.setZoomProperty(2);
+    gauge.SetLevel(58);
+    gauge.Draw();
+}
+
+} // namespace Preview

@@ -1,0 +1,49 @@
+#include "Screens.h"
+
+#include <array>
+
+namespace Preview {
+
+namespace {
+
+struct NamedScreen {
+    const char* name;
+    ScreenDrawer draw;
+};
+
+constexpr std::array<NamedScreen, 4> screens{{
+    {"start", DrawStartScreen},
+    {"scene", DrawSceneScreen},
+    {"setup", DrawSetupScreen},
+    {"wait", DrawWaitScreen},
+}};
+
+} // namespace
+
+ScreenDrawer FindScreen(const std::string& name)
+{
+    for (const NamedScreen& screen : screens) {
+        if (name == screen.name) {
+            return screen.draw;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<std::string> ScreenNames()
+{
+    std::vector<std::string> names;
+    for (const NamedScreen& screen : screens) {
+        names.emplace_back(screen.name);
+    }
+    return names;
+}
+
+void BeginMenuScreen(Stage& stage, const std::string& background)
+{
+    stage.pixmap.BackgroundCache(background);
+    stage.pixmap.Start();
+    stage.pixmap.DrawBackground();
+}
+
+} // namespace Preview
