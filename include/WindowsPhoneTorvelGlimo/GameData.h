@@ -1,12 +1,8 @@
 #pragma once
 
-#include <cstddef>
-#include <functional>
-#include <string>
+#include "WindowsPhoneTorvelGlimo/Worlds.h"
 
-namespace System::IO::IsolatedStorage {
-class IsolatedStorageFileStream;
-}
+#include <string>
 
 namespace WindowsPhoneTorvelGlimo {
 
@@ -27,10 +23,8 @@ class GameData {
     static constexpr int MaxGamer = 3;
     static constexpr int TotalLength = 640;
 
-    // Puts count bytes into the open stream. The game writes them in one call;
-    // tests substitute a writer that fails part-way.
-    using BlockWriter = std::function<void(System::IO::IsolatedStorage::IsolatedStorageFileStream& stream,
-                                           const unsigned char* data, int count)>;
+    // How the block is put into the file; tests substitute a writer that fails part-way.
+    using BlockWriter = Worlds::BlockWriter;
 
     unsigned char data[TotalLength];
 
@@ -73,20 +67,12 @@ class GameData {
     // Loads the file over the block; a missing, unreadable or damaged file leaves
     // the block as it was. Returns whether the file was used.
     bool Read();
-    // Saves the block; returns whether it reached the disk.
+    // Saves the block; returns whether it reached the disk. A failed save leaves
+    // the previous file in place.
     bool Write();
 
+    // An empty writer puts the block in with one write.
     void setBlockWriterProperty(BlockWriter writer);
-
-    // The file itself.
-    static const std::string& getGameDataFilenameProperty();
-    // Reads at most dataSize bytes of the file to the start of data.
-    static bool ReadGameData(unsigned char* data, std::size_t dataSize);
-    // Replaces the file as a whole: the bytes go to a temporary file beside it,
-    // which is flushed to the disk and then renamed over the file, so a failure at
-    // any point leaves the previous file in place.
-    static bool WriteGameData(const unsigned char* data, std::size_t dataSize);
-    static bool WriteGameData(const unsigned char* data, std::size_t dataSize, const BlockWriter& writer);
 
   private:
     static bool IsValidGamer(int gamer);

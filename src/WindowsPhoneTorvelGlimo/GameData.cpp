@@ -1,31 +1,14 @@
 #include "WindowsPhoneTorvelGlimo/GameData.h"
 
-#include "System/IO/FileMode.h"
-#include "System/IO/IsolatedStorage/IsolatedStorageException.h"
-#include "System/IO/IsolatedStorage/IsolatedStorageFile.h"
-#include "System/IO/IsolatedStorage/IsolatedStorageFileStream.h"
 #include "XELO/Logger.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <exception>
-#include <filesystem>
-#include <optional>
-#include <system_error>
+#include <iterator>
 #include <utility>
 
-#if defined(__unix__) || defined(__APPLE__)
-#include <fcntl.h>
-#include <unistd.h>
-#endif
-
 namespace WindowsPhoneTorvelGlimo {
-
-using System::IO::FileMode;
-using System::IO::IsolatedStorage::IsolatedStorageException;
-using System::IO::IsolatedStorage::IsolatedStorageFile;
-using System::IO::IsolatedStorage::IsolatedStorageFileStream;
 
 namespace {
 
@@ -42,46 +25,9 @@ constexpr int FirstMainDoor = 180;
 
 constexpr unsigned char DefaultHeader[] = {1, 1, 0, 1, 1, 1, 0, 50};
 
-void WriteWholeBlock(IsolatedStorageFileStream& stream, const unsigned char* data, int count)
-{
-    stream.Write(data, 0, count);
-}
-
-// Makes sure the bytes of a closed file are on the disk itself, not only in the
-// system's cache, before the file is renamed over the previous one.
-void FlushFileToDisk(const std::filesystem::path& path)
-{
-#if defined(__unix__) || defined(__APPLE__)
-    const int fd = ::open(path.c_str(), O_RDONLY);
-    const bool synced = fd >= 0 && ::fsync(fd) == 0;
-    if (fd >= 0) {
-        ::close(fd);
-    }
-    if (!synced) {
-        throw IsolatedStorageException("Failed to write isolated storage file: " + path.string());
-    }
-#else
-    (void)path;
-#endif
-}
-
-// Records the rename itself; a failure here still leaves a complete file, old or new.
-void FlushDirectoryToDisk(const std::filesystem::path& directory)
-{
-#if defined(__unix__) || defined(__APPLE__)
-    const int fd = ::open(directory.c_str(), O_RDONLY);
-    if (fd >= 0) {
-        (void)::fsync(fd);
-        ::close(fd);
-    }
-#else
-    (void)directory;
-#endif
-}
-
 } // namespace
 
-GameData::GameData() : writer_(WriteWholeBlock)
+GameData::GameData()
 {
     std::memset(data, 0, sizeof(data));
     Initialize();
@@ -263,7 +209,7 @@ bool GameData::Read()
     // The file is read over a copy, so that a damaged one can be thrown away whole.
     unsigned char loaded[TotalLength];
     std::memcpy(loaded, data, sizeof(loaded));
-    bool used = ReadGameData(loaded, sizeof(loaded));
+    bool used = Worlds::ReadGameData(loaded, sizeof(loaded));
     if (used && !IsValidGamer(loaded[SelectedGamerOffset])) {
         XELO::Logger::Warn("GameData::Read ignored a damaged file: selectedGamer=" +
                            std::to_string(loaded[SelectedGamerOffset]));
@@ -278,79 +224,14 @@ bool GameData::Read()
 
 bool GameData::Write()
 {
-    const bool saved = WriteGameData(data, sizeof(data), writer_);
+    const bool saved = Worlds::WriteGameData(data, sizeof(data), writer_);
     XELO::Logger::Debug("GameData::Write saved=" + std::string(saved ? "1" : "0") + Summary());
     return saved;
 }
 
 void GameData::setBlockWriterProperty(BlockWriter writer)
 {
-    writer_ = writer ? std::move(writer) : BlockWriter(WriteWholeBlock);
-}
-
-const std::string& GameData::getGameDataFilenameProperty()
-{
-    static const std::string filename = "TorvelGlimo";
-    return filename;
-}
-
-bool GameData::ReadGameData(unsigned char* data, std::size_t dataSize)
-{
-    XELO::Logger::Debug("ReadGameData");
-    try {
-        const IsolatedStorageFile store = IsolatedStorageFile::GetUserStoreForApplication();
-        if (!store.FileExists(getGameDataFilenameProperty())) {
-            return false;
-        }
-        IsolatedStorageFileStream stream = store.OpenFile(getGameDataFilenameProperty(), FileMode::Open);
-        const std::size_t length = static_cast<std::size_t>(std::max(stream.getLengthProperty(), 0));
-        const int count = static_cast<int>(std::min(length, dataSize));
-        stream.Read(data, 0, count);
-        stream.Close();
-        return true;
-    } catch (const std::exception& e) {
-        // Storage errors, and an unusable storage directory, leave the block as it was.
-        XELO::Logger::Error(e.what());
-    }
-    return false;
-}
-
-bool GameData::WriteGameData(const unsigned char* data, std::size_t dataSize)
-{
-    return WriteGameData(data, dataSize, WriteWholeBlock);
-}
-
-bool GameData::WriteGameData(const unsigned char* data, std::size_t dataSize, const BlockWriter& writer)
-{
-    XELO::Logger::Debug("WriteGameData");
-    const std::string& name = getGameDataFilenameProperty();
-    const std::string temporaryName = name + ".new";
-    std::optional<std::filesystem::path> root;
-    try {
-        const IsolatedStorageFile store = IsolatedStorageFile::GetUserStoreForApplication();
-        root = store.getRootDirectoryProperty();
-        const std::filesystem::path temporary = *root / temporaryName;
-        {
-            IsolatedStorageFileStream stream = store.OpenFile(temporaryName, FileMode::Create);
-            writer(stream, data, static_cast<int>(dataSize));
-            stream.Close();
-        }
-        // Closing reports no error of its own, so a short file (full disk) shows only in its size.
-        if (std::filesystem::file_size(temporary) != dataSize) {
-            throw IsolatedStorageException("Failed to write isolated storage file: " + temporary.string());
-        }
-        FlushFileToDisk(temporary);
-        std::filesystem::rename(temporary, *root / name);
-        FlushDirectoryToDisk(*root);
-        return true;
-    } catch (const std::exception& e) {
-        XELO::Logger::Error(e.what());
-    }
-    if (root) {
-        std::error_code ignored;
-        std::filesystem::remove(*root / temporaryName, ignored);
-    }
-    return false;
+    writer_ = std::move(writer);
 }
 
 } // namespace WindowsPhoneTorvelGlimo

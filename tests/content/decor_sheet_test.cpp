@@ -82,14 +82,14 @@ double meanDifference(const Sheet& s, int a, int b)
 TEST(DecorSheet, HasTheIconGridWithOnePixelGapsAndBorder)
 {
     const Sheet s = loadDecorSheet();
-    ASSERT_EQ((s.pic.w - 1) % kPitch, 0) << "width " << s.pic.w;
-    ASSERT_EQ((s.pic.h - 1) % kPitch, 0) << "height " << s.pic.h;
-    const int rows = (s.pic.h - 1) / kPitch;
+    ASSERT_EQ((s.pic.width() - 1) % kPitch, 0) << "width " << s.pic.width();
+    ASSERT_EQ((s.pic.height() - 1) % kPitch, 0) << "height " << s.pic.height();
+    const int rows = (s.pic.height() - 1) / kPitch;
     EXPECT_GE(s.columns * rows, kIcons);
     EXPECT_LT(s.columns * (rows - 1), kIcons) << "a whole row more than the icons need";
     int inked = 0;
-    for (int y = 0; y < s.pic.h; ++y) {
-        for (int x = 0; x < s.pic.w; ++x) {
+    for (int y = 0; y < s.pic.height(); ++y) {
+        for (int x = 0; x < s.pic.width(); ++x) {
             if (x % kPitch == 0 || y % kPitch == 0)
                 inked += s.pic.alpha(x, y) > 0;
         }

@@ -163,7 +163,7 @@ TEST(ElementSheet, EveryIconTheGameDrawsHasInk)
     std::vector<int> blank;
     for (int icon : elementIconsInUse()) {
         ASSERT_LT(icon, kElementIcons) << "a table names an icon beyond the sheet";
-        if (png.ink(kElementGrid.x(png, icon), kElementGrid.y(png, icon), 60, 60) < 60) {
+        if (png.ink(kElementGrid.x(png, icon), kElementGrid.y(png, icon), 60, 60, 24) < 60) {
             blank.push_back(icon);
         }
     }
@@ -178,7 +178,7 @@ TEST(ExploSheet, EveryIconTheGameDrawsHasInk)
     for (int icon : exploIconsInUse()) {
         ASSERT_LT(icon, kExploIcons);
         const int h = Tables::table_explo_size[icon];
-        if (png.ink(kExploGrid.x(png, icon), kExploGrid.y(png, icon), std::max(h, 128), h) < 60) {
+        if (png.ink(kExploGrid.x(png, icon), kExploGrid.y(png, icon), std::max(h, 128), h, 24) < 60) {
             blank.push_back(icon);
         }
     }

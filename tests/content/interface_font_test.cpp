@@ -31,7 +31,7 @@ TEST(InterfaceFont, EveryGlyphsInkStaysInsideItsAdvance)
         if (advance >= 32) {
             continue;
         }
-        EXPECT_EQ(font.ink(x0 + advance, y0, 32 - advance, 32), 0) << "icon " << icon << " spills past " << advance;
+        EXPECT_EQ(font.ink(x0 + advance, y0, 32 - advance, 32, 0), 0) << "icon " << icon << " spills past " << advance;
     }
 }
 

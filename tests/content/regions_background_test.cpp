@@ -43,27 +43,27 @@ TEST(RegionBackgrounds, ThereAreAtLeastEightNumberedFromZero)
 TEST(RegionBackgrounds, WrapSeamlesslyInBothDirections)
 {
     for (const std::string& asset : regionAssets()) {
-        const Picture p = loadPng(contentPath(asset));
-        ASSERT_EQ(p.w, 640) << asset;
-        ASSERT_EQ(p.h, 480) << asset;
+        const ContentPng p(asset);
+        ASSERT_EQ(p.width(), 640) << asset;
+        ASSERT_EQ(p.height(), 480) << asset;
         double cols = 0, rows = 0, inside = 0;
-        for (int y = 0; y < p.h; ++y)
-            cols += diff(p.at(0, y), p.at(p.w - 1, y));
-        for (int x = 0; x < p.w; ++x)
-            rows += diff(p.at(x, 0), p.at(x, p.h - 1));
-        cols /= p.h;
-        rows /= p.w;
+        for (int y = 0; y < p.height(); ++y)
+            cols += diff(p.at(0, y), p.at(p.width() - 1, y));
+        for (int x = 0; x < p.width(); ++x)
+            rows += diff(p.at(x, 0), p.at(x, p.height() - 1));
+        cols /= p.height();
+        rows /= p.width();
         int n = 0;
-        for (int y = 0; y < p.h; y += 3) {
-            for (int x = 0; x + 1 < p.w; x += 3) {
-                inside += diff(p.at(x, y), p.at(x + 1, y)) + diff(p.at(x, y), p.at(x, std::min(y + 1, p.h - 1)));
+        for (int y = 0; y < p.height(); y += 3) {
+            for (int x = 0; x + 1 < p.width(); x += 3) {
+                inside += diff(p.at(x, y), p.at(x + 1, y)) + diff(p.at(x, y), p.at(x, std::min(y + 1, p.height() - 1)));
                 n += 2;
             }
         }
         inside /= n;
         EXPECT_LT(cols, 2 * inside + 0.01) << asset << ": left and right edges do not meet";
         EXPECT_LT(rows, 2 * inside + 0.01) << asset << ": top and bottom edges do not meet";
-        for (int y = 0; y < p.h; ++y)
+        for (int y = 0; y < p.height(); ++y)
             ASSERT_EQ(p.at(0, y)[3], 255) << asset << " must be opaque";
     }
 }
@@ -89,12 +89,12 @@ TEST(RegionBackgrounds, AreCalmerThanTheGroundAndDistinctFromEachOther)
     groundSat /= n;
     std::vector<std::array<double, 3>> means;
     for (const std::string& asset : regionAssets()) {
-        const Picture p = loadPng(contentPath(asset));
+        const ContentPng p(asset);
         double sat = 0;
         std::array<double, 3> m{};
         int k = 0;
-        for (int y = 0; y < p.h; y += 2) {
-            for (int x = 0; x < p.w; x += 2) {
+        for (int y = 0; y < p.height(); y += 2) {
+            for (int x = 0; x < p.width(); x += 2) {
                 sat += chroma(p.at(x, y));
                 for (int c = 0; c < 3; ++c)
                     m[c] += p.at(x, y)[c] / 255.0;

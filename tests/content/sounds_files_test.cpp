@@ -1,4 +1,6 @@
 // The generated sound effects: format, levels, lengths and seamless loops.
+#include "../../tools/contentgen/Inventory.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,7 +12,6 @@
 #include <iterator>
 #include <map>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -195,23 +196,13 @@ TEST_F(SoundFiles, EngineLoopsJoinWithoutAClick)
 
 TEST(SoundInventory, ListsEverySoundOnceWithItsRole)
 {
-    std::ifstream in(std::string(TORVEL_SOURCE_DIR) + "/content/inventory/sounds.tsv");
-    ASSERT_TRUE(in.good());
+    const auto rows = contentgen::readTsvRows(std::string(TORVEL_SOURCE_DIR) + "/content/inventory/sounds.tsv");
     std::map<int, std::string> roles;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#') {
-            continue;
-        }
-        std::vector<std::string> fields;
-        std::stringstream split(line);
-        std::string field;
-        while (std::getline(split, field, '\t')) {
-            fields.push_back(field);
-        }
-        ASSERT_EQ(fields.size(), 5u) << line;
-        EXPECT_EQ(fields[0], "sounds") << line;
-        EXPECT_FALSE(fields[4].empty()) << line;
+    for (const contentgen::TsvRow& row : rows) {
+        const std::vector<std::string>& fields = row.fields;
+        ASSERT_EQ(fields.size(), 5u) << "line " << row.line;
+        EXPECT_EQ(fields[0], "sounds") << "line " << row.line;
+        EXPECT_FALSE(fields[4].empty()) << "line " << row.line;
         const int number = std::stoi(fields[1]);
         EXPECT_TRUE(roles.emplace(number, fields[3]).second) << "sound " << number << " listed twice";
     }

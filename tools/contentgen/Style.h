@@ -9,6 +9,8 @@ struct Rgb {
     double r, g, b;
 };
 
+constexpr double kPi = 3.141592653589793;
+
 namespace style {
 constexpr double kOutline = 2.0;          // outline width at 64 px icons
 constexpr Rgb kInk{0.16, 0.10, 0.12};     // outline colour

@@ -20,14 +20,14 @@ namespace {
 // Every edge is worked out in doubles and truncated on its own.
 TinyRect Edges(double left, double right, double top, double bottom)
 {
-    return TinyRect(static_cast<int>(left), static_cast<int>(right), static_cast<int>(top),
-                    static_cast<int>(bottom));
+    return TinyRect(static_cast<int>(left), static_cast<int>(right), static_cast<int>(top), static_cast<int>(bottom));
 }
 
 } // namespace
 
-MenuLayout::MenuLayout(IPixmap& pixmap, const GameData& gameData)
-    : pixmap(pixmap), gameData(gameData), bounds(pixmap.getDrawBoundsProperty()), origin(pixmap.getOriginProperty())
+MenuLayout::MenuLayout(IPixmap& pixmap, const GameData& gameData, MyResource::Language language)
+    : pixmap(pixmap), gameData(gameData), language(language), bounds(pixmap.getDrawBoundsProperty()),
+      origin(pixmap.getOriginProperty())
 {
 }
 
@@ -134,9 +134,15 @@ void MenuLayout::DrawTextRightButton(Glyph glyph, const std::string& text) const
     }
 }
 
-void MenuLayout::DrawTextUnderButton(Glyph glyph, const std::string& text) const
+void MenuLayout::DrawTextRightButton(Glyph glyph, int res) const
+{
+    DrawTextRightButton(glyph, MyResource::LoadString(res, language));
+}
+
+void MenuLayout::DrawTextUnderButton(Glyph glyph, int res) const
 {
     const TinyRect r = GetButtonRect(glyph);
+    const std::string& text = MyResource::LoadString(res, language);
     Text::DrawTextCenter(pixmap, TinyPoint((r.Left + r.Right) / 2 - origin.X, r.Bottom - origin.Y + 2), text, 0.7);
 }
 
@@ -150,13 +156,12 @@ void MenuLayout::DrawGamerText(Glyph glyph, int gamer) const
     const int x = r.Right - origin.X + 5;
     const int top = r.Top - origin.Y;
     const std::string letter(1, static_cast<char>('A' + gamer));
-    Text::DrawText(pixmap, TinyPoint(x, top + 3), FormatText(MyResource::TX_GAMER_TITLE, letter), 0.7);
-    Text::DrawText(pixmap, TinyPoint(x, top + 25), FormatText(MyResource::TX_GAMER_MDOORS, std::to_string(mainDoors)),
+    Text::DrawText(pixmap, TinyPoint(x, top + 3), Caption(MyResource::TX_GAMER_TITLE, letter), 0.7);
+    Text::DrawText(pixmap, TinyPoint(x, top + 25), Caption(MyResource::TX_GAMER_MDOORS, std::to_string(mainDoors)),
                    0.45);
-    Text::DrawText(pixmap, TinyPoint(x, top + 39),
-                   FormatText(MyResource::TX_GAMER_SDOORS, std::to_string(secondaryDoors)), 0.45);
-    Text::DrawText(pixmap, TinyPoint(x, top + 53), FormatText(MyResource::TX_GAMER_LIFES, std::to_string(nbVies)),
+    Text::DrawText(pixmap, TinyPoint(x, top + 39), Caption(MyResource::TX_GAMER_SDOORS, std::to_string(secondaryDoors)),
                    0.45);
+    Text::DrawText(pixmap, TinyPoint(x, top + 53), Caption(MyResource::TX_GAMER_LIFES, std::to_string(nbVies)), 0.45);
 }
 
 TinyRect PictureAround(double x, double y, double scale)
@@ -164,9 +169,9 @@ TinyRect PictureAround(double x, double y, double scale)
     return Edges(x - scale * 205, x + scale * 205, y - scale * 190, y + scale * 190);
 }
 
-std::string FormatText(int res, const std::string& argument)
+std::string MenuLayout::Caption(int res, const std::string& argument) const
 {
-    return Helper::formatString(MyResource::LoadString(res), {argument});
+    return Helper::formatString(MyResource::LoadString(res, language), {argument});
 }
 
 } // namespace Preview

@@ -43,13 +43,13 @@ void DrawStartScreen(Stage& stage)
     pixmap.DrawIcon(Def::CHPAD, 15, TinyRect(10, 260, h - 325, h - 10), 0.3, false);
     pixmap.DrawIcon(Def::CHPAD, 15, TinyRect(w - 170, w - 10, h - 195, h - 10), 0.3, false);
 
-    const MenuLayout layout(pixmap, stage.gameData);
+    const MenuLayout layout(pixmap, stage.gameData, stage.language);
     layout.DrawButtons({Glyph::InitGamerA, Glyph::InitGamerB, Glyph::InitGamerC, Glyph::InitSetup, Glyph::InitPlay});
     layout.DrawGamerText(Glyph::InitGamerA, 0);
     layout.DrawGamerText(Glyph::InitGamerB, 1);
     layout.DrawGamerText(Glyph::InitGamerC, 2);
-    layout.DrawTextUnderButton(Glyph::InitPlay, MyResource::LoadString(MyResource::TX_BUTTON_PLAY));
-    layout.DrawTextRightButton(Glyph::InitSetup, MyResource::LoadString(MyResource::TX_BUTTON_SETUP));
+    layout.DrawTextUnderButton(Glyph::InitPlay, MyResource::TX_BUTTON_PLAY);
+    layout.DrawTextRightButton(Glyph::InitSetup, MyResource::TX_BUTTON_SETUP);
 }
 
 void DrawSetupScreen(Stage& stage)
@@ -62,19 +62,19 @@ void DrawSetupScreen(Stage& stage)
     pixmap.DrawIcon(Def::CHGEAR, 0, TinyRect(487, 713, 148, 374), 0.1, r, false);
     pixmap.DrawIcon(Def::CHGEAR, 0, TinyRect(118, 570, 268, 720), 0.1, -0.5 * r, false);
 
-    const MenuLayout layout(pixmap, stage.gameData);
+    const MenuLayout layout(pixmap, stage.gameData, stage.language);
     layout.DrawButtons({Glyph::SetupSounds, Glyph::SetupJump, Glyph::SetupZoom, Glyph::SetupAccel, Glyph::SetupReset,
                         Glyph::SetupReturn});
     if (stage.gameData.getAccelActiveProperty()) {
         const Slider slider(TinyPoint(320, 400), stage.gameData.getAccelSensitivityProperty());
         slider.Draw(pixmap);
     }
-    layout.DrawTextRightButton(Glyph::SetupSounds, MyResource::LoadString(MyResource::TX_BUTTON_SETUP_SOUNDS));
-    layout.DrawTextRightButton(Glyph::SetupJump, MyResource::LoadString(MyResource::TX_BUTTON_SETUP_JUMP));
-    layout.DrawTextRightButton(Glyph::SetupZoom, MyResource::LoadString(MyResource::TX_BUTTON_SETUP_ZOOM));
-    layout.DrawTextRightButton(Glyph::SetupAccel, MyResource::LoadString(MyResource::TX_BUTTON_SETUP_ACCEL));
+    layout.DrawTextRightButton(Glyph::SetupSounds, MyResource::TX_BUTTON_SETUP_SOUNDS);
+    layout.DrawTextRightButton(Glyph::SetupJump, MyResource::TX_BUTTON_SETUP_JUMP);
+    layout.DrawTextRightButton(Glyph::SetupZoom, MyResource::TX_BUTTON_SETUP_ZOOM);
+    layout.DrawTextRightButton(Glyph::SetupAccel, MyResource::TX_BUTTON_SETUP_ACCEL);
     const std::string letter(1, static_cast<char>('A' + stage.gameData.getSelectedGamerProperty()));
-    layout.DrawTextRightButton(Glyph::SetupReset, FormatText(MyResource::TX_BUTTON_SETUP_RESET, letter));
+    layout.DrawTextRightButton(Glyph::SetupReset, layout.Caption(MyResource::TX_BUTTON_SETUP_RESET, letter));
 }
 
 void DrawWaitScreen(Stage& stage)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "WindowsPhoneTorvelGlimo/GameData.h"
+#include "WindowsPhoneTorvelGlimo/MyResource.h"
 #include "WindowsPhoneTorvelGlimo/Pixmap.h"
 
 #include <string>
@@ -8,11 +9,12 @@
 
 namespace Preview {
 
-// What a screen is drawn with: the loaded drawing service and the player block
-// whose settings and progress the menus show.
+// What a screen is drawn with: the loaded drawing service, the player block whose
+// settings and progress the menus show, and the language of the texts.
 struct Stage {
     WindowsPhoneTorvelGlimo::Pixmap& pixmap;
     WindowsPhoneTorvelGlimo::GameData& gameData;
+    WindowsPhoneTorvelGlimo::MyResource::Language language;
 };
 
 using ScreenDrawer = void (*)(Stage& stage);

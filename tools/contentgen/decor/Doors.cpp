@@ -53,7 +53,7 @@ void worldDoor(cairo_t* cr, int icon, bool won)
     cairo_set_source(cr, p);
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(p);
-    strokeInk(cr, 1.8);
+    strokeInk(cr, 1.8, Caps::Keep);
     // A swirl inside the portal.
     cairo_new_path(cr);
     for (int k = 0; k < 40; ++k) {
@@ -65,8 +65,8 @@ void worldDoor(cairo_t* cr, int icon, bool won)
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
     // Number plate on the keystone.
-    circle(cr, 32, 12, 10);
-    fillInk(cr, won ? Rgb{1.0, 0.95, 0.6} : Rgb{0.98, 0.96, 0.90});
+    circlePath(cr, 32, 12, 10);
+    fillInk(cr, won ? Rgb{1.0, 0.95, 0.6} : Rgb{0.98, 0.96, 0.90}, 1.0, style::kOutline, Caps::Keep);
     label(cr, std::to_string(worldOf(icon)), 32, 12.5, worldOf(icon) >= 10 ? 10 : 13,
           won ? Rgb{0.85, 0.45, 0.1} : kPortal);
     if (won) {
@@ -78,7 +78,7 @@ void worldDoor(cairo_t* cr, int icon, bool won)
                 cairo_line_to(cr, 32 + s * 20 + r * std::cos(a), 8 + r * std::sin(a));
             }
             cairo_close_path(cr);
-            fillInk(cr, Rgb{1.0, 0.95, 0.4}, 1.0, 1.2);
+            fillInk(cr, Rgb{1.0, 0.95, 0.4}, 1.0, 1.2, Caps::Keep);
         }
     }
 }
@@ -130,7 +130,7 @@ void closedDoor(cairo_t* cr, int, int)
     cairo_stroke(cr);
     roundedRect(cr, 26, 27, 12, 12, 2);
     fillLit(cr, style::kGold, 26, 27, 12, 12, 1.4);
-    circle(cr, 32, 32, 1.8);
+    circlePath(cr, 32, 32, 1.8);
     setColor(cr, style::kInk);
     cairo_fill(cr);
 }
@@ -150,7 +150,7 @@ void goldDoor(cairo_t* cr, int, int)
 {
     slab(cr, style::kGold);
     star(cr, 32, 28, 10);
-    fillInk(cr, Rgb{1.0, 0.98, 0.75}, 1.0, 1.5);
+    fillInk(cr, Rgb{1.0, 0.98, 0.75}, 1.0, 1.5, Caps::Keep);
     roundedRect(cr, 21, 44, 22, 14, 3);
     fillLit(cr, shade(style::kGold, -0.2), 21, 44, 22, 14, 1.4);
 }
@@ -159,7 +159,7 @@ void goldDoor(cairo_t* cr, int, int)
 void wayBack(cairo_t* cr, int, int)
 {
     post(cr, 32, 36);
-    circle(cr, 32, 24, 18);
+    circlePath(cr, 32, 24, 18);
     fillLit(cr, Rgb{0.35, 0.75, 0.40}, 14, 6, 36, 36);
     cairo_move_to(cr, 20, 26);
     cairo_line_to(cr, 32, 14);
@@ -169,7 +169,7 @@ void wayBack(cairo_t* cr, int, int)
     cairo_line_to(cr, 24, 35);
     cairo_line_to(cr, 24, 26);
     cairo_close_path(cr);
-    fillInk(cr, Rgb{1, 1, 1}, 1.0, 1.4);
+    fillInk(cr, Rgb{1, 1, 1}, 1.0, 1.4, Caps::Keep);
     cairo_rectangle(cr, 29, 28, 6, 7);
     setColor(cr, Rgb{0.85, 0.35, 0.2});
     cairo_fill(cr);
@@ -184,8 +184,8 @@ void keyDoor(cairo_t* cr, int frame, int)
     roundedRect(cr, 22, 6, 20, 52, 3);
     setColor(cr, shade(c, 0.25));
     cairo_fill(cr);
-    circle(cr, 32, 27, 5);
-    fillInk(cr, style::kInk, 1.0, 1.0);
+    circlePath(cr, 32, 27, 5);
+    fillInk(cr, style::kInk, 1.0, 1.0, Caps::Keep);
     cairo_move_to(cr, 30, 28);
     cairo_line_to(cr, 28.5, 40);
     cairo_line_to(cr, 35.5, 40);
@@ -194,7 +194,7 @@ void keyDoor(cairo_t* cr, int frame, int)
     setColor(cr, style::kInk);
     cairo_fill(cr);
     for (int k = 0; k <= frame; ++k) {
-        circle(cr, 32, 47 + k * 5, 1.8);
+        circlePath(cr, 32, 47 + k * 5, 1.8);
         setColor(cr, Rgb{1, 1, 1});
         cairo_fill(cr);
     }
@@ -210,14 +210,14 @@ void treasureDoor(cairo_t* cr, int, int icon)
     cairo_line_to(cr, 32, 28);
     cairo_line_to(cr, 23, 16);
     cairo_close_path(cr);
-    fillInk(cr, Rgb{0.40, 0.95, 0.85}, 1.0, 1.5);
+    fillInk(cr, Rgb{0.40, 0.95, 0.85}, 1.0, 1.5, Caps::Keep);
     cairo_move_to(cr, 23, 16);
     cairo_line_to(cr, 41, 16);
     setColor(cr, Rgb{0.85, 1.0, 0.98});
     cairo_set_line_width(cr, 1);
     cairo_stroke(cr);
     roundedRect(cr, 19, 34, 26, 20, 4);
-    fillInk(cr, Rgb{0.98, 0.96, 0.90}, 1.0, 1.5);
+    fillInk(cr, Rgb{0.98, 0.96, 0.90}, 1.0, 1.5, Caps::Keep);
     label(cr, std::to_string(n), 32, 44.5, n >= 10 ? 12 : 15, Rgb{0.45, 0.35, 0.60});
 }
 

@@ -165,10 +165,10 @@ void drip(cairo_t* cr, int frame, int icon)
     cairo_line_to(cr, 32 + 1.5, ceil + len);
     cairo_curve_to(cr, 32 + 1.5, ceil + len * 0.5, 32 + 3, ceil + 2, 32 + 7, ceil);
     cairo_close_path(cr);
-    fillInk(cr, kGlue, 1.0, 1.5);
-    circle(cr, 32, ceil + len + r * 0.6, r);
-    fillInk(cr, kGlue, 1.0, 1.5);
-    circle(cr, 32 - r * 0.35, ceil + len + r * 0.3, r * 0.3);
+    fillInk(cr, kGlue, 1.0, 1.5, Caps::Keep);
+    circlePath(cr, 32, ceil + len + r * 0.6, r);
+    fillInk(cr, kGlue, 1.0, 1.5, Caps::Keep);
+    circlePath(cr, 32 - r * 0.35, ceil + len + r * 0.3, r * 0.3);
     setColor(cr, Rgb{0.9, 1.0, 0.75});
     cairo_fill(cr);
 }
@@ -178,7 +178,7 @@ void splashDrops(cairo_t* cr, double spread, double height, double alpha, double
     for (int k = -2; k <= 2; ++k) {
         const double x = 32 + k * spread;
         const double y = 56 - height * (1 - 0.18 * k * k);
-        ellipse(cr, x, y, 2.4 * size, 3.4 * size);
+        ellipsePath(cr, x, y, 2.4 * size, 3.4 * size);
         setColor(cr, Rgb{0.85, 0.95, 1.0}, alpha);
         cairo_fill_preserve(cr);
         setColor(cr, Rgb{0.15, 0.40, 0.80}, alpha);
@@ -210,13 +210,13 @@ void bubbles(cairo_t* cr, int frame, int)
         const double x = 22 + k * 10 + std::sin(frame * 1.6 + k * 2.0) * 4;
         const double y = 50 - k * 16 - frame * 2;
         const double r = 3 + k * 1.5;
-        circle(cr, x, y, r);
+        circlePath(cr, x, y, r);
         setColor(cr, Rgb{0.80, 0.95, 1.0}, 0.35);
         cairo_fill_preserve(cr);
         setColor(cr, Rgb{0.95, 1.0, 1.0}, 0.95);
         cairo_set_line_width(cr, 1.3);
         cairo_stroke(cr);
-        circle(cr, x - r * 0.35, y - r * 0.35, r * 0.25);
+        circlePath(cr, x - r * 0.35, y - r * 0.35, r * 0.25);
         setColor(cr, Rgb{1, 1, 1});
         cairo_fill(cr);
     }

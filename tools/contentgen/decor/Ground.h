@@ -18,7 +18,7 @@ struct GroundSpec {
     int offsetY = 0;   // the game draws this icon offsetY pixels higher than its cell
 };
 
-// Builds the spec of a ground icon from its inventory name
+// Builds the description of a ground icon from its inventory name
 // (material.sides[.extra], see content/inventory/decor.tsv) and its solidity.
 GroundSpec groundSpec(const std::string& name, int icon);
 

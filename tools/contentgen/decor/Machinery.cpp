@@ -18,16 +18,6 @@ const Rgb kDarkSteel = shade(style::kMetal, -0.45);
 const Rgb kRed{0.90, 0.25, 0.22};
 const Rgb kHazard = style::kGold;
 
-void rotated(cairo_t* cr, double angle, void (*paint)(cairo_t*, int), int frame)
-{
-    cairo_save(cr);
-    cairo_translate(cr, 32, 32);
-    cairo_rotate(cr, angle);
-    cairo_translate(cr, -32, -32);
-    paint(cr, frame);
-    cairo_restore(cr);
-}
-
 // A fan set into the floor and blowing up; the others are this one turned.
 void fanUp(cairo_t* cr, int frame)
 {
@@ -61,7 +51,7 @@ void fanUp(cairo_t* cr, int frame)
     roundedRect(cr, 5, 49.5, 54, 8, 2);
     setColor(cr, kDarkSteel);
     cairo_fill_preserve(cr);
-    strokeInk(cr, 1.2);
+    strokeInk(cr, 1.2, Caps::Keep);
     // Blades seen edge-on, turning.
     for (int k = 0; k < 3; ++k) {
         const double a = frame * 2 * kPi / 9 + k * 2 * kPi / 3;
@@ -71,16 +61,16 @@ void fanUp(cairo_t* cr, int frame)
         setColor(cr, std::sin(a) > 0 ? Rgb{1, 1, 1} : shade(kSteel, 0.2));
         cairo_fill(cr);
     }
-    circle(cr, 32, 53.5, 3);
-    fillInk(cr, kRed, 1.0, 1.2);
+    circlePath(cr, 32, 53.5, 3);
+    fillInk(cr, kRed, 1.0, 1.2, Caps::Keep);
 }
 void fanLeft(cairo_t* cr, int f, int)
 {
-    rotated(cr, -kPi / 2, fanUp, f);
+    rotated(cr, 32, 32, -kPi / 2, [&] { fanUp(cr, f); });
 }
 void fanRight(cairo_t* cr, int f, int)
 {
-    rotated(cr, kPi / 2, fanUp, f);
+    rotated(cr, 32, 32, kPi / 2, [&] { fanUp(cr, f); });
 }
 void fanUpPainter(cairo_t* cr, int f, int)
 {
@@ -88,7 +78,7 @@ void fanUpPainter(cairo_t* cr, int f, int)
 }
 void fanDown(cairo_t* cr, int f, int)
 {
-    rotated(cr, kPi, fanUp, f);
+    rotated(cr, 32, 32, kPi, [&] { fanUp(cr, f); });
 }
 
 // Bars to hang from, running the full width so neighbours join.
@@ -119,8 +109,8 @@ void vine(cairo_t* cr, int, int)
         cairo_stroke(cr);
     }
     for (int x : {10, 42}) {
-        ellipse(cr, x, 18, 3.5, 5.5);
-        fillInk(cr, style::kGrass, 1.0, 1.2);
+        ellipsePath(cr, x, 18, 3.5, 5.5);
+        fillInk(cr, style::kGrass, 1.0, 1.2, Caps::Keep);
     }
 }
 
@@ -151,11 +141,11 @@ void spring(cairo_t* cr, int frame, int)
     cairo_stroke(cr);
     roundedRect(cr, 6, pad - 3, 52, 14, 5);
     fillLit(cr, kRed, 6, pad - 3, 52, 14);
-    ellipse(cr, 20, pad + 1, 8, 2.2);
+    ellipsePath(cr, 20, pad + 1, 8, 2.2);
     setColor(cr, Rgb{1, 1, 1}, 0.6);
     cairo_fill(cr);
     for (int x : {14, 32, 50}) {
-        circle(cr, x, 57, 2);
+        circlePath(cr, x, 57, 2);
         setColor(cr, shade(kSteel, -0.4));
         cairo_fill(cr);
     }
@@ -178,7 +168,7 @@ void electrode(cairo_t* cr, int, int icon)
     cairo_line_to(cr, 32, 63);
     cairo_line_to(cr, 38, 56);
     cairo_close_path(cr);
-    fillInk(cr, Rgb{0.95, 0.95, 0.7}, 1.0, 1.5);
+    fillInk(cr, Rgb{0.95, 0.95, 0.7}, 1.0, 1.5, Caps::Keep);
     glow(cr, 32, 60, 8, Rgb{0.7, 0.9, 1.0}, 0.7);
 }
 
@@ -229,7 +219,7 @@ void conveyor(cairo_t* cr, int frame, int)
     cairo_fill(cr);
     for (int k = 0; k < 2; ++k) {
         const double cx = 16 + k * 32;
-        circle(cr, cx, 16, 8);
+        circlePath(cr, cx, 16, 8);
         fillLit(cr, kSteel, cx - 8, 8, 16, 16, 1.5);
         // The rollers turn clockwise with the belt; half a turn over the six frames
         // brings the two-ended spoke back onto itself.
@@ -241,7 +231,7 @@ void conveyor(cairo_t* cr, int frame, int)
         setColor(cr, kDarkSteel);
         cairo_set_line_width(cr, 2);
         cairo_stroke(cr);
-        circle(cr, cx, 16, 2);
+        circlePath(cr, cx, 16, 2);
         setColor(cr, style::kInk);
         cairo_fill(cr);
     }
@@ -289,7 +279,7 @@ void crusher(cairo_t* cr, int frame, int)
             cairo_move_to(cr, 32 + s * 28, 57);
             cairo_line_to(cr, 32 + s * 32, 56);
         }
-        strokeInk(cr, 1.8);
+        strokeInk(cr, 1.8, Caps::Keep);
     }
 }
 
@@ -308,7 +298,7 @@ void saw(cairo_t* cr, int frame, int)
     }
     cairo_close_path(cr);
     fillLit(cr, Rgb{0.86, 0.88, 0.92}, cx - r, cy - r, 2 * r, 2 * r, 1.8);
-    circle(cr, cx, cy, r - 11);
+    circlePath(cr, cx, cy, r - 11);
     setColor(cr, Rgb{0.70, 0.73, 0.80});
     cairo_fill(cr);
     // Motion streaks.
@@ -317,8 +307,8 @@ void saw(cairo_t* cr, int frame, int)
     cairo_set_source_rgba(cr, 1, 1, 1, 0.7);
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
-    circle(cr, cx, cy, 5);
-    fillInk(cr, kRed, 1.0, 1.5);
+    circlePath(cr, cx, cy, 5);
+    fillInk(cr, kRed, 1.0, 1.5, Caps::Keep);
     roundedRect(cr, 2, 57, 60, 9, 2);
     fillLit(cr, kDarkSteel, 2, 57, 60, 9, 1.6);
 }
@@ -337,13 +327,13 @@ void switchLever(cairo_t* cr, int frame, int)
     setColor(cr, kSteel);
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
-    circle(cr, px + 26 * std::sin(a), py - 26 * std::cos(a), 5.5);
-    fillInk(cr, on ? Rgb{0.35, 0.85, 0.35} : kRed);
+    circlePath(cr, px + 26 * std::sin(a), py - 26 * std::cos(a), 5.5);
+    fillInk(cr, on ? Rgb{0.35, 0.85, 0.35} : kRed, 1.0, style::kOutline, Caps::Keep);
     cairo_move_to(cr, 14, 63);
     cairo_curve_to(cr, 14, 48, 50, 48, 50, 63);
     cairo_close_path(cr);
     fillLit(cr, kDarkSteel, 14, 48, 36, 15);
-    circle(cr, 32, 55, 3);
+    circlePath(cr, 32, 55, 3);
     setColor(cr, on ? Rgb{0.4, 1.0, 0.4} : Rgb{1.0, 0.4, 0.3});
     cairo_fill(cr);
 }
@@ -370,11 +360,11 @@ void teleporter(cairo_t* cr, int frame, int)
     roundedRect(cr, 17, 24, 30, 40, 5);
     fillLit(cr, shade(kSteel, -0.2), 17, 24, 30, 40);
     roundedRect(cr, 22, 46, 20, 16, 4);
-    fillInk(cr, c, 1.0, 1.5);
+    fillInk(cr, c, 1.0, 1.5, Caps::Keep);
     glow(cr, 32, 56, 12, shade(c, 0.5), 0.7);
-    circle(cr, 32, 14, 8);
-    fillInk(cr, c);
-    circle(cr, 29, 11, 2.5);
+    circlePath(cr, 32, 14, 8);
+    fillInk(cr, c, 1.0, style::kOutline, Caps::Keep);
+    circlePath(cr, 29, 11, 2.5);
     setColor(cr, Rgb{1, 1, 1}, 0.8);
     cairo_fill(cr);
 }
@@ -391,7 +381,7 @@ void tempBlock(cairo_t* cr, int frame, int icon)
     roundedRect(cr, 1, 1, 62, 15, 4);
     fillLit(cr, Rgb{0.62, 0.55, 0.78}, 1, 1, 62, 15);
     for (int k = 0; k < 3; ++k) {
-        circle(cr, 12 + k * 20, 8.5, 2.5);
+        circlePath(cr, 12 + k * 20, 8.5, 2.5);
         setColor(cr, rune, 0.5 + 0.5 * (frame == 0));
         cairo_fill(cr);
     }
@@ -402,7 +392,7 @@ void tempBlock(cairo_t* cr, int frame, int icon)
         cairo_move_to(cr, 44, 1);
         cairo_line_to(cr, 40, 9);
         cairo_line_to(cr, 46, 16);
-        strokeInk(cr, 1.8);
+        strokeInk(cr, 1.8, Caps::Keep);
     }
     cairo_pop_group_to_source(cr);
     cairo_paint_with_alpha(cr, alpha);
@@ -460,11 +450,11 @@ void trap(cairo_t* cr, int, int icon)
     const bool open = icon == 374;
     const double w = open ? 6 : 3;
     roundedRect(cr, 10, 9 - w / 2, 44, w, w / 2);
-    fillInk(cr, Rgb{0.55, 0.85, 0.25}, 1.0, 1.2);
+    fillInk(cr, Rgb{0.55, 0.85, 0.25}, 1.0, 1.2, Caps::Keep);
     if (open) {
         for (int k = 0; k < 3; ++k) {
-            circle(cr, 18 + k * 14, 13 + (k % 2) * 2, 2.2);
-            fillInk(cr, Rgb{0.55, 0.85, 0.25}, 1.0, 1.0);
+            circlePath(cr, 18 + k * 14, 13 + (k % 2) * 2, 2.2);
+            fillInk(cr, Rgb{0.55, 0.85, 0.25}, 1.0, 1.0, Caps::Keep);
         }
     }
 }
@@ -477,8 +467,8 @@ void charger(cairo_t* cr, int frame, int)
     fillLit(cr, kDarkSteel, 14, 56, 36, 7);
     const double pulse = 0.5 + 0.5 * std::sin(frame * 2 * kPi / 6);
     glow(cr, 32, 22, 18 + 4 * pulse, Rgb{0.6, 0.9, 1.0}, 0.6);
-    circle(cr, 32, 22, 10);
-    fillInk(cr, mix(Rgb{0.45, 0.75, 1.0}, Rgb{0.9, 1.0, 1.0}, pulse));
+    circlePath(cr, 32, 22, 10);
+    fillInk(cr, mix(Rgb{0.45, 0.75, 1.0}, Rgb{0.9, 1.0, 1.0}, pulse), 1.0, style::kOutline, Caps::Keep);
     Rng rng(0xC4A6 + frame);
     for (int k = 0; k < 3; ++k) {
         const double a = rng.range(0, 2 * kPi);

@@ -11,8 +11,6 @@
 // and backgrounds are computed pixel by pixel so that they tile exactly.
 namespace contentgen::decor {
 
-constexpr double kPi = 3.141592653589793;
-
 struct Rgba {
     double r = 0, g = 0, b = 0, a = 0;
 };

@@ -19,18 +19,18 @@ void blade(cairo_t* cr, double x, double bottom, double h, double lean, Rgb c)
     cairo_curve_to(cr, x - 1, bottom - h * 0.6, x + lean * 0.6, bottom - h * 0.9, x + lean, bottom - h);
     cairo_curve_to(cr, x + lean * 0.4, bottom - h * 0.7, x + 2, bottom - h * 0.4, x + 2.5, bottom);
     cairo_close_path(cr);
-    fillInk(cr, c, 1.0, 1.3);
+    fillInk(cr, c, 1.0, 1.3, Caps::Keep);
 }
 
 void flowerHead(cairo_t* cr, double x, double y, Rgb petal)
 {
     for (int k = 0; k < 5; ++k) {
         const double a = k * 2 * kPi / 5;
-        circle(cr, x + 3.3 * std::cos(a), y + 3.3 * std::sin(a), 2.6);
-        fillInk(cr, petal, 1.0, 1.0);
+        circlePath(cr, x + 3.3 * std::cos(a), y + 3.3 * std::sin(a), 2.6);
+        fillInk(cr, petal, 1.0, 1.0, Caps::Keep);
     }
-    circle(cr, x, y, 2);
-    fillInk(cr, style::kGold, 1.0, 0.8);
+    circlePath(cr, x, y, 2);
+    fillInk(cr, style::kGold, 1.0, 0.8, Caps::Keep);
 }
 
 void tuft(cairo_t* cr, int, int)
@@ -47,17 +47,17 @@ void bush(cairo_t* cr, int, int)
 {
     const double blobs[5][3] = {{18, 50, 12}, {46, 50, 12}, {32, 42, 15}, {22, 38, 9}, {42, 37, 9}};
     for (const auto& b : blobs) {
-        circle(cr, b[0], b[1], b[2]);
+        circlePath(cr, b[0], b[1], b[2]);
         setColor(cr, style::kInk);
         cairo_set_line_width(cr, 4);
         cairo_stroke(cr);
     }
     for (const auto& b : blobs) {
-        circle(cr, b[0], b[1], b[2]);
+        circlePath(cr, b[0], b[1], b[2]);
         fillLit(cr, kLeaf, b[0] - b[2], b[1] - b[2], 2 * b[2], 2 * b[2], 0);
     }
     for (int k = 0; k < 3; ++k) {
-        circle(cr, 22 + k * 10, 44 - (k % 2) * 6, 2.2);
+        circlePath(cr, 22 + k * 10, 44 - (k % 2) * 6, 2.2);
         setColor(cr, Rgb{0.95, 0.30, 0.35});
         cairo_fill(cr);
     }
@@ -81,13 +81,13 @@ void flowers(cairo_t* cr, int, int)
 void mushroom(cairo_t* cr, double x, double s, Rgb cap)
 {
     cairo_rectangle(cr, x - 4 * s, 64 - 14 * s, 8 * s, 14 * s);
-    fillInk(cr, Rgb{0.98, 0.94, 0.84}, 1.0, 1.4);
+    fillInk(cr, Rgb{0.98, 0.94, 0.84}, 1.0, 1.4, Caps::Keep);
     cairo_move_to(cr, x - 13 * s, 64 - 12 * s);
     cairo_curve_to(cr, x - 12 * s, 64 - 30 * s, x + 12 * s, 64 - 30 * s, x + 13 * s, 64 - 12 * s);
     cairo_close_path(cr);
     fillLit(cr, cap, x - 13 * s, 64 - 30 * s, 26 * s, 18 * s);
     for (int k = -1; k <= 1; ++k) {
-        circle(cr, x + k * 6 * s, 64 - (19 + (k == 0) * 5) * s, 2.2 * s);
+        circlePath(cr, x + k * 6 * s, 64 - (19 + (k == 0) * 5) * s, 2.2 * s);
         setColor(cr, Rgb{1, 1, 1});
         cairo_fill(cr);
     }
@@ -106,7 +106,7 @@ void reeds(cairo_t* cr, int, int)
     }
     for (int k = 0; k < 2; ++k) {
         roundedRect(cr, 22 + k * 18 - 3, 20 + k * 6, 6, 14, 3);
-        fillInk(cr, Rgb{0.55, 0.35, 0.20}, 1.0, 1.3);
+        fillInk(cr, Rgb{0.55, 0.35, 0.20}, 1.0, 1.3, Caps::Keep);
     }
 }
 
@@ -200,8 +200,8 @@ void cactus(cairo_t* cr, int, int)
     cairo_curve_to(cr, 42, 42, 40, 42, 37, 42);
     cairo_close_path(cr);
     fillLit(cr, c, 37, 36, 11, 12, 1.6);
-    circle(cr, 32, 21, 3);
-    fillInk(cr, Rgb{1.0, 0.5, 0.6}, 1.0, 1.2);
+    circlePath(cr, 32, 21, 3);
+    fillInk(cr, Rgb{1.0, 0.5, 0.6}, 1.0, 1.2, Caps::Keep);
 }
 
 void vines(cairo_t* cr, int, int)
@@ -219,8 +219,8 @@ void vines(cairo_t* cr, int, int)
         cairo_stroke(cr);
         for (int j = 1; j <= 3; ++j) {
             const double y = len * j / 3.5;
-            ellipse(cr, x + (j % 2 ? 4 : -4), y, 4, 2.6);
-            fillInk(cr, kLeaf, 1.0, 1.1);
+            ellipsePath(cr, x + (j % 2 ? 4 : -4), y, 4, 2.6);
+            fillInk(cr, kLeaf, 1.0, 1.1, Caps::Keep);
         }
     }
 }
@@ -243,9 +243,9 @@ void chain(cairo_t* cr, int, int)
     for (int k = 0; k < 4; ++k) {
         const double y = 8 + k * 16;
         if (k % 2 == 0) {
-            ellipse(cr, 32, y, 5, 10);
+            ellipsePath(cr, 32, y, 5, 10);
         } else {
-            ellipse(cr, 32, y, 2, 10);
+            ellipsePath(cr, 32, y, 2, 10);
         }
         setColor(cr, style::kInk);
         cairo_set_line_width(cr, 5);

@@ -1,6 +1,6 @@
 #pragma once
 #include "Canvas.h"
-#include "Paint.h"
+#include "ElementPaint.h"
 
 #include <cmath>
 

@@ -1,5 +1,5 @@
 #include "ElementSheets.h"
-#include "Paint.h"
+#include "ElementPaint.h"
 #include "Rng.h"
 
 #include <array>

@@ -1,5 +1,5 @@
 #include "InterfaceSheets.h"
-#include "Paint.h"
+#include "UiPaint.h"
 #include "Rng.h"
 #include "hero/GlimoFigure.h"
 

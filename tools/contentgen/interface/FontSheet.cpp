@@ -1,7 +1,7 @@
 #include "Font.h"
 #include "FontTables.h"
 #include "InterfaceSheets.h"
-#include "Paint.h"
+#include "UiPaint.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #include "Font.h"
 #include "InterfaceSheets.h"
-#include "Paint.h"
+#include "UiPaint.h"
 #include "hero/GlimoFigure.h"
 
 #include <cmath>

@@ -1,4 +1,5 @@
 #pragma once
+#include "Paint.h"
 #include "decor/Pixels.h"
 #include "regions/Regions.h"
 
@@ -13,7 +14,6 @@
 namespace contentgen::regions {
 
 using decor::Image;
-using decor::kPi;
 
 // Value noise repeating every 640 x 480 pixels, with nx x ny lattice cells per period.
 double wrapNoise(double x, double y, int nx, int ny, std::uint32_t seed);

@@ -1,4 +1,4 @@
-#include "Paint.h"
+#include "UiPaint.h"
 
 #include "Font.h"
 

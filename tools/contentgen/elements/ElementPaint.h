@@ -1,33 +1,25 @@
 #pragma once
+#include "Paint.h"
 #include "Style.h"
 
 #include <cairo.h>
 
 #include <functional>
 
-// Small drawing helpers shared by the element and explosion painters.
+// Drawing helpers of the element and explosion painters, on top of the common Paint.h.
 namespace contentgen::elements {
 
-constexpr double kPi = 3.141592653589793;
 // The pink glue of the bullets, the glue blobs and the splashes.
 constexpr Rgb kGlue{1.0, 0.45, 0.78};
 
-void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry);
-inline void circlePath(cairo_t* cr, double cx, double cy, double r)
-{
-    ellipsePath(cr, cx, cy, r, r);
-}
 // A star with `points` tips between the radii, first tip at angle `turn` (radians, 0 = up).
 void starPath(cairo_t* cr, double cx, double cy, double outer, double inner, int points, double turn);
 
 // A ball lit from the top left with a shine spot; the common outline unless outline is 0.
 void litBall(cairo_t* cr, Rgb c, double cx, double cy, double rx, double ry, double outline = style::kOutline);
-// Fills the current path flat and strokes it with the ink outline.
-void fillInk(cairo_t* cr, Rgb c, double alpha = 1.0, double outline = style::kOutline);
 // Like fillLit, for a path made of overlapping pieces (lobes of a cloud or a
 // bush): the outline goes round the union only, never between the pieces.
 void fillLitUnion(cairo_t* cr, Rgb c, double x, double y, double w, double h, double outline = style::kOutline);
-void strokeInk(cairo_t* cr, double width = style::kOutline);
 // A round white eye with its pupil pushed toward (lookX, lookY) in -1..1;
 // lid 0 is open, 1 shut.
 void eye(cairo_t* cr, double cx, double cy, double r, double lookX, double lookY, double lid = 0.0);
@@ -35,8 +27,6 @@ void eye(cairo_t* cr, double cx, double cy, double r, double lookX, double lookY
 void twinkle(cairo_t* cr, double cx, double cy, double r, Rgb c, double alpha = 1.0);
 // A soap bubble: thin rim, a light tint and a shine.
 void bubble(cairo_t* cr, double cx, double cy, double r, double alpha = 1.0);
-// A soft round glow that fades out at radius r.
-void glow(cairo_t* cr, double cx, double cy, double r, Rgb c, double alpha);
 
 // Runs paint into a group and lays it down with one opacity, so that
 // overlapping parts of a translucent picture do not show through each other.

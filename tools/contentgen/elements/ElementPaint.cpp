@@ -1,20 +1,9 @@
-#include "Paint.h"
+#include "ElementPaint.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace contentgen::elements {
-
-void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry)
-{
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_scale(cr, std::max(rx, 0.01), std::max(ry, 0.01));
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-    cairo_close_path(cr);
-    cairo_restore(cr);
-}
 
 void starPath(cairo_t* cr, double cx, double cy, double outer, double inner, int points, double turn)
 {
@@ -50,17 +39,6 @@ void litBall(cairo_t* cr, Rgb c, double cx, double cy, double rx, double ry, dou
     cairo_fill(cr);
 }
 
-void fillInk(cairo_t* cr, Rgb c, double alpha, double outline)
-{
-    setColor(cr, c, alpha);
-    if (outline > 0) {
-        cairo_fill_preserve(cr);
-        strokeInk(cr, outline);
-    } else {
-        cairo_fill(cr);
-    }
-}
-
 void fillLitUnion(cairo_t* cr, Rgb c, double x, double y, double w, double h, double outline)
 {
     setColor(cr, style::kInk);
@@ -76,15 +54,6 @@ void withAlpha(cairo_t* cr, double alpha, const std::function<void()>& paint)
     paint();
     cairo_pop_group_to_source(cr);
     cairo_paint_with_alpha(cr, alpha);
-}
-
-void strokeInk(cairo_t* cr, double width)
-{
-    setColor(cr, style::kInk);
-    cairo_set_line_width(cr, width);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_stroke(cr);
 }
 
 void eye(cairo_t* cr, double cx, double cy, double r, double lookX, double lookY, double lid)
@@ -114,17 +83,6 @@ void eye(cairo_t* cr, double cx, double cy, double r, double lookX, double lookY
         cairo_line_to(cr, cx + r, std::min(edge, cy + r * 0.2));
         strokeInk(cr, std::max(1.0, r * 0.3));
     }
-}
-
-void glow(cairo_t* cr, double cx, double cy, double r, Rgb c, double alpha)
-{
-    cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, 0, cx, cy, r);
-    cairo_pattern_add_color_stop_rgba(p, 0, c.r, c.g, c.b, alpha);
-    cairo_pattern_add_color_stop_rgba(p, 1, c.r, c.g, c.b, 0);
-    cairo_set_source(cr, p);
-    circlePath(cr, cx, cy, r);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
 }
 
 void twinkle(cairo_t* cr, double cx, double cy, double r, Rgb c, double alpha)

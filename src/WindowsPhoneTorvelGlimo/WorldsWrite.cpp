@@ -1,0 +1,107 @@
+#include "WindowsPhoneTorvelGlimo/Worlds.h"
+
+#include <charconv>
+#include <string>
+
+namespace WindowsPhoneTorvelGlimo {
+
+System::Text::StringBuilder Worlds::output;
+
+namespace {
+
+void AppendKey(const std::string& name)
+{
+    Worlds::output.Append(name).Append('=');
+}
+
+void AppendEnd()
+{
+    Worlds::output.Append(' ');
+}
+
+// Joins the elements with commas; an element equal to blank is written as nothing.
+void AppendElements(const int* values, int size, int blank)
+{
+    for (int i = 0; i < size; i++) {
+        if (i > 0) {
+            Worlds::output.Append(',');
+        }
+        if (values[i] != blank) {
+            Worlds::output.Append(values[i]);
+        }
+    }
+}
+
+} // namespace
+
+void Worlds::WriteClear()
+{
+    output.Clear();
+}
+
+void Worlds::WriteSection(const std::string& name)
+{
+    output.Append(name).Append(": ");
+}
+
+void Worlds::WriteIntField(const std::string& name, int value)
+{
+    AppendKey(name);
+    output.Append(value);
+    AppendEnd();
+}
+
+void Worlds::WriteBoolField(const std::string& name, bool value)
+{
+    AppendKey(name);
+    output.Append(value);
+    AppendEnd();
+}
+
+void Worlds::WriteDoubleField(const std::string& name, double value)
+{
+    // to_chars ignores the locale, so a French system still writes a point; the
+    // general form with 15 digits is what "%.15g" gives in the classic locale.
+    char text[32];
+    const std::to_chars_result written =
+        std::to_chars(text, text + sizeof(text), value, std::chars_format::general, 15);
+    AppendKey(name);
+    output.Append(std::string(text, written.ptr));
+    AppendEnd();
+}
+
+void Worlds::WritePointField(const std::string& name, TinyPoint value)
+{
+    AppendKey(name);
+    output.Append(static_cast<int>(value.X)).Append(';').Append(static_cast<int>(value.Y));
+    AppendEnd();
+}
+
+void Worlds::WriteIntArrayField(const std::string& name, const int* array, int size)
+{
+    AppendKey(name);
+    if (array != nullptr) {
+        AppendElements(array, size, 0);
+    }
+    AppendEnd();
+}
+
+void Worlds::WriteDecorField(const int* line, int size)
+{
+    if (line != nullptr) {
+        AppendElements(line, size, -1);
+    }
+    output.AppendLine();
+}
+
+void Worlds::WriteEndSection()
+{
+    output.AppendLine();
+}
+
+std::string Worlds::GetWriteString()
+{
+    return output.ToString();
+}
+
+} // namespace WindowsPhoneTorvelGlimo

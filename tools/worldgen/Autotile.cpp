@@ -1,0 +1,35 @@
+#include "Autotile.h"
+
+namespace worldgen {
+
+bool Autotiler::same(int x, int y, const std::string& material) const
+{
+    if (x < 0 || y < 0 || x >= kCells || y >= kCells)
+        return true;
+    return marks_[x][y] == material;
+}
+
+void Autotiler::apply(Grid& grid) const
+{
+    for (int x = 0; x < kCells; ++x) {
+        for (int y = 0; y < kCells; ++y) {
+            const std::string& m = marks_[x][y];
+            if (m.empty())
+                continue;
+            unsigned exposed = 0;
+            if (!same(x, y - 1, m))
+                exposed |= DecorInventory::Top;
+            if (!same(x, y + 1, m))
+                exposed |= DecorInventory::Bottom;
+            if (!same(x - 1, y, m))
+                exposed |= DecorInventory::Left;
+            if (!same(x + 1, y, m))
+                exposed |= DecorInventory::Right;
+            // A fixed scramble of the cell, so a mission always compiles to the same file.
+            const unsigned variant = static_cast<unsigned>(x * 7919 + y * 104729) * 2654435761u >> 16;
+            grid[x][y] = inventory_.tileFor(m, exposed, variant);
+        }
+    }
+}
+
+} // namespace worldgen

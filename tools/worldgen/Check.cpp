@@ -1,0 +1,89 @@
+#include "Check.h"
+
+#include "ObjectTypes.h"
+#include "WindowsPhoneTorvelGlimo/Tables.h"
+
+#include <string>
+
+namespace worldgen {
+
+using WindowsPhoneTorvelGlimo::Tables;
+
+bool hitsDecor(const Grid& decor, int left, int right, int top, int bottom)
+{
+    for (int qy = top / 16; qy <= (bottom - 1) / 16; ++qy) {
+        for (int qx = left / 16; qx <= (right - 1) / 16; ++qx) {
+            const int cx = qx / 4, cy = qy / 4;
+            if (cx < 0 || cy < 0 || cx >= kCells || cy >= kCells)
+                continue;
+            if (Tables::IsQuartSolid(decor[cx][cy], qx % 4, qy % 4))
+                return true;
+        }
+    }
+    return false;
+}
+
+namespace {
+
+void checkStart(const Mission& m)
+{
+    const Point p = m.heroStart();
+    if (m.startCell.x < 0 || m.startCell.y < 0 || m.startCell.x >= kCells || m.startCell.y + 1 >= kCells)
+        throw DesignError(m.file, m.startLine, "the hero starts outside the world");
+    // The hero's box must be free and the strip under his feet solid.
+    if (hitsDecor(m.decor, p.x + 12, p.x + 48, p.y + 11, p.y + 58))
+        throw DesignError(m.file, m.startLine, "the hero starts inside solid decor");
+    if (!hitsDecor(m.decor, p.x + 12, p.x + 48, p.y + 58, p.y + 60))
+        throw DesignError(m.file, m.startLine, "the hero's start is not standing on solid ground");
+}
+
+void checkObjects(const Mission& m)
+{
+    if (m.objects.size() > static_cast<size_t>(kMaxObjects))
+        throw DesignError(m.file, m.objects[kMaxObjects].line, "more than 200 objects");
+    bool goal = false;
+    const int last = kCells * kCell - kCell;
+    for (const auto& o : m.objects) {
+        for (const Point& p : {o.posStart, o.posEnd})
+            if (p.x < 0 || p.y < 0 || p.x > last || p.y > last)
+                throw DesignError(m.file, o.line,
+                                  "object at (" + std::to_string(p.x) + ", " + std::to_string(p.y) +
+                                      ") pixels lies outside the world");
+        goal = goal || isGoalType(o.type);
+    }
+    if (!m.isMap() && !goal)
+        throw DesignError(m.file, 1, "mission " + std::to_string(m.number) + " has no goal");
+}
+
+} // namespace
+
+void checkMission(const Mission& m)
+{
+    checkStart(m);
+    checkObjects(m);
+}
+
+void checkTree(const std::map<int, Mission>& missions)
+{
+    for (const auto& [number, m] : missions) {
+        for (int x = 0; x < kCells; ++x) {
+            for (int y = 0; y < kCells; ++y) {
+                const int icon = m.decor[x][y];
+                int target = -1;
+                if (number == 1 && icon >= 158 && icon <= 165)
+                    target = (icon - 157) * 10;
+                else if (number % 10 == 0 && icon >= 174 && icon <= 181)
+                    target = number + icon - 173;
+                else if (number % 10 == 0 && number != 0 && icon == 184)
+                    target = 1;
+                if (target > 0 && !missions.count(target))
+                    throw DesignError(m.file, 1,
+                                      "the door at cell (" + std::to_string(x) + ", " + std::to_string(y) +
+                                          ") leads to mission " + std::to_string(target) +
+                                          ", which does not exist");
+            }
+        }
+    }
+}
+
+} // namespace worldgen

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Mission.h"
+
+#include <map>
+
+namespace worldgen {
+
+// Whether a pixel rectangle (right and bottom exclusive) overlaps a solid
+// quarter of the decor, by the game's own solidity table.
+bool hitsDecor(const Grid& decor, int left, int right, int top, int bottom);
+
+// The designer mistakes that would make a mission unplayable or unreadable;
+// throws DesignError at the first one.
+void checkMission(const Mission& m);
+
+// Across all missions: world doors lead to hubs and hub signs to missions that exist.
+void checkTree(const std::map<int, Mission>& missions);
+
+} // namespace worldgen

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <array>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace worldgen {
+
+constexpr int kCells = 100;     // the world is kCells x kCells cells
+constexpr int kCell = 64;       // pixels per cell
+constexpr int kMaxObjects = 200;
+constexpr int kEmpty = -1;
+
+// A designer's mistake, located in the source so the message reads "file:line: what".
+class DesignError : public std::runtime_error {
+  public:
+    DesignError(const std::string& file, int line, const std::string& what)
+        : std::runtime_error(file + ":" + std::to_string(line) + ": " + what)
+    {
+    }
+};
+
+struct Point {
+    int x = 0;
+    int y = 0;
+    bool operator==(const Point&) const = default;
+};
+
+// One moving object with the thirteen fields the world file stores.
+struct Object {
+    int type = 0;
+    int stepAdvance = 1;
+    int stepRecede = 1;
+    int timeStopStart = 0;
+    int timeStopEnd = 0;
+    Point posStart;
+    Point posEnd;
+    int channel = 10;
+    int icon = 0;
+    int line = 0; // where it was declared, for messages
+};
+
+using Grid = std::array<std::array<int, kCells>, kCells>; // [x][y]
+
+// A compiled mission, ready to be written as a world file.
+struct Mission {
+    std::string file;
+    int number = 0;
+    int region = 0;
+    int music = 1;
+    Point startCell;
+    bool startFacesLeft = false;
+    int startLine = 0;
+    bool fullWidth = true;
+    bool fullHeight = true;
+    Grid decor{};
+    Grid bigDecor{};
+    std::vector<Object> objects;
+
+    Mission()
+    {
+        for (auto& col : decor)
+            col.fill(kEmpty);
+        for (auto& col : bigDecor)
+            col.fill(kEmpty);
+    }
+
+    // Where the hero stands at the start: two pixels into his cell, feet on the row below.
+    Point heroStart() const { return {startCell.x * kCell + 2, startCell.y * kCell + 6}; }
+    // Main map and hubs lead elsewhere; every other mission must be won on a goal.
+    bool isMap() const { return number == 1 || number % 10 == 0; }
+};
+
+} // namespace worldgen
