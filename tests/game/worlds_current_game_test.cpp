@@ -3,6 +3,7 @@
 #include "System/IO/IsolatedStorage/IsolatedStorageException.h"
 #include "System/String.h"
 #include "WindowsPhoneTorvelGlimo/Worlds.h"
+#include "worlds_lines.h"
 
 #include <algorithm>
 #include <string>
@@ -55,11 +56,6 @@ std::string SavedMission()
         Worlds::WriteEndSection();
     }
     return Worlds::GetWriteString();
-}
-
-int Count(const Worlds::Lines& lines)
-{
-    return static_cast<int>(lines.size());
 }
 
 } // namespace

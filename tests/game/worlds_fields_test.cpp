@@ -1,4 +1,5 @@
 #include "WindowsPhoneTorvelGlimo/Worlds.h"
+#include "worlds_lines.h"
 
 #include <gtest/gtest.h>
 
@@ -11,11 +12,6 @@ using WindowsPhoneTorvelGlimo::TinyPoint;
 using WindowsPhoneTorvelGlimo::Worlds;
 
 namespace {
-
-int Count(const Worlds::Lines& lines)
-{
-    return static_cast<int>(lines.size());
-}
 
 // A one-line file whose DescFile line holds "key=value " between two other fields.
 Worlds::Lines DescLine(const std::string& key, const std::string& value)

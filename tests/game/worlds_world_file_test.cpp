@@ -1,6 +1,7 @@
 #include "worlds_fixture.h"
 
 #include "WindowsPhoneTorvelGlimo/Worlds.h"
+#include "worlds_lines.h"
 
 #include <string>
 
@@ -8,11 +9,6 @@ using WindowsPhoneTorvelGlimo::TinyPoint;
 using WindowsPhoneTorvelGlimo::Worlds;
 
 namespace {
-
-int Count(const Worlds::Lines& lines)
-{
-    return static_cast<int>(lines.size());
-}
 
 // A world with a DescFile line and a Decor block of 100 full columns, except
 // column 5, which stops after ten cells.

@@ -1,4 +1,5 @@
 #include "WindowsPhoneTorvelGlimo/Worlds.h"
+#include "worlds_lines.h"
 
 #include "System/String.h"
 
@@ -33,11 +34,6 @@ class ScopedCommaLocale {
 Worlds::Lines Written()
 {
     return System::String::Split(Worlds::GetWriteString(), '\n');
-}
-
-int Count(const Worlds::Lines& lines)
-{
-    return static_cast<int>(lines.size());
 }
 
 } // namespace

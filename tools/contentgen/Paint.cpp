@@ -18,7 +18,6 @@ void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry)
     cairo_scale(cr, std::max(rx, 0.01), std::max(ry, 0.01));
     cairo_new_sub_path(cr);
     cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-    cairo_close_path(cr);
     cairo_restore(cr);
 }
 

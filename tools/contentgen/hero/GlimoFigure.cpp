@@ -1,4 +1,5 @@
 #include "GlimoFigure.h"
+#include "Paint.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +8,6 @@ namespace contentgen::hero {
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 constexpr double kLine = 1.5; // the figure is drawn a little finer than 64-pixel tiles
 
 double rad(double deg)
@@ -164,16 +164,6 @@ void drawLeg(cairo_t* cr, const Geometry& g, bool nearSide)
     cairo_fill(cr);
 }
 
-void eyeShape(cairo_t* cr, double x, double y, double rx, double ry)
-{
-    cairo_save(cr);
-    cairo_translate(cr, x, y);
-    cairo_scale(cr, rx, ry);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-    cairo_restore(cr);
-}
-
 void drawEye(cairo_t* cr, const GlimoPose& p, double x, double y, double rx, double ry)
 {
     const double widen = p.eyes == Eyes::Wide ? 1.12 : 1.0;
@@ -201,7 +191,7 @@ void drawEye(cairo_t* cr, const GlimoPose& p, double x, double y, double rx, dou
     default:
         break;
     }
-    eyeShape(cr, x, y, rx, ry);
+    ellipsePath(cr, x, y, rx, ry);
     setColor(cr, p.look.eyeWhite);
     cairo_fill_preserve(cr);
     cairo_save(cr);
@@ -229,7 +219,7 @@ void drawEye(cairo_t* cr, const GlimoPose& p, double x, double y, double rx, dou
         const double pr = p.eyes == Eyes::Wide ? 0.32 : 0.56;
         const double px = x + rx * (0.22 * headYaw(p) + 0.38 * p.lookX);
         const double py = y + ry * (0.1 + 0.38 * p.lookY);
-        eyeShape(cr, px, py, rx * pr, ry * pr * 0.95);
+        ellipsePath(cr, px, py, rx * pr, ry * pr * 0.95);
         setColor(cr, p.look.pupil);
         cairo_fill(cr);
         cairo_new_sub_path(cr);
@@ -266,13 +256,13 @@ void drawFace(cairo_t* cr, const Geometry& g)
     if (p.blush && p.eyes != Eyes::Cross) {
         const double az = g.face + 0.85;
         if (std::cos(az) > 0.05) {
-            eyeShape(cr, r * 0.78 * std::sin(az), 0.3 * r, 0.14 * r * (0.4 + 0.6 * std::cos(az)), 0.08 * r);
+            ellipsePath(cr, r * 0.78 * std::sin(az), 0.3 * r, 0.14 * r * (0.4 + 0.6 * std::cos(az)), 0.08 * r);
             setColor(cr, p.look.cheek, 0.45);
             cairo_fill(cr);
         }
         const double az2 = g.face - 0.85;
         if (std::cos(az2) > 0.05) {
-            eyeShape(cr, r * 0.78 * std::sin(az2), 0.3 * r, 0.14 * r * (0.4 + 0.6 * std::cos(az2)), 0.08 * r);
+            ellipsePath(cr, r * 0.78 * std::sin(az2), 0.3 * r, 0.14 * r * (0.4 + 0.6 * std::cos(az2)), 0.08 * r);
             setColor(cr, p.look.cheek, 0.45);
             cairo_fill(cr);
         }
@@ -316,7 +306,7 @@ void drawFace(cairo_t* cr, const Geometry& g)
         cairo_save(cr);
         cairo_clip_preserve(cr);
         cairo_new_path(cr);
-        eyeShape(cr, mx, my + w * 1.0, w * 0.6, w * 0.45);
+        ellipsePath(cr, mx, my + w * 1.0, w * 0.6, w * 0.45);
         setColor(cr, tongue);
         cairo_fill(cr);
         cairo_restore(cr);
@@ -333,13 +323,13 @@ void drawFace(cairo_t* cr, const Geometry& g)
         break;
     }
     case Mouth::Open:
-        eyeShape(cr, mx, my + 1.2, w * 0.6, w * 0.75);
+        ellipsePath(cr, mx, my + 1.2, w * 0.6, w * 0.75);
         setColor(cr, inside);
         cairo_fill_preserve(cr);
         inkStroke(cr, 1.3);
         break;
     case Mouth::Small:
-        eyeShape(cr, mx, my + 0.6, w * 0.32, w * 0.38);
+        ellipsePath(cr, mx, my + 0.6, w * 0.32, w * 0.38);
         setColor(cr, inside);
         cairo_fill_preserve(cr);
         inkStroke(cr, 1.1);
@@ -429,7 +419,7 @@ void drawBody(cairo_t* cr, const Geometry& g)
     cairo_save(cr);
     cairo_arc(cr, 0, 0, r - 1.1, 0, 2 * kPi);
     cairo_clip(cr);
-    eyeShape(cr, r * 0.42 * std::sin(g.face), 0.6 * r, 0.62 * r * (0.75 + 0.25 * std::cos(g.face)), 0.46 * r);
+    ellipsePath(cr, r * 0.42 * std::sin(g.face), 0.6 * r, 0.62 * r * (0.75 + 0.25 * std::cos(g.face)), 0.46 * r);
     setColor(cr, p.look.belly, 0.95);
     cairo_fill(cr);
     cairo_restore(cr);

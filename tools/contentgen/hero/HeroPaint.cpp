@@ -4,32 +4,6 @@
 
 namespace contentgen::hero {
 
-void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry)
-{
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_scale(cr, rx, ry);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-    cairo_restore(cr);
-}
-
-void strokeInk(cairo_t* cr, double width)
-{
-    setColor(cr, style::kInk);
-    cairo_set_line_width(cr, width);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_stroke(cr);
-}
-
-void fillInk(cairo_t* cr, Rgb c, double alpha, double width)
-{
-    setColor(cr, c, alpha);
-    cairo_fill_preserve(cr);
-    strokeInk(cr, width);
-}
-
 void star(cairo_t* cr, double cx, double cy, double r, Rgb c)
 {
     cairo_new_path(cr);
@@ -148,19 +122,9 @@ void puff(cairo_t* cr, double cx, double cy, double r, double alpha)
     cairo_fill(cr);
 }
 
-void rotated(cairo_t* cr, double cx, double cy, double deg, const std::function<void()>& paint)
-{
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_rotate(cr, deg * kPi / 180);
-    cairo_translate(cr, -cx, -cy);
-    paint();
-    cairo_restore(cr);
-}
-
 void lollipop(cairo_t* cr, double handX, double handY, double angle)
 {
-    rotated(cr, handX, handY, angle, [&] {
+    rotated(cr, handX, handY, angle * kPi / 180, [&] {
         cairo_move_to(cr, handX, handY + 2);
         cairo_line_to(cr, handX, handY - 9);
         cairo_set_source_rgb(cr, 0.95, 0.95, 0.9);
@@ -178,7 +142,7 @@ void lollipop(cairo_t* cr, double handX, double handY, double angle)
 
 void bottle(cairo_t* cr, double handX, double handY, double angle)
 {
-    rotated(cr, handX, handY, angle, [&] {
+    rotated(cr, handX, handY, angle * kPi / 180, [&] {
         roundedRect(cr, handX - 3.5, handY - 8, 7, 12, 2.5);
         fillLit(cr, {0.3, 0.85, 0.55}, handX - 3.5, handY - 8, 7, 12, 1.3);
         cairo_rectangle(cr, handX - 1.6, handY - 12, 3.2, 4.5);

@@ -1,20 +1,13 @@
 #pragma once
+#include "Paint.h"
 #include "Style.h"
 
 #include <cairo.h>
 
-#include <functional>
 
 // Small effects and props around the hero: stars, drops, sparks, bubbles and
 // the things he holds. All sizes are in pixels of a 60-pixel cell.
 namespace contentgen::hero {
-
-constexpr double kPi = 3.141592653589793;
-
-void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry);
-void strokeInk(cairo_t* cr, double width = 1.5);
-// Fills the current path flat, then outlines it.
-void fillInk(cairo_t* cr, Rgb c, double alpha = 1.0, double width = 1.5);
 
 void star(cairo_t* cr, double cx, double cy, double r, Rgb c = style::kGold);
 void twinkle(cairo_t* cr, double cx, double cy, double r, Rgb c = {1, 1, 0.8}, double alpha = 1);
@@ -29,8 +22,5 @@ void puff(cairo_t* cr, double cx, double cy, double r, double alpha = 0.85);
 
 void lollipop(cairo_t* cr, double handX, double handY, double angle);
 void bottle(cairo_t* cr, double handX, double handY, double angle);
-
-// Runs paint in a context turned by deg degrees about (cx, cy).
-void rotated(cairo_t* cr, double cx, double cy, double deg, const std::function<void()>& paint);
 
 } // namespace contentgen::hero

@@ -45,7 +45,7 @@ IconPaint ride(RideDraw draw, double yaw, double phase, double y, double bounce 
 IconPaint swimmer(double armPhase, double kick, double yaw, double turn)
 {
     return [=](cairo_t* cr, const GlimoLook& l) {
-        rotated(cr, 30, 30, turn, [&] {
+        rotated(cr, 30, 30, turn * kPi / 180, [&] {
             GlimoPose p;
             p.look = l;
             p.yaw = yaw;

@@ -291,7 +291,7 @@ void drawTank(cairo_t* cr, const GlimoPose& pilot, const Ride& ride)
 
 void drawSkateboard(cairo_t* cr, double x, double y, double tilt, double yaw)
 {
-    rotated(cr, x, y, tilt, [&] {
+    rotated(cr, x, y, tilt * kPi / 180, [&] {
         const double half = 4 + 17 * yaw;
         for (int k = -1; k <= 1; k += 2) {
             cairo_new_path(cr);
@@ -312,7 +312,7 @@ void drawSkateboard(cairo_t* cr, double x, double y, double tilt, double yaw)
 
 void drawSurfboard(cairo_t* cr, double x, double y, double tilt, double yaw)
 {
-    rotated(cr, x, y, tilt, [&] {
+    rotated(cr, x, y, tilt * kPi / 180, [&] {
         const double half = 6 + 21 * yaw;
         cairo_move_to(cr, x - half, y + 1);
         cairo_curve_to(cr, x - half, y - 2.5, x + half * 0.6, y - 3, x + half + 3, y - 1.5);
