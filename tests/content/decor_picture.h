@@ -21,10 +21,11 @@ constexpr int kPitch = 65;
 constexpr int kIcons = 441;
 
 struct Sheet {
+    static constexpr TestSupport::IconGrid kGrid{kCell, kCell, kPitch - kCell};
     ContentPng pic;
     int columns = 0;
-    int x(int icon) const { return 1 + (icon % columns) * kPitch; }
-    int y(int icon) const { return 1 + (icon / columns) * kPitch; }
+    int x(int icon) const { return kGrid.x(pic, icon); }
+    int y(int icon) const { return kGrid.y(pic, icon); }
     // Pixel (px, py) of icon; outside the icon's 64 x 64 cell counts as transparent.
     const std::uint8_t* at(int icon, int px, int py) const { return pic.at(x(icon) + px, y(icon) + py); }
     double alpha(int icon, int px, int py) const
@@ -36,7 +37,7 @@ struct Sheet {
 inline Sheet loadDecorSheet()
 {
     ContentPng pic("icons/object-m");
-    const int columns = pic.width() / kPitch;
+    const int columns = Sheet::kGrid.columns(pic);
     return Sheet{std::move(pic), columns};
 }
 

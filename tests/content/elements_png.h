@@ -1,6 +1,6 @@
 #pragma once
 
-// Where the element tests find an icon on a generated sheet.
+// The element tests read the generated sheets through the common reader.
 
 #include "ContentPng.h"
 
@@ -8,14 +8,6 @@ namespace ElementsTest {
 
 using Png = TestSupport::ContentPng;
 
-// Where icon n sits on a sheet of the given pitch and gap.
-struct Grid {
-    int pitchX;
-    int pitchY;
-    int gap;
-    int columns(const Png& png) const { return (png.width() - gap) / (pitchX + gap); }
-    int x(const Png& png, int icon) const { return gap + (icon % columns(png)) * (pitchX + gap); }
-    int y(const Png& png, int icon) const { return gap + (icon / columns(png)) * (pitchY + gap); }
-};
+using Grid = TestSupport::IconGrid;
 
 } // namespace ElementsTest

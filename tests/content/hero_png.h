@@ -19,9 +19,9 @@ class Sheet {
     int width() const { return png_.width(); }
     int height() const { return png_.height(); }
     // The game finds icon n at column n % (width / 60), row n / (width / 60).
-    int columns() const { return width() / kCell; }
-    int cellX(int icon) const { return (icon % columns()) * kCell; }
-    int cellY(int icon) const { return (icon / columns()) * kCell; }
+    int columns() const { return kGrid.columns(png_); }
+    int cellX(int icon) const { return kGrid.x(png_, icon); }
+    int cellY(int icon) const { return kGrid.y(png_, icon); }
 
     std::uint32_t pixel(int x, int y) const { return png_.pixel(x, y); }
     std::uint8_t alpha(int x, int y) const { return png_.alpha(x, y); }
@@ -48,6 +48,7 @@ class Sheet {
     }
 
   private:
+    static constexpr TestSupport::IconGrid kGrid{kCell, kCell, 0};
     TestSupport::ContentPng png_;
 };
 

@@ -8,6 +8,13 @@
 using InterfaceTest::Picture;
 using WindowsPhoneTorvelGlimo::Text;
 
+namespace {
+
+// The font sheet: 32-pixel letter cells, no lines between them.
+constexpr TestSupport::IconGrid kFontGrid{32, 32, 0};
+
+} // namespace
+
 TEST(InterfaceFont, GeneratorLaysLettersOutWithTheGamesOwnMetrics)
 {
     for (int icon = 0; icon < 128; ++icon) {
@@ -22,10 +29,9 @@ TEST(InterfaceFont, EveryGlyphsInkStaysInsideItsAdvance)
 {
     const Picture font("icons/text");
     ASSERT_EQ(font.width() % 32, 0);
-    const int columns = font.width() / 32;
     for (int icon = 0; icon < 128; ++icon) {
-        const int x0 = (icon % columns) * 32;
-        const int y0 = (icon / columns) * 32;
+        const int x0 = kFontGrid.x(font, icon);
+        const int y0 = kFontGrid.y(font, icon);
         // The pen moves table_width + 1 pixels; ink past that would run into the next letter.
         const int advance = Text::table_width[icon] + 1;
         if (advance >= 32) {
@@ -38,10 +44,9 @@ TEST(InterfaceFont, EveryGlyphsInkStaysInsideItsAdvance)
 TEST(InterfaceFont, LettersAreWhiteWithADarkRim)
 {
     const Picture font("icons/text");
-    const int columns = font.width() / 32;
     for (int icon : {int('A'), int('g'), int('W'), int('0'), 18 /* e acute */}) {
-        const int x0 = (icon % columns) * 32;
-        const int y0 = (icon / columns) * 32;
+        const int x0 = kFontGrid.x(font, icon);
+        const int y0 = kFontGrid.y(font, icon);
         int light = 0;
         int dark = 0;
         for (int y = y0; y < y0 + 32; ++y) {

@@ -43,12 +43,12 @@ const Grid& gridOf(const std::string& asset)
 
 int cellX(const Grid& g, const Picture& p, int icon)
 {
-    return (icon % (p.width() / g.cellW)) * g.cellW;
+    return TestSupport::IconGrid{g.cellW, g.cellH, 0}.x(p, icon);
 }
 
 int cellY(const Grid& g, const Picture& p, int icon)
 {
-    return (icon / (p.width() / g.cellW)) * g.cellH;
+    return TestSupport::IconGrid{g.cellW, g.cellH, 0}.y(p, icon);
 }
 
 } // namespace

@@ -70,4 +70,15 @@ class ContentPng {
     std::unique_ptr<SDL_Surface, Free> surface_;
 };
 
+// Where icon n sits on a sheet cut into cells of pitchX x pitchY pixels with
+// gap-pixel lines between and around them: column n % columns, row n / columns.
+struct IconGrid {
+    int pitchX;
+    int pitchY;
+    int gap;
+    int columns(const ContentPng& png) const { return (png.width() - gap) / (pitchX + gap); }
+    int x(const ContentPng& png, int icon) const { return gap + (icon % columns(png)) * (pitchX + gap); }
+    int y(const ContentPng& png, int icon) const { return gap + (icon / columns(png)) * (pitchY + gap); }
+};
+
 } // namespace TestSupport

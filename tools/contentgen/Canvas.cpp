@@ -1,6 +1,7 @@
 #include "Canvas.h"
 
 #include "Font.h"
+#include "Paint.h"
 
 #include <cstdint>
 #include <stdexcept>
@@ -9,8 +10,7 @@
 namespace contentgen {
 
 Canvas::Canvas(int width, int height)
-    : width_(width), height_(height),
-      surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)),
+    : width_(width), height_(height), surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)),
       cr_(cairo_create(surface_))
 {
     if (cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS) {
@@ -50,7 +50,10 @@ void Canvas::save(const std::filesystem::path& file) const
 
 Sheet::Sheet(SheetLayout layout) : layout_(std::move(layout)), canvas_(layout_.width(), layout_.height()) {}
 
-void Sheet::draw(int icon, const Painter& paint) { draw(icon, layout_.cellW, layout_.cellH, paint); }
+void Sheet::draw(int icon, const Painter& paint)
+{
+    draw(icon, layout_.cellW, layout_.cellH, paint);
+}
 
 void Sheet::draw(int icon, int w, int h, const Painter& paint)
 {
@@ -88,14 +91,8 @@ void Sheet::saveReview(const std::filesystem::path& reviewRoot) const
     for (int i = 0; i < layout_.count; ++i) {
         const double x = (i % layout_.columns) * cw + 2;
         const double y = (i / layout_.columns) * ch + 2;
-        for (int cy = 0; cy < layout_.pitchY * scale; cy += 8) {
-            for (int cx = 0; cx < layout_.pitchX * scale; cx += 8) {
-                const bool dark = ((cx / 8) + (cy / 8)) % 2 == 0;
-                cairo_set_source_rgb(cr, dark ? 0.55 : 0.7, dark ? 0.55 : 0.7, dark ? 0.58 : 0.72);
-                cairo_rectangle(cr, x + cx, y + label + cy, 8, 8);
-                cairo_fill(cr);
-            }
-        }
+        paintChecker(cr, x, y + label, layout_.pitchX * scale, layout_.pitchY * scale, {0.55, 0.55, 0.58},
+                     {0.7, 0.7, 0.72});
         cairo_save(cr);
         cairo_translate(cr, x, y + label);
         cairo_scale(cr, scale, scale);
@@ -110,7 +107,8 @@ void Sheet::saveReview(const std::filesystem::path& reviewRoot) const
     }
     std::string name = layout_.asset;
     for (char& c : name) {
-        if (c == '/') c = '_';
+        if (c == '/')
+            c = '_';
     }
     review.save(reviewRoot / (name + ".png"));
 }

@@ -12,16 +12,16 @@ struct Rgb {
 constexpr double kPi = 3.141592653589793;
 
 namespace style {
-constexpr double kOutline = 2.0;          // outline width at 64 px icons
-constexpr Rgb kInk{0.16, 0.10, 0.12};     // outline colour
-constexpr double kLightX = -0.6;          // light comes from the top left
+constexpr double kOutline = 2.0;      // outline width at 64 px icons
+constexpr Rgb kInk{0.16, 0.10, 0.12}; // outline colour
+constexpr double kLightX = -0.6;      // light comes from the top left
 constexpr double kLightY = -0.8;
 
 // The hero Glimo, shared by every sheet that shows him.
-constexpr Rgb kGlimoBody{0.98, 0.62, 0.18};   // warm orange ball
+constexpr Rgb kGlimoBody{0.98, 0.62, 0.18}; // warm orange ball
 constexpr Rgb kGlimoBelly{1.00, 0.86, 0.55};
-constexpr Rgb kGlimoCap{0.20, 0.62, 0.32};    // green cap
-constexpr Rgb kGlimoShoe{0.18, 0.28, 0.62};   // blue shoes
+constexpr Rgb kGlimoCap{0.20, 0.62, 0.32};  // green cap
+constexpr Rgb kGlimoShoe{0.18, 0.28, 0.62}; // blue shoes
 constexpr Rgb kEyeWhite{1.0, 1.0, 1.0};
 constexpr Rgb kPupil{0.08, 0.08, 0.14};
 
@@ -37,7 +37,7 @@ constexpr Rgb kWater{0.22, 0.55, 0.95};
 constexpr Rgb kGold{1.00, 0.80, 0.16};
 } // namespace style
 
-inline Rgb shade(Rgb c, double f)  // f > 0 lightens toward white, f < 0 darkens toward black
+inline Rgb shade(Rgb c, double f) // f > 0 lightens toward white, f < 0 darkens toward black
 {
     if (f >= 0) {
         return {c.r + (1 - c.r) * f, c.g + (1 - c.g) * f, c.b + (1 - c.b) * f};
@@ -45,18 +45,28 @@ inline Rgb shade(Rgb c, double f)  // f > 0 lightens toward white, f < 0 darkens
     return {c.r * (1 + f), c.g * (1 + f), c.b * (1 + f)};
 }
 
-inline void setColor(cairo_t* cr, Rgb c, double alpha = 1.0) { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }
+inline void setColor(cairo_t* cr, Rgb c, double alpha = 1.0)
+{
+    cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha);
+}
+
+// The three stops of a lit surface of colour c on a gradient: c shaded by
+// `light` at 0, c itself at `middle`, c shaded by `dark` at 1.
+inline void addLitStops(cairo_pattern_t* p, Rgb c, double light, double middle, double dark)
+{
+    const Rgb hi = shade(c, light);
+    const Rgb lo = shade(c, dark);
+    cairo_pattern_add_color_stop_rgb(p, 0, hi.r, hi.g, hi.b);
+    cairo_pattern_add_color_stop_rgb(p, middle, c.r, c.g, c.b);
+    cairo_pattern_add_color_stop_rgb(p, 1, lo.r, lo.g, lo.b);
+}
 
 // Fills the current path with a top-left-lit gradient of c inside the box
 // (x, y, w, h), then strokes it with the common outline; the path is consumed.
 inline void fillLit(cairo_t* cr, Rgb c, double x, double y, double w, double h, double outline = style::kOutline)
 {
     cairo_pattern_t* p = cairo_pattern_create_linear(x, y, x + w * 0.6, y + h);
-    const Rgb hi = shade(c, 0.35);
-    const Rgb lo = shade(c, -0.25);
-    cairo_pattern_add_color_stop_rgb(p, 0, hi.r, hi.g, hi.b);
-    cairo_pattern_add_color_stop_rgb(p, 0.45, c.r, c.g, c.b);
-    cairo_pattern_add_color_stop_rgb(p, 1, lo.r, lo.g, lo.b);
+    addLitStops(p, c, 0.35, 0.45, -0.25);
     cairo_set_source(cr, p);
     if (outline > 0) {
         cairo_fill_preserve(cr);

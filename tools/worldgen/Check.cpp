@@ -79,8 +79,7 @@ void checkTree(const std::map<int, Mission>& missions)
                 if (target > 0 && !missions.count(target))
                     throw DesignError(m.file, 1,
                                       "the door at cell (" + std::to_string(x) + ", " + std::to_string(y) +
-                                          ") leads to mission " + std::to_string(target) +
-                                          ", which does not exist");
+                                          ") leads to mission " + std::to_string(target) + ", which does not exist");
             }
         }
     }

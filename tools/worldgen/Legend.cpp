@@ -19,11 +19,21 @@ unsigned parseSides(const std::string& s, bool& ok)
     unsigned bits = 0;
     for (char c : s) {
         switch (c) {
-        case 't': bits |= DecorInventory::Top; break;
-        case 'b': bits |= DecorInventory::Bottom; break;
-        case 'l': bits |= DecorInventory::Left; break;
-        case 'r': bits |= DecorInventory::Right; break;
-        default: ok = false; return 0;
+        case 't':
+            bits |= DecorInventory::Top;
+            break;
+        case 'b':
+            bits |= DecorInventory::Bottom;
+            break;
+        case 'l':
+            bits |= DecorInventory::Left;
+            break;
+        case 'r':
+            bits |= DecorInventory::Right;
+            break;
+        default:
+            ok = false;
+            return 0;
         }
     }
     return bits;

@@ -7,8 +7,8 @@
 
 namespace worldgen {
 
-constexpr int kCells = 100;     // the world is kCells x kCells cells
-constexpr int kCell = 64;       // pixels per cell
+constexpr int kCells = 100; // the world is kCells x kCells cells
+constexpr int kCell = 64;   // pixels per cell
 constexpr int kMaxObjects = 200;
 constexpr int kEmpty = -1;
 

@@ -28,7 +28,10 @@ struct Source {
     }
 };
 
-bool isComment(const std::string& t) { return t.empty() || t.rfind("//", 0) == 0; }
+bool isComment(const std::string& t)
+{
+    return t.empty() || t.rfind("//", 0) == 0;
+}
 
 // Runs over the lines of a block up to its "end"; returns the index of the "end" line.
 template <class F> size_t readBlock(const Source& src, size_t first, const std::string& name, F&& each)
@@ -84,7 +87,8 @@ Object parseObject(const std::string& file, int line, const std::vector<std::str
     if (!kind)
         throw DesignError(file, line, "unknown object type '" + w[0] + "'");
     if (w.size() < 3)
-        throw DesignError(file, line, "an object reads 'type x y [to x y] [speed a r] [wait s e] [icon n] [channel c]'");
+        throw DesignError(file, line,
+                          "an object reads 'type x y [to x y] [speed a r] [wait s e] [icon n] [channel c]'");
     Object o;
     o.line = line;
     o.type = kind->type;
@@ -223,8 +227,7 @@ Mission Parser::parse(const std::string& path) const
                     continue;
                 const LegendEntry* e = lg.find(sym);
                 if (!e)
-                    throw DesignError(src.file, line,
-                                      "unknown symbol '" + sym + "' at column " + std::to_string(x));
+                    throw DesignError(src.file, line, "unknown symbol '" + sym + "' at column " + std::to_string(x));
                 if (!e->material.empty() && materials)
                     materials->mark(static_cast<int>(x), static_cast<int>(y), e->material);
                 else

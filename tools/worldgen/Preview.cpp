@@ -57,11 +57,16 @@ struct Sheet {
 const short* trainingTable(int mission)
 {
     switch (mission) {
-    case 11: return Tables::table_training1;
-    case 12: return Tables::table_training2;
-    case 13: return Tables::table_training3;
-    case 14: return Tables::table_training4;
-    default: return nullptr;
+    case 11:
+        return Tables::table_training1;
+    case 12:
+        return Tables::table_training2;
+    case 13:
+        return Tables::table_training3;
+    case 14:
+        return Tables::table_training4;
+    default:
+        return nullptr;
     }
 }
 

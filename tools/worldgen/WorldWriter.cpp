@@ -8,8 +8,14 @@ namespace worldgen {
 
 namespace {
 
-void point(std::ostringstream& out, const char* name, Point p) { out << name << '=' << p.x << ';' << p.y << ' '; }
-void field(std::ostringstream& out, const char* name, int v) { out << name << '=' << v << ' '; }
+void point(std::ostringstream& out, const char* name, Point p)
+{
+    out << name << '=' << p.x << ';' << p.y << ' ';
+}
+void field(std::ostringstream& out, const char* name, int v)
+{
+    out << name << '=' << v << ' ';
+}
 
 void grid(std::ostringstream& out, const char* section, const Grid& g)
 {

@@ -135,21 +135,10 @@ void closedDoor(cairo_t* cr, int, int)
     cairo_fill(cr);
 }
 
-void star(cairo_t* cr, double cx, double cy, double r)
-{
-    cairo_new_path(cr);
-    for (int k = 0; k < 10; ++k) {
-        const double a = -kPi / 2 + k * kPi / 5;
-        const double rr = k % 2 ? r * 0.45 : r;
-        cairo_line_to(cr, cx + rr * std::cos(a), cy + rr * std::sin(a));
-    }
-    cairo_close_path(cr);
-}
-
 void goldDoor(cairo_t* cr, int, int)
 {
     slab(cr, style::kGold);
-    star(cr, 32, 28, 10);
+    fiveStarPath(cr, 32, 28, 10);
     fillInk(cr, Rgb{1.0, 0.98, 0.75}, 1.0, 1.5, Caps::Keep);
     roundedRect(cr, 21, 44, 22, 14, 3);
     fillLit(cr, shade(style::kGold, -0.2), 21, 44, 22, 14, 1.4);

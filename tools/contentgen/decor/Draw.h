@@ -1,7 +1,7 @@
 #pragma once
 #include "Paint.h"
+#include "Pixels.h"
 #include "Style.h"
-#include "decor/Pixels.h"
 
 #include <cairo.h>
 

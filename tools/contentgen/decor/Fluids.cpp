@@ -1,6 +1,6 @@
+#include "Pixels.h"
 #include "decor/Draw.h"
 #include "decor/Painters.h"
-#include "decor/Pixels.h"
 
 #include <cmath>
 #include <string>

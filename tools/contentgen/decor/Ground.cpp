@@ -1,7 +1,7 @@
 #include "decor/Ground.h"
 
+#include "Pixels.h"
 #include "decor/Materials.h"
-#include "decor/Pixels.h"
 
 #include "WindowsPhoneTorvelGlimo/Tables.h"
 

@@ -101,12 +101,7 @@ void vine(cairo_t* cr, int, int)
         for (int x = 0; x <= 64; x += 4) {
             cairo_line_to(cr, x, 11 + 2.2 * std::sin(2 * kPi * (x / 32.0) + k * kPi));
         }
-        setColor(cr, style::kInk);
-        cairo_set_line_width(cr, 4.5);
-        cairo_stroke_preserve(cr);
-        setColor(cr, k ? Rgb{0.40, 0.62, 0.22} : Rgb{0.52, 0.72, 0.28});
-        cairo_set_line_width(cr, 2.5);
-        cairo_stroke(cr);
+        strokeOutlined(cr, k ? Rgb{0.40, 0.62, 0.22} : Rgb{0.52, 0.72, 0.28}, 2.5, 4.5);
     }
     for (int x : {10, 42}) {
         ellipsePath(cr, x, 18, 3.5, 5.5);

@@ -1,5 +1,5 @@
 #pragma once
-#include "decor/Pixels.h"
+#include "Pixels.h"
 
 #include <string>
 

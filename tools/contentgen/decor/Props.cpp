@@ -211,12 +211,7 @@ void vines(cairo_t* cr, int, int)
         const double len = 30 + (k % 2) * 18;
         cairo_move_to(cr, x, -1);
         cairo_curve_to(cr, x + 5, len * 0.4, x - 5, len * 0.7, x, len);
-        setColor(cr, style::kInk);
-        cairo_set_line_width(cr, 4);
-        cairo_stroke_preserve(cr);
-        setColor(cr, kLeafDark);
-        cairo_set_line_width(cr, 2.2);
-        cairo_stroke(cr);
+        strokeOutlined(cr, kLeafDark, 2.2, 4);
         for (int j = 1; j <= 3; ++j) {
             const double y = len * j / 3.5;
             ellipsePath(cr, x + (j % 2 ? 4 : -4), y, 4, 2.6);
@@ -247,12 +242,7 @@ void chain(cairo_t* cr, int, int)
         } else {
             ellipsePath(cr, 32, y, 2, 10);
         }
-        setColor(cr, style::kInk);
-        cairo_set_line_width(cr, 5);
-        cairo_stroke_preserve(cr);
-        setColor(cr, style::kMetal);
-        cairo_set_line_width(cr, 2.5);
-        cairo_stroke(cr);
+        strokeOutlined(cr, style::kMetal, 2.5, 5);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "Font.h"
+#include "Paint.h"
 #include "decor/DecorSheet.h"
 #include "hero/GlimoFigure.h"
 #include "regions/Regions.h"
@@ -40,16 +41,9 @@ void blitIcon(cairo_t* cr, const Sheet& sheet, int icon, double x, double y)
     cairo_restore(cr);
 }
 
-void checker(cairo_t* cr, double x, double y, double w, double h)
+void checker(cairo_t* cr, double x, double y)
 {
-    for (int cy = 0; cy < h; cy += 8) {
-        for (int cx = 0; cx < w; cx += 8) {
-            const bool dark = ((cx / 8) + (cy / 8)) % 2 == 0;
-            cairo_set_source_rgb(cr, dark ? 0.55 : 0.7, dark ? 0.55 : 0.7, dark ? 0.6 : 0.72);
-            cairo_rectangle(cr, x + cx, y + cy, 8, 8);
-            cairo_fill(cr);
-        }
-    }
+    paintChecker(cr, x, y, 64, 64, {0.55, 0.55, 0.6}, {0.7, 0.7, 0.72});
 }
 
 } // namespace
@@ -97,7 +91,7 @@ void writeStrips(const Sheet& sheet, const std::filesystem::path& review)
         for (int k = 0; k < a.count; ++k) {
             const double x = (k % perRow) * 66 + 1;
             const double y = (k / perRow) * 80 + 14;
-            checker(cr, x, y, 64, 64);
+            checker(cr, x, y);
             if (a.frames[k] >= 0)
                 blitIcon(cr, sheet, a.frames[k], x, y);
             cairo_set_source_rgb(cr, 1, 1, 0.6);
@@ -125,7 +119,7 @@ void writeContactSheets(const Sheet& sheet, const std::filesystem::path& review)
             const int icon = page * perPage + k;
             const double x = (k % l.columns) * 66 + 1;
             const double y = (k / l.columns) * 80 + 14;
-            checker(cr, x, y, 64, 64);
+            checker(cr, x, y);
             blitIcon(cr, sheet, icon, x, y);
             cairo_set_source_rgb(cr, 1, 1, 0.6);
             cairo_move_to(cr, x + 2, y - 3);

@@ -1,5 +1,5 @@
-#include "ElementSheets.h"
 #include "ElementPaint.h"
+#include "ElementSheets.h"
 #include "Rng.h"
 
 #include <cmath>

@@ -31,12 +31,7 @@ void bomb(cairo_t* cr, int k)
     fillLit(cr, style::kMetal, 25, 14, 10, 6, 1.6);
     cairo_move_to(cr, 30, 14 + bob);
     cairo_curve_to(cr, 31, 8 + bob, 37, 9 + bob, 39, 5 + bob);
-    setColor(cr, style::kInk);
-    cairo_set_line_width(cr, 3.2);
-    cairo_stroke_preserve(cr);
-    cairo_set_source_rgb(cr, 0.82, 0.66, 0.42);
-    cairo_set_line_width(cr, 1.6);
-    cairo_stroke(cr);
+    strokeOutlined(cr, Rgb{0.82, 0.66, 0.42}, 1.6, 3.2);
     twinkle(cr, 39.5, 5 + bob, 5.5 + (k * 5 % 3), Rgb{1.0, 0.6, 0.1});
     eye(cr, 24, 32 + bob, 5.2, 0.2, 0.25);
     eye(cr, 36.5, 32 + bob, 5.2, 0.2, 0.25);

@@ -1,5 +1,5 @@
-#include "ElementSheets.h"
 #include "ElementPaint.h"
+#include "ElementSheets.h"
 #include "Rng.h"
 #include "hero/GlimoFigure.h"
 
@@ -148,12 +148,7 @@ void soul(cairo_t* cr, int k)
     p.farLeg = {5, 5};
     withAlpha(cr, 0.88, [&] { hero::drawGlimo(cr, p); });
     ellipsePath(cr, 30, 16 + flap * 1.5, 9, 2.8);
-    setColor(cr, style::kInk);
-    cairo_set_line_width(cr, 3.6);
-    cairo_stroke_preserve(cr);
-    setColor(cr, style::kGold);
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
+    strokeOutlined(cr, style::kGold, 2, 3.6);
 }
 
 // --- magic stars round the hero ---------------------------------------------------

@@ -20,11 +20,7 @@ void litBall(cairo_t* cr, Rgb c, double cx, double cy, double rx, double ry, dou
 {
     ellipsePath(cr, cx, cy, rx, ry);
     cairo_pattern_t* p = cairo_pattern_create_radial(cx - rx * 0.35, cy - ry * 0.4, 0, cx, cy, std::max(rx, ry) * 1.05);
-    const Rgb hi = shade(c, 0.45);
-    const Rgb lo = shade(c, -0.3);
-    cairo_pattern_add_color_stop_rgb(p, 0, hi.r, hi.g, hi.b);
-    cairo_pattern_add_color_stop_rgb(p, 0.5, c.r, c.g, c.b);
-    cairo_pattern_add_color_stop_rgb(p, 1, lo.r, lo.g, lo.b);
+    addLitStops(p, c, 0.45, 0.5, -0.3);
     cairo_set_source(cr, p);
     if (outline > 0) {
         cairo_fill_preserve(cr);
@@ -134,18 +130,22 @@ void bothSides(cairo_t* cr, const std::function<void()>& paint)
     mirrored(cr, 60, paint);
 }
 
-void turned(cairo_t* cr, double cx, double yaw, const std::function<void()>& paint)
+void squeezed(cairo_t* cr, double cx, double sx, const std::function<void()>& paint)
 {
-    // A flat squeeze by the cosine looks like a cardboard cut-out; keeping
-    // most of the width reads as a body turning in depth.
-    const double c = std::cos(yaw * kPi);
-    const double sx = (c < 0 ? -1 : 1) * (0.45 + 0.55 * std::fabs(c));
     cairo_save(cr);
     cairo_translate(cr, cx, 0);
     cairo_scale(cr, sx, 1);
     cairo_translate(cr, -cx, 0);
     paint();
     cairo_restore(cr);
+}
+
+void turned(cairo_t* cr, double cx, double yaw, const std::function<void()>& paint)
+{
+    // A flat squeeze by the cosine looks like a cardboard cut-out; keeping
+    // most of the width reads as a body turning in depth.
+    const double c = std::cos(yaw * kPi);
+    squeezed(cr, cx, (c < 0 ? -1 : 1) * (0.45 + 0.55 * std::fabs(c)), paint);
 }
 
 } // namespace contentgen::elements

@@ -35,6 +35,8 @@ void withAlpha(cairo_t* cr, double alpha, const std::function<void()>& paint);
 void mirrored(cairo_t* cr, double w, const std::function<void()>& paint);
 // Runs paint as it is and once more mirrored, for symmetric front views of 60-pixel cells.
 void bothSides(cairo_t* cr, const std::function<void()>& paint);
+// Runs paint scaled by sx across the vertical line x = cx (negative sx also mirrors it).
+void squeezed(cairo_t* cr, double cx, double sx, const std::function<void()>& paint);
 // Runs paint seen from an angle: yaw 0 shows the right-facing side, 0.5 the
 // front (squeezed to a sliver), 1 the left-facing side; cx is the turning axis.
 void turned(cairo_t* cr, double cx, double yaw, const std::function<void()>& paint);

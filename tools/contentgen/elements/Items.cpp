@@ -1,5 +1,5 @@
-#include "ElementSheets.h"
 #include "ElementPaint.h"
+#include "ElementSheets.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,15 +15,9 @@ constexpr Rgb kEggSpot{0.42, 0.76, 0.36};
 
 // Squeezes a picture about the vertical line x = cx as it turns away from the
 // viewer: turn 0 face-on, 1 edge-on.
-template <typename Paint> void spun(cairo_t* cr, double cx, double turn, Paint paint)
+void spun(cairo_t* cr, double cx, double turn, const std::function<void()>& paint)
 {
-    const double sx = std::max(0.12, std::cos(turn * kPi / 2));
-    cairo_save(cr);
-    cairo_translate(cr, cx, 0);
-    cairo_scale(cr, sx, 1);
-    cairo_translate(cr, -cx, 0);
-    paint();
-    cairo_restore(cr);
+    squeezed(cr, cx, std::max(0.12, std::cos(turn * kPi / 2)), paint);
 }
 
 // --- treasure: a ruby in a gold setting ------------------------------------
@@ -127,12 +121,7 @@ void goal(cairo_t* cr, int k)
     cairo_arc(cr, 14, 20, 6, kPi * 0.5, kPi * 1.5);
     cairo_new_sub_path(cr);
     cairo_arc(cr, 46, 20, 6, -kPi * 0.5, kPi * 0.5);
-    setColor(cr, style::kInk);
-    cairo_set_line_width(cr, 5);
-    cairo_stroke_preserve(cr);
-    setColor(cr, style::kGold);
-    cairo_set_line_width(cr, 2.5);
-    cairo_stroke(cr);
+    strokeOutlined(cr, style::kGold, 2.5, 5);
     cairo_move_to(cr, 14, 10);
     cairo_line_to(cr, 46, 10);
     cairo_curve_to(cr, 46, 30, 38, 40, 30, 40);

@@ -1,5 +1,5 @@
-#include "ElementSheets.h"
 #include "ElementPaint.h"
+#include "ElementSheets.h"
 
 #include <algorithm>
 #include <cmath>
@@ -209,12 +209,7 @@ void dynamite(cairo_t* cr, int spark)
     }
     cairo_move_to(cr, 0, -17);
     cairo_curve_to(cr, 0, -24, 8, -22, 9, -28);
-    setColor(cr, style::kInk);
-    cairo_set_line_width(cr, 2.8);
-    cairo_stroke_preserve(cr);
-    cairo_set_source_rgb(cr, 0.9, 0.85, 0.7);
-    cairo_set_line_width(cr, 1.3);
-    cairo_stroke(cr);
+    strokeOutlined(cr, Rgb{0.9, 0.85, 0.7}, 1.3, 2.8);
     if (spark > 0) {
         twinkle(cr, 9, -28, 3 + spark * 2.5, kSpark);
         for (int j = 0; j < spark + 1; ++j) {

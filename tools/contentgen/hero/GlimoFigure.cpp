@@ -20,15 +20,6 @@ double headYaw(const GlimoPose& p)
     return p.headYaw > 1.5 ? p.yaw : p.headYaw;
 }
 
-void inkStroke(cairo_t* cr, double width = kLine)
-{
-    setColor(cr, style::kInk);
-    cairo_set_line_width(cr, width);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_stroke(cr);
-}
-
 // Where the limbs join, in cell coordinates, derived once from the pose so
 // that drawing and the prop anchors always agree.
 struct Geometry {
@@ -88,12 +79,7 @@ void roundLimb(cairo_t* cr, double x0, double y0, double xm, double ym, double x
     cairo_line_to(cr, x1, y1);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    setColor(cr, style::kInk);
-    cairo_set_line_width(cr, width + 2 * kLine);
-    cairo_stroke_preserve(cr);
-    setColor(cr, c);
-    cairo_set_line_width(cr, width);
-    cairo_stroke(cr);
+    strokeOutlined(cr, c, width, width + 2 * kLine);
 }
 
 void drawHand(cairo_t* cr, const Limb& l, double x, double y, double dirX, Rgb c)
@@ -173,25 +159,25 @@ void drawEye(cairo_t* cr, const GlimoPose& p, double x, double y, double rx, dou
     case Eyes::Closed:
         cairo_move_to(cr, x - rx, y + ry * 0.1);
         cairo_curve_to(cr, x - rx * 0.5, y + ry * 0.6, x + rx * 0.5, y + ry * 0.6, x + rx, y + ry * 0.1);
-        inkStroke(cr, 1.4);
+        strokeInk(cr, 1.4);
         return;
     case Eyes::Happy:
         cairo_move_to(cr, x - rx, y + ry * 0.35);
         cairo_curve_to(cr, x - rx * 0.5, y - ry * 0.55, x + rx * 0.5, y - ry * 0.55, x + rx, y + ry * 0.35);
-        inkStroke(cr, 1.5);
+        strokeInk(cr, 1.5);
         return;
     case Eyes::Squeeze: {
         const double d = headYaw(p) >= 0.5 ? 1 : (x < 0 ? 1 : -1);
         cairo_move_to(cr, x - d * rx, y - ry * 0.6);
         cairo_line_to(cr, x + d * rx * 0.7, y);
         cairo_line_to(cr, x - d * rx, y + ry * 0.6);
-        inkStroke(cr, 1.4);
+        strokeInk(cr, 1.4);
         return;
     }
     default:
         break;
     }
-    ellipsePath(cr, x, y, rx, ry);
+    ellipsePath(cr, x, y, rx, ry, Seam::Open);
     setColor(cr, p.look.eyeWhite);
     cairo_fill_preserve(cr);
     cairo_save(cr);
@@ -202,7 +188,7 @@ void drawEye(cairo_t* cr, const GlimoPose& p, double x, double y, double rx, dou
         cairo_line_to(cr, x + rx * 0.55, y + ry * 0.45);
         cairo_move_to(cr, x + rx * 0.55, y - ry * 0.45);
         cairo_line_to(cr, x - rx * 0.55, y + ry * 0.45);
-        inkStroke(cr, 1.5);
+        strokeInk(cr, 1.5);
     } else if (p.eyes == Eyes::Spiral) {
         for (int i = 0; i <= 40; ++i) {
             const double t = i / 40.0;
@@ -214,12 +200,12 @@ void drawEye(cairo_t* cr, const GlimoPose& p, double x, double y, double rx, dou
             else
                 cairo_line_to(cr, px, py);
         }
-        inkStroke(cr, 1.0);
+        strokeInk(cr, 1.0);
     } else {
         const double pr = p.eyes == Eyes::Wide ? 0.32 : 0.56;
         const double px = x + rx * (0.22 * headYaw(p) + 0.38 * p.lookX);
         const double py = y + ry * (0.1 + 0.38 * p.lookY);
-        ellipsePath(cr, px, py, rx * pr, ry * pr * 0.95);
+        ellipsePath(cr, px, py, rx * pr, ry * pr * 0.95, Seam::Open);
         setColor(cr, p.look.pupil);
         cairo_fill(cr);
         cairo_new_sub_path(cr);
@@ -233,11 +219,11 @@ void drawEye(cairo_t* cr, const GlimoPose& p, double x, double y, double rx, dou
             cairo_fill(cr);
             cairo_move_to(cr, x - rx, lidY);
             cairo_line_to(cr, x + rx, lidY);
-            inkStroke(cr, 1.2);
+            strokeInk(cr, 1.2);
         }
     }
     cairo_restore(cr);
-    inkStroke(cr, 1.2);
+    strokeInk(cr, 1.2);
 }
 
 void drawFace(cairo_t* cr, const Geometry& g)
@@ -256,13 +242,15 @@ void drawFace(cairo_t* cr, const Geometry& g)
     if (p.blush && p.eyes != Eyes::Cross) {
         const double az = g.face + 0.85;
         if (std::cos(az) > 0.05) {
-            ellipsePath(cr, r * 0.78 * std::sin(az), 0.3 * r, 0.14 * r * (0.4 + 0.6 * std::cos(az)), 0.08 * r);
+            ellipsePath(cr, r * 0.78 * std::sin(az), 0.3 * r, 0.14 * r * (0.4 + 0.6 * std::cos(az)), 0.08 * r,
+                        Seam::Open);
             setColor(cr, p.look.cheek, 0.45);
             cairo_fill(cr);
         }
         const double az2 = g.face - 0.85;
         if (std::cos(az2) > 0.05) {
-            ellipsePath(cr, r * 0.78 * std::sin(az2), 0.3 * r, 0.14 * r * (0.4 + 0.6 * std::cos(az2)), 0.08 * r);
+            ellipsePath(cr, r * 0.78 * std::sin(az2), 0.3 * r, 0.14 * r * (0.4 + 0.6 * std::cos(az2)), 0.08 * r,
+                        Seam::Open);
             setColor(cr, p.look.cheek, 0.45);
             cairo_fill(cr);
         }
@@ -280,7 +268,7 @@ void drawFace(cairo_t* cr, const Geometry& g)
             const double xb = ex[k] + inner * erx[k] * 0.9;
             cairo_move_to(cr, xa, by - brows * 1.2);
             cairo_line_to(cr, xb, by + brows * 1.6);
-            inkStroke(cr, 1.7);
+            strokeInk(cr, 1.7);
         }
     }
     // Mouth.
@@ -293,7 +281,7 @@ void drawFace(cairo_t* cr, const Geometry& g)
     case Mouth::Smile:
         cairo_move_to(cr, mx - w, my - 1);
         cairo_curve_to(cr, mx - w * 0.4, my + w * 0.7, mx + w * 0.4, my + w * 0.7, mx + w, my - 1);
-        inkStroke(cr, 1.4);
+        strokeInk(cr, 1.4);
         break;
     case Mouth::Grin:
     case Mouth::Tongue: {
@@ -306,11 +294,11 @@ void drawFace(cairo_t* cr, const Geometry& g)
         cairo_save(cr);
         cairo_clip_preserve(cr);
         cairo_new_path(cr);
-        ellipsePath(cr, mx, my + w * 1.0, w * 0.6, w * 0.45);
+        ellipsePath(cr, mx, my + w * 1.0, w * 0.6, w * 0.45, Seam::Open);
         setColor(cr, tongue);
         cairo_fill(cr);
         cairo_restore(cr);
-        inkStroke(cr, 1.3);
+        strokeInk(cr, 1.3);
         if (p.mouth == Mouth::Tongue) {
             const double tx = mx + w * 0.3 * headYaw(p);
             cairo_move_to(cr, tx - w * 0.45, my + w * 0.5);
@@ -318,47 +306,47 @@ void drawFace(cairo_t* cr, const Geometry& g)
             cairo_close_path(cr);
             setColor(cr, tongue);
             cairo_fill_preserve(cr);
-            inkStroke(cr, 1.1);
+            strokeInk(cr, 1.1);
         }
         break;
     }
     case Mouth::Open:
-        ellipsePath(cr, mx, my + 1.2, w * 0.6, w * 0.75);
+        ellipsePath(cr, mx, my + 1.2, w * 0.6, w * 0.75, Seam::Open);
         setColor(cr, inside);
         cairo_fill_preserve(cr);
-        inkStroke(cr, 1.3);
+        strokeInk(cr, 1.3);
         break;
     case Mouth::Small:
-        ellipsePath(cr, mx, my + 0.6, w * 0.32, w * 0.38);
+        ellipsePath(cr, mx, my + 0.6, w * 0.32, w * 0.38, Seam::Open);
         setColor(cr, inside);
         cairo_fill_preserve(cr);
-        inkStroke(cr, 1.1);
+        strokeInk(cr, 1.1);
         break;
     case Mouth::Frown:
         cairo_move_to(cr, mx - w * 0.8, my + w * 0.5);
         cairo_curve_to(cr, mx - w * 0.3, my - w * 0.3, mx + w * 0.3, my - w * 0.3, mx + w * 0.8, my + w * 0.5);
-        inkStroke(cr, 1.4);
+        strokeInk(cr, 1.4);
         break;
     case Mouth::Flat:
         cairo_move_to(cr, mx - w * 0.7, my + 0.5);
         cairo_line_to(cr, mx + w * 0.7, my + 0.5);
-        inkStroke(cr, 1.4);
+        strokeInk(cr, 1.4);
         break;
     case Mouth::Wavy:
         cairo_move_to(cr, mx - w, my + 0.5);
         for (int i = 1; i <= 4; ++i) {
             cairo_line_to(cr, mx - w + i * w / 2, my + 0.5 + ((i % 2) ? -1.3 : 1.3));
         }
-        inkStroke(cr, 1.2);
+        strokeInk(cr, 1.2);
         break;
     case Mouth::Teeth:
         roundedRect(cr, mx - w * 0.8, my - 1, w * 1.6, w * 0.9, 1.2);
         setColor(cr, {1, 1, 1});
         cairo_fill_preserve(cr);
-        inkStroke(cr, 1.2);
+        strokeInk(cr, 1.2);
         cairo_move_to(cr, mx - w * 0.8, my - 1 + w * 0.45);
         cairo_line_to(cr, mx + w * 0.8, my - 1 + w * 0.45);
-        inkStroke(cr, 0.9);
+        strokeInk(cr, 0.9);
         break;
     case Mouth::None:
         break;
@@ -419,7 +407,8 @@ void drawBody(cairo_t* cr, const Geometry& g)
     cairo_save(cr);
     cairo_arc(cr, 0, 0, r - 1.1, 0, 2 * kPi);
     cairo_clip(cr);
-    ellipsePath(cr, r * 0.42 * std::sin(g.face), 0.6 * r, 0.62 * r * (0.75 + 0.25 * std::cos(g.face)), 0.46 * r);
+    ellipsePath(cr, r * 0.42 * std::sin(g.face), 0.6 * r, 0.62 * r * (0.75 + 0.25 * std::cos(g.face)), 0.46 * r,
+                Seam::Open);
     setColor(cr, p.look.belly, 0.95);
     cairo_fill(cr);
     cairo_restore(cr);

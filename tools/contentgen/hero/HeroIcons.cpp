@@ -9,6 +9,24 @@ IconPaint figure(std::function<GlimoPose(const GlimoLook&)> make)
     return [make = std::move(make)](cairo_t* cr, const GlimoLook& look) { drawGlimo(cr, make(look)); };
 }
 
+GlimoPose basePose(const GlimoLook& look)
+{
+    GlimoPose p;
+    p.look = look;
+    return p;
+}
+
+GlimoPose frontPose(const GlimoLook& look)
+{
+    GlimoPose p = basePose(look);
+    p.yaw = 0;
+    p.nearArm = {18, 8};
+    p.farArm = {18, 8};
+    p.nearLeg = {10, 7};
+    p.farLeg = {10, 7};
+    return p;
+}
+
 std::vector<HeroIcon> heroIcons()
 {
     std::vector<HeroIcon> icons;

@@ -21,6 +21,11 @@ struct HeroIcon {
 // A pose drawn as it is.
 IconPaint figure(std::function<GlimoPose(const GlimoLook&)> make);
 
+// The plain standing pose of a look, where every pose starts.
+GlimoPose basePose(const GlimoLook& look);
+// Standing face on to the viewer, arms and feet a little apart.
+GlimoPose frontPose(const GlimoLook& look);
+
 void addFootIcons(std::vector<HeroIcon>& icons);    // standing, walking, jumping, idle gestures
 void addRideIcons(std::vector<HeroIcon>& icons);    // vehicles, water and the bar
 void addGestureIcons(std::vector<HeroIcon>& icons); // idle gestures, props, mocking

@@ -6,18 +6,7 @@ namespace contentgen::hero {
 
 void star(cairo_t* cr, double cx, double cy, double r, Rgb c)
 {
-    cairo_new_path(cr);
-    for (int i = 0; i < 10; ++i) {
-        const double a = -kPi / 2 + i * kPi / 5;
-        const double rr = (i % 2) ? r * 0.45 : r;
-        const double x = cx + rr * std::cos(a);
-        const double y = cy + rr * std::sin(a);
-        if (i == 0)
-            cairo_move_to(cr, x, y);
-        else
-            cairo_line_to(cr, x, y);
-    }
-    cairo_close_path(cr);
+    fiveStarPath(cr, cx, cy, r);
     fillLit(cr, c, cx - r, cy - r, 2 * r, 2 * r, 1.1);
 }
 
@@ -52,7 +41,7 @@ void drop(cairo_t* cr, double cx, double cy, double r, double angle, Rgb c)
     cairo_curve_to(cr, -r, -r * 0.3, -r * 0.4, -r, 0, -r * 2.1);
     cairo_close_path(cr);
     fillInk(cr, c, 1, 1.0);
-    ellipsePath(cr, -r * 0.35, -r * 0.1, r * 0.22, r * 0.35);
+    ellipsePath(cr, -r * 0.35, -r * 0.1, r * 0.22, r * 0.35, Seam::Open);
     cairo_set_source_rgba(cr, 1, 1, 1, 0.85);
     cairo_fill(cr);
     cairo_restore(cr);

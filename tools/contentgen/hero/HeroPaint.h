@@ -4,7 +4,6 @@
 
 #include <cairo.h>
 
-
 // Small effects and props around the hero: stars, drops, sparks, bubbles and
 // the things he holds. All sizes are in pixels of a 60-pixel cell.
 namespace contentgen::hero {

@@ -7,28 +7,10 @@ namespace contentgen::hero {
 
 namespace {
 
-GlimoPose base(const GlimoLook& l)
-{
-    GlimoPose p;
-    p.look = l;
-    return p;
-}
-
-GlimoPose front(const GlimoLook& l)
-{
-    GlimoPose p = base(l);
-    p.yaw = 0;
-    p.nearArm = {18, 8};
-    p.farArm = {18, 8};
-    p.nearLeg = {10, 7};
-    p.farLeg = {10, 7};
-    return p;
-}
-
 // One step of the walk; phase runs once round the cycle over the six icons.
 GlimoPose walk(const GlimoLook& l, double phase)
 {
-    GlimoPose p = base(l);
+    GlimoPose p = basePose(l);
     const double t = phase * 2 * kPi;
     p.nearLeg.angle = 30 * std::sin(t);
     p.farLeg.angle = -30 * std::sin(t);
@@ -44,7 +26,7 @@ GlimoPose walk(const GlimoLook& l, double phase)
 
 GlimoPose crouch(const GlimoLook& l, double depth)
 {
-    GlimoPose p = base(l);
+    GlimoPose p = basePose(l);
     p.squash = 0.06 + 0.14 * depth;
     p.y = 36 + 6 * depth;
     p.nearLeg = {40 * depth, 7 - 3 * depth, true, false, Hand::Fist, -60 * depth};
@@ -79,15 +61,15 @@ GlimoPose pushing(const GlimoLook& l, double phase)
 
 void addFootIcons(std::vector<HeroIcon>& icons)
 {
-    icons.push_back({0, "stand", figure([](const GlimoLook& l) { return base(l); })});
+    icons.push_back({0, "stand", figure([](const GlimoLook& l) { return basePose(l); })});
     icons.push_back({1, "turn, three quarters", figure([](const GlimoLook& l) {
-                         GlimoPose p = base(l);
+                         GlimoPose p = basePose(l);
                          p.yaw = 0.5;
                          p.nearArm.angle = 5;
                          p.farArm.angle = 5;
                          return p;
                      })});
-    icons.push_back({2, "front", figure(front)});
+    icons.push_back({2, "front", figure(frontPose)});
     for (int i = 0; i < 6; ++i) {
         icons.push_back({5 + i, "walk", figure([i](const GlimoLook& l) { return walk(l, i / 6.0); })});
     }
@@ -110,7 +92,7 @@ void addFootIcons(std::vector<HeroIcon>& icons)
                          return p;
                      })});
     icons.push_back({19, "jump spring", figure([](const GlimoLook& l) {
-                         GlimoPose p = base(l);
+                         GlimoPose p = basePose(l);
                          p.squash = -0.14;
                          p.y = 31;
                          p.nearArm = {150, 9};
@@ -124,18 +106,18 @@ void addFootIcons(std::vector<HeroIcon>& icons)
                          return p;
                      })});
     icons.push_back({23, "stand, blinking", figure([](const GlimoLook& l) {
-                         GlimoPose p = base(l);
+                         GlimoPose p = basePose(l);
                          p.eyes = Eyes::Closed;
                          return p;
                      })});
     icons.push_back({25, "front, grinning at the player", figure([](const GlimoLook& l) {
-                         GlimoPose p = front(l);
+                         GlimoPose p = frontPose(l);
                          p.mouth = Mouth::Grin;
                          p.nearArm = {30, 8, true, false, Hand::Open};
                          return p;
                      })});
     icons.push_back({26, "air, going up", figure([](const GlimoLook& l) {
-                         GlimoPose p = base(l);
+                         GlimoPose p = basePose(l);
                          p.squash = -0.08;
                          p.y = 30;
                          p.nearArm = {160, 9, true, false, Hand::Open};
@@ -149,7 +131,7 @@ void addFootIcons(std::vector<HeroIcon>& icons)
                          return p;
                      })});
     icons.push_back({27, "air, falling", figure([](const GlimoLook& l) {
-                         GlimoPose p = base(l);
+                         GlimoPose p = basePose(l);
                          p.y = 30;
                          p.nearArm = {125, 9, true, false, Hand::Open};
                          p.farArm = {150, 9, true, false, Hand::Open};
@@ -163,7 +145,7 @@ void addFootIcons(std::vector<HeroIcon>& icons)
                          return p;
                      })});
     icons.push_back({30, "yawning and stretching", figure([](const GlimoLook& l) {
-                         GlimoPose p = base(l);
+                         GlimoPose p = basePose(l);
                          p.squash = -0.08;
                          p.y = 33;
                          p.eyes = Eyes::Closed;
@@ -177,7 +159,7 @@ void addFootIcons(std::vector<HeroIcon>& icons)
                          return p;
                      })});
     icons.push_back({32, "front, eyes shut, content", figure([](const GlimoLook& l) {
-                         GlimoPose p = front(l);
+                         GlimoPose p = frontPose(l);
                          p.eyes = Eyes::Closed;
                          p.mouth = Mouth::Grin;
                          return p;
@@ -186,7 +168,7 @@ void addFootIcons(std::vector<HeroIcon>& icons)
         icons.push_back({33 + i, "duck", figure([i](const GlimoLook& l) { return crouch(l, 0.35 + 0.33 * i); })});
     }
     icons.push_back({39, "tapping the foot", figure([](const GlimoLook& l) {
-                         GlimoPose p = base(l);
+                         GlimoPose p = basePose(l);
                          p.nearLeg.angle = 22;
                          p.footLift = 3.5;
                          p.mouth = Mouth::Flat;
@@ -194,7 +176,7 @@ void addFootIcons(std::vector<HeroIcon>& icons)
                          return p;
                      })});
     icons.push_back({44, "looking up", figure([](const GlimoLook& l) {
-                         GlimoPose p = base(l);
+                         GlimoPose p = basePose(l);
                          p.lean = -14;
                          p.x = 29;
                          p.lookY = -1;
@@ -207,7 +189,7 @@ void addFootIcons(std::vector<HeroIcon>& icons)
         icons.push_back({49 + i, "push", figure([i](const GlimoLook& l) { return pushing(l, i / 6.0); })});
     }
     icons.push_back({169, "air, leaving the ground", figure([](const GlimoLook& l) {
-                         GlimoPose p = base(l);
+                         GlimoPose p = basePose(l);
                          p.squash = -0.16;
                          p.y = 30;
                          p.nearArm = {170, 9};
@@ -221,7 +203,7 @@ void addFootIcons(std::vector<HeroIcon>& icons)
                          return p;
                      })});
     icons.push_back({170, "air, at the top", figure([](const GlimoLook& l) {
-                         GlimoPose p = base(l);
+                         GlimoPose p = basePose(l);
                          p.y = 30;
                          p.nearArm = {100, 9, true, false, Hand::Open};
                          p.farArm = {110, 9, true, false, Hand::Open};

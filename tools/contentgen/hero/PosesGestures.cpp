@@ -7,16 +7,9 @@ namespace contentgen::hero {
 
 namespace {
 
-GlimoPose base(const GlimoLook& l)
-{
-    GlimoPose p;
-    p.look = l;
-    return p;
-}
-
 GlimoPose armsCrossed(const GlimoLook& l)
 {
-    GlimoPose p = base(l);
+    GlimoPose p = basePose(l);
     // The near arm folds across the belly, under the pout; the far one hides behind.
     p.shoulderLift = -0.2;
     p.shoulderShift = 0.15;
@@ -31,7 +24,7 @@ GlimoPose armsCrossed(const GlimoLook& l)
 
 GlimoPose pulling(const GlimoLook& l, double step)
 {
-    GlimoPose p = base(l);
+    GlimoPose p = basePose(l);
     p.lean = -16;
     p.x = 27;
     p.shoulderShift = 0.55;
@@ -49,7 +42,7 @@ GlimoPose pulling(const GlimoLook& l, double step)
 
 GlimoPose wobbling(const GlimoLook& l, bool first)
 {
-    GlimoPose p = base(l);
+    GlimoPose p = basePose(l);
     p.lean = first ? 10 : 16;
     p.x = first ? 30 : 31;
     // Windmilling from the back of the ball, clear of the face.
@@ -69,7 +62,7 @@ GlimoPose wobbling(const GlimoLook& l, bool first)
 
 GlimoPose shaking(const GlimoLook& l, bool first)
 {
-    GlimoPose p = base(l);
+    GlimoPose p = basePose(l);
     p.lean = first ? -9 : 9;
     p.squash = -0.05;
     p.eyes = Eyes::Squeeze;
@@ -82,7 +75,7 @@ GlimoPose shaking(const GlimoLook& l, bool first)
 
 GlimoPose rubbing(const GlimoLook& l, bool first)
 {
-    GlimoPose p = base(l);
+    GlimoPose p = basePose(l);
     p.nearArm = {first ? 165.0 : 155.0, 9, true, false, Hand::Open, first ? 40.0 : 60.0};
     p.eyes = Eyes::Squeeze;
     p.brows = -0.8;
@@ -94,7 +87,7 @@ GlimoPose rubbing(const GlimoLook& l, bool first)
 
 GlimoPose wiping(const GlimoLook& l, bool first)
 {
-    GlimoPose p = base(l);
+    GlimoPose p = basePose(l);
     p.nearArm = {first ? 150.0 : 135.0, 9, true, false, Hand::Open, first ? 70.0 : 90.0};
     p.eyes = Eyes::Closed;
     p.mouth = first ? Mouth::Small : Mouth::Smile;
@@ -105,7 +98,7 @@ GlimoPose wiping(const GlimoLook& l, bool first)
 
 GlimoPose scared(const GlimoLook& l, bool first)
 {
-    GlimoPose p = base(l);
+    GlimoPose p = basePose(l);
     p.x = first ? 29 : 30;
     p.lean = -10;
     p.eyes = Eyes::Wide;
@@ -121,7 +114,7 @@ GlimoPose scared(const GlimoLook& l, bool first)
 
 GlimoPose mocking(const GlimoLook& l, bool first)
 {
-    GlimoPose p = base(l);
+    GlimoPose p = basePose(l);
     p.nearArm = {150, 9, true, false, Hand::Open, first ? 75.0 : 85.0};
     p.farArm = {first ? 110.0 : 125.0, 9, true, false, Hand::Open, 30};
     p.mouth = Mouth::Tongue;
@@ -133,7 +126,7 @@ GlimoPose mocking(const GlimoLook& l, bool first)
 
 GlimoPose wiggling(const GlimoLook& l, bool first)
 {
-    GlimoPose p = base(l);
+    GlimoPose p = basePose(l);
     p.x = first ? 28 : 32;
     p.lean = first ? 10 : 14;
     p.headYaw = -0.6;
@@ -159,7 +152,7 @@ void addGestureIcons(std::vector<HeroIcon>& icons)
                      })});
     icons.push_back({232, "arms crossed, impatient", figure(armsCrossed)});
     icons.push_back({220, "covering the ears", [](cairo_t* cr, const GlimoLook& l) {
-                         GlimoPose p = base(l);
+                         GlimoPose p = basePose(l);
                          p.lean = -8;
                          p.x = 27;
                          // A hand over the ear, which sits mid-head in profile.
@@ -178,7 +171,7 @@ void addGestureIcons(std::vector<HeroIcon>& icons)
                          drop(cr, 12, 18, 1.6, 0.5);
                      }});
     icons.push_back({223, "gripping a box", figure([](const GlimoLook& l) {
-                         GlimoPose p = base(l);
+                         GlimoPose p = basePose(l);
                          p.squash = 0.2;
                          p.y = 39;
                          p.shoulderShift = 0.55;
@@ -192,7 +185,7 @@ void addGestureIcons(std::vector<HeroIcon>& icons)
                          return p;
                      })});
     icons.push_back({224, "skidding to a halt", [](cairo_t* cr, const GlimoLook& l) {
-                         GlimoPose p = base(l);
+                         GlimoPose p = basePose(l);
                          p.lean = -16;
                          p.x = 28;
                          p.nearLeg = {38, 8};
@@ -208,7 +201,7 @@ void addGestureIcons(std::vector<HeroIcon>& icons)
     icons.push_back({225, "wobbling on the edge", figure([](const GlimoLook& l) { return wobbling(l, true); })});
     icons.push_back({226, "wobbling on the edge", figure([](const GlimoLook& l) { return wobbling(l, false); })});
     icons.push_back({227, "waving goodbye", figure([](const GlimoLook& l) {
-                         GlimoPose p = base(l);
+                         GlimoPose p = basePose(l);
                          p.yaw = 0.15;
                          p.nearArm = {150, 9, true, false, Hand::Open, 20};
                          p.farArm = {20, 8};
@@ -252,7 +245,7 @@ void addGestureIcons(std::vector<HeroIcon>& icons)
     }
     for (int k = 0; k < 2; ++k) {
         icons.push_back({291 + k, "licking the lollipop", [k](cairo_t* cr, const GlimoLook& l) {
-                             GlimoPose p = base(l);
+                             GlimoPose p = basePose(l);
                              p.nearArm = {120, 9, true, false, Hand::Fist, 40};
                              p.mouth = k == 0 ? Mouth::Tongue : Mouth::Smile;
                              p.eyes = k == 0 ? Eyes::Open : Eyes::Happy;
@@ -265,7 +258,7 @@ void addGestureIcons(std::vector<HeroIcon>& icons)
     }
     for (int k = 0; k < 2; ++k) {
         icons.push_back({293 + k, "drinking", [k](cairo_t* cr, const GlimoLook& l) {
-                             GlimoPose p = base(l);
+                             GlimoPose p = basePose(l);
                              p.lean = k == 0 ? -8 : -14;
                              p.nearArm = {k == 0 ? 125.0 : 140.0, 8, true, false, Hand::Fist, 40};
                              p.mouth = Mouth::Small;

@@ -10,8 +10,7 @@ namespace {
 
 GlimoPose pilot(const GlimoLook& l, double yaw, double y)
 {
-    GlimoPose p;
-    p.look = l;
+    GlimoPose p = basePose(l);
     p.yaw = yaw;
     p.y = y;
     p.radius = 15;
@@ -46,8 +45,7 @@ IconPaint swimmer(double armPhase, double kick, double yaw, double turn)
 {
     return [=](cairo_t* cr, const GlimoLook& l) {
         rotated(cr, 30, 30, turn * kPi / 180, [&] {
-            GlimoPose p;
-            p.look = l;
+            GlimoPose p = basePose(l);
             p.yaw = yaw;
             p.y = 31;
             p.radius = 16;
@@ -68,8 +66,7 @@ IconPaint swimmer(double armPhase, double kick, double yaw, double turn)
 IconPaint hanging(double swing, double yaw, Eyes eyes, Mouth mouth, double lids, double lift = 0)
 {
     return [=](cairo_t* cr, const GlimoLook& l) {
-        GlimoPose p;
-        p.look = l;
+        GlimoPose p = basePose(l);
         p.yaw = yaw;
         p.y = 26 - lift;
         // In profile the arms reach up behind the head, so the face stays clear.
@@ -97,8 +94,7 @@ IconPaint hanging(double swing, double yaw, Eyes eyes, Mouth mouth, double lids,
 IconPaint handOverHand(double phase)
 {
     return [=](cairo_t* cr, const GlimoLook& l) {
-        GlimoPose p;
-        p.look = l;
+        GlimoPose p = basePose(l);
         const double t = phase * 2 * kPi;
         p.y = 26;
         p.shoulderLift = 0.8;
@@ -120,8 +116,7 @@ IconPaint surfer(double phase, bool paddling, double yaw)
         const double t = phase * 2 * kPi;
         const double tilt = paddling ? 2 * std::sin(t) : 3 * std::sin(t);
         drawSurfboard(cr, 30, 52, tilt, yaw);
-        GlimoPose p;
-        p.look = l;
+        GlimoPose p = basePose(l);
         p.yaw = yaw;
         p.y = paddling ? 35 : 31;
         p.lean = paddling ? 14 : tilt * 2;
@@ -146,8 +141,7 @@ IconPaint skater(double kick, int kind, double yaw = 1)
 {
     // kind: 0 ride, 1 blink, 2 brake, 3 kick, 4 crouch, 5 air, 6 beside the board, 7 hop
     return [=](cairo_t* cr, const GlimoLook& l) {
-        GlimoPose p;
-        p.look = l;
+        GlimoPose p = basePose(l);
         p.yaw = yaw;
         p.y = 28;
         p.nearLeg = {16, 7};
@@ -232,8 +226,7 @@ IconPaint drowning(int stage)
 {
     return [=](cairo_t* cr, const GlimoLook& l) {
         if (stage < 5) {
-            GlimoPose p;
-            p.look = l;
+            GlimoPose p = basePose(l);
             p.yaw = 0;
             p.y = 32 + std::max(0, stage - 1) * 6;
             const bool flail = stage < 2;
@@ -261,7 +254,7 @@ IconPaint drowning(int stage)
             cairo_rotate(cr, 0.3);
             roundedRect(cr, -9, -5, 18, 8, 4);
             fillLit(cr, l.cap, -9, -5, 18, 8, 1.4);
-            ellipsePath(cr, 5, 3, 8, 2);
+            ellipsePath(cr, 5, 3, 8, 2, Seam::Open);
             fillLit(cr, shade(l.cap, -0.1), -3, 1, 16, 4, 1.2);
             cairo_restore(cr);
             bubble(cr, 22, 40, 3);
@@ -287,7 +280,7 @@ void addRideIcons(std::vector<HeroIcon>& icons)
                          p.mouth = Mouth::Wavy;
                          drawHelicopter(cr, p, Ride{1, 0.2, 0, false});
                          for (int k = 0; k < 4; ++k) {
-                             ellipsePath(cr, 16 + k * 9, 22 + (k % 2) * 12, 4.5, 3.5);
+                             ellipsePath(cr, 16 + k * 9, 22 + (k % 2) * 12, 4.5, 3.5, Seam::Open);
                              fillInk(cr, {0.55, 0.8, 0.3}, 0.9, 1.1);
                          }
                      }});
@@ -298,7 +291,8 @@ void addRideIcons(std::vector<HeroIcon>& icons)
                              p.mouth = Mouth::Wavy;
                              drawHelicopter(cr, p, Ride{0, 0.15 * k, 0, false});
                              for (int j = 0; j < 4; ++j) {
-                                 ellipsePath(cr, 17 + j * 9, 22 + ((j + k) % 2) * 12 + k * 2, 4.5, 3.5 + k * 0.5);
+                                 ellipsePath(cr, 17 + j * 9, 22 + ((j + k) % 2) * 12 + k * 2, 4.5, 3.5 + k * 0.5,
+                                             Seam::Open);
                                  fillInk(cr, {0.55, 0.8, 0.3}, 0.9, 1.1);
                              }
                          }});

@@ -12,21 +12,9 @@ Rgb mix(Rgb a, Rgb b)
     return {(a.r + b.r) / 2, (a.g + b.g) / 2, (a.b + b.b) / 2};
 }
 
-GlimoPose front(const GlimoLook& l)
-{
-    GlimoPose p;
-    p.look = l;
-    p.yaw = 0;
-    p.nearArm = {18, 8};
-    p.farArm = {18, 8};
-    p.nearLeg = {10, 7};
-    p.farLeg = {10, 7};
-    return p;
-}
-
 GlimoPose cheer(const GlimoLook& l, int k)
 {
-    GlimoPose p = front(l);
+    GlimoPose p = frontPose(l);
     p.y = 34 - 4 * k;
     p.squash = k == 0 ? 0.1 : -0.06 * k;
     p.nearArm = {150.0 + 8 * k, 9, true, false, Hand::Open};
@@ -45,7 +33,7 @@ GlimoPose cheer(const GlimoLook& l, int k)
 // The figure cut in two by a saw: the halves part and fade.
 void cutApart(cairo_t* cr, const GlimoLook& l, int stage)
 {
-    GlimoPose p = front(l);
+    GlimoPose p = frontPose(l);
     p.eyes = Eyes::Wide;
     p.brows = -1;
     p.mouth = Mouth::Open;
@@ -93,7 +81,7 @@ void addStateIcons(std::vector<HeroIcon>& icons)
         icons.push_back({41 + k, "cheering", figure([k](const GlimoLook& l) { return cheer(l, k); })});
     }
     icons.push_back({48, "a life (small head for the status line)", [](cairo_t* cr, const GlimoLook& l) {
-                         GlimoPose p = front(l);
+                         GlimoPose p = frontPose(l);
                          p.radius = 6.6;
                          p.x = 7.6;
                          p.y = 31;
@@ -103,7 +91,7 @@ void addStateIcons(std::vector<HeroIcon>& icons)
                      }});
     for (int k = 0; k < 2; ++k) {
         icons.push_back({253 + k, "dizzy after a bump", [k](cairo_t* cr, const GlimoLook& l) {
-                             GlimoPose p = front(l);
+                             GlimoPose p = frontPose(l);
                              p.eyes = Eyes::Spiral;
                              p.mouth = Mouth::Wavy;
                              p.lean = k == 0 ? -5 : 5;
@@ -117,7 +105,7 @@ void addStateIcons(std::vector<HeroIcon>& icons)
     }
     for (int k = 0; k < 2; ++k) {
         icons.push_back({255 + k, "squashed flat", figure([k](const GlimoLook& l) {
-                             GlimoPose p = front(l);
+                             GlimoPose p = frontPose(l);
                              p.squash = 0.5;
                              p.y = 49;
                              p.radius = 16;
@@ -146,7 +134,7 @@ void addStateIcons(std::vector<HeroIcon>& icons)
                              cairo_set_line_width(cr, 2);
                              cairo_stroke_preserve(cr);
                              strokeInk(cr, 0.8);
-                             GlimoPose p = front(l);
+                             GlimoPose p = frontPose(l);
                              p.y = 30 + std::cos(t) * 1.5;
                              p.lean = 9 * std::sin(t);
                              p.nearLeg.show = p.farLeg.show = false;
@@ -166,7 +154,7 @@ void addStateIcons(std::vector<HeroIcon>& icons)
     }
     for (int k = 0; k < 3; ++k) {
         icons.push_back({263 + k, "charged with electricity", [k](cairo_t* cr, const GlimoLook& l) {
-                             GlimoPose p = front(l);
+                             GlimoPose p = frontPose(l);
                              p.eyes = k == 1 ? Eyes::Squeeze : Eyes::Wide;
                              p.mouth = Mouth::Teeth;
                              p.capLift = 3 + k;
@@ -185,7 +173,7 @@ void addStateIcons(std::vector<HeroIcon>& icons)
     }
     for (int k = 0; k < 2; ++k) {
         icons.push_back({266 + k, "electrocuted", [k](cairo_t* cr, const GlimoLook& l) {
-                             GlimoPose p = front(l);
+                             GlimoPose p = frontPose(l);
                              p.eyes = Eyes::Cross;
                              p.mouth = Mouth::Teeth;
                              p.capLift = 5;
@@ -223,7 +211,7 @@ void addStateIcons(std::vector<HeroIcon>& icons)
     const int balloonIcons[4] = {268, 269, 270, 285};
     for (int k = 0; k < 4; ++k) {
         icons.push_back({balloonIcons[k], "blown up like a balloon", figure([k](const GlimoLook& l) {
-                             GlimoPose p = front(l);
+                             GlimoPose p = frontPose(l);
                              const double t = k * kPi / 2;
                              p.radius = 23;
                              p.y = 32 + 1.5 * std::sin(t);
@@ -243,7 +231,7 @@ void addStateIcons(std::vector<HeroIcon>& icons)
     for (int k = 0; k < 9; ++k) {
         icons.push_back({276 + k, "coming back", [k](cairo_t* cr, const GlimoLook& l) {
                              const double t = k * 2 * kPi / 9;
-                             GlimoPose p = front(l);
+                             GlimoPose p = frontPose(l);
                              p.alpha = 0.35 + 0.15 * std::sin(t);
                              p.eyes = Eyes::Closed;
                              drawGlimo(cr, p);
@@ -266,7 +254,7 @@ void addStateIcons(std::vector<HeroIcon>& icons)
                              cairo_fill(cr);
                              cairo_pattern_destroy(g);
                              if (k < 3) {
-                                 GlimoPose p = front(l);
+                                 GlimoPose p = frontPose(l);
                                  p.squash = -0.12 * k;
                                  p.y = 34 - 3 * k;
                                  p.alpha = 1.0 - 0.3 * k;

@@ -92,7 +92,7 @@ void drawHelicopter(cairo_t* cr, const GlimoPose& pilot, const Ride& ride)
     cairo_set_source_rgba(cr, 1, 1, 1, 0.6);
     cairo_set_line_width(cr, 1.4);
     cairo_stroke(cr);
-    ellipsePath(cr, 1, 26 + by, 22, 16);
+    ellipsePath(cr, 1, 26 + by, 22, 16, Seam::Open);
     cairo_set_source_rgba(cr, kGlass.r, kGlass.g, kGlass.b, 0.22);
     cairo_fill_preserve(cr);
     cairo_set_source_rgba(cr, 0.15, 0.3, 0.45, 0.7);
@@ -108,18 +108,13 @@ void drawHelicopter(cairo_t* cr, const GlimoPose& pilot, const Ride& ride)
     cairo_restore(cr);
     const double a = ride.phase * kPi;
     const double len = 27 * std::abs(std::cos(a)) + 6;
-    ellipsePath(cr, cx, 7 + by, 27, 2.6);
+    ellipsePath(cr, cx, 7 + by, 27, 2.6, Seam::Open);
     cairo_set_source_rgba(cr, 0.3, 0.3, 0.35, 0.18);
     cairo_fill(cr);
     cairo_move_to(cr, cx - len, 7 + by + std::sin(a) * 1.5);
     cairo_line_to(cr, cx + len, 7 + by - std::sin(a) * 1.5);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    setColor(cr, style::kInk);
-    cairo_set_line_width(cr, 3.2);
-    cairo_stroke_preserve(cr);
-    setColor(cr, shade(style::kMetal, -0.2));
-    cairo_set_line_width(cr, 1.6);
-    cairo_stroke(cr);
+    strokeOutlined(cr, shade(style::kMetal, -0.2), 1.6, 3.2);
     cairo_new_path(cr);
     cairo_arc(cr, cx, 7 + by, 2.4, 0, 2 * kPi);
     fillLit(cr, kHeliRed, cx - 2.4, 4.6 + by, 4.8, 4.8, 1.1);
@@ -134,7 +129,7 @@ void drawHovercraft(cairo_t* cr, const GlimoPose& pilot, const Ride& ride)
     if (ride.yaw > 0.1) {
         const double fx = cx - 20 * ride.yaw;
         cairo_new_path(cr);
-        ellipsePath(cr, fx, 30 + by, 4 + 3 * (1 - ride.yaw), 11);
+        ellipsePath(cr, fx, 30 + by, 4 + 3 * (1 - ride.yaw), 11, Seam::Open);
         fillLit(cr, style::kMetal, fx - 6, 19 + by, 12, 22, 1.4);
         const double a = ride.phase * 2 * kPi;
         for (int k = 0; k < 2; ++k) {
@@ -206,7 +201,7 @@ void drawJeep(cairo_t* cr, const GlimoPose& pilot, const Ride& ride)
     cairo_set_source_rgba(cr, kGlass.r, kGlass.g, kGlass.b, 0.8);
     cairo_set_line_width(cr, 1.4);
     cairo_stroke(cr);
-    ellipsePath(cr, 8, 35 + by, 1.6, 4);
+    ellipsePath(cr, 8, 35 + by, 1.6, 4, Seam::Open);
     strokeInk(cr, 1.6);
     // Head lamp and a stripe.
     cairo_new_path(cr);

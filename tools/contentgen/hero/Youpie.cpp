@@ -71,7 +71,7 @@ void makeYoupie(const Output& out)
     sunburst(cr, 205, 170, 200);
     confetti(cr, rng, 60);
     // A soft shadow on the ground he has just left.
-    ellipsePath(cr, 205, 360, 80, 10);
+    ellipsePath(cr, 205, 360, 80, 10, Seam::Open);
     cairo_set_source_rgba(cr, 0, 0, 0, 0.18);
     cairo_fill(cr);
 

@@ -1,6 +1,6 @@
 #include "InterfaceSheets.h"
-#include "UiPaint.h"
 #include "Rng.h"
+#include "UiPaint.h"
 #include "hero/GlimoFigure.h"
 
 #include <cmath>
@@ -261,11 +261,7 @@ void paintLost(cairo_t* cr)
     hill(cr, 445, 12, 2.5, 3.0, {0.30, 0.44, 0.30}, 2.5);
     // Puddles.
     for (double x : {150.0, 420.0}) {
-        cairo_save(cr);
-        cairo_translate(cr, x, 462);
-        cairo_scale(cr, 50, 7);
-        circlePath(cr, 0, 0, 1);
-        cairo_restore(cr);
+        ellipsePath(cr, x, 462, 50, 7);
         cairo_set_source_rgba(cr, 0.55, 0.66, 0.85, 0.8);
         cairo_fill(cr);
     }

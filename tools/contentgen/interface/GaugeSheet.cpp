@@ -41,11 +41,7 @@ void paintFill(cairo_t* cr, Rgb colour)
     paintFrame(cr);
     roundedRect(cr, 5, 5, kWidth - 10, kHeight - 10, 5);
     cairo_pattern_t* p = cairo_pattern_create_linear(0, 5, 0, kHeight - 5);
-    const Rgb hi = shade(colour, 0.55);
-    const Rgb lo = shade(colour, -0.35);
-    cairo_pattern_add_color_stop_rgb(p, 0, hi.r, hi.g, hi.b);
-    cairo_pattern_add_color_stop_rgb(p, 0.45, colour.r, colour.g, colour.b);
-    cairo_pattern_add_color_stop_rgb(p, 1, lo.r, lo.g, lo.b);
+    addLitStops(p, colour, 0.55, 0.45, -0.35);
     cairo_set_source(cr, p);
     cairo_fill(cr);
     cairo_pattern_destroy(p);

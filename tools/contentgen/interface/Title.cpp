@@ -55,11 +55,7 @@ void chunkyLetter(cairo_t* cr, const Letter& l)
     double x1, y1, x2, y2;
     cairo_path_extents(cr, &x1, &y1, &x2, &y2);
     cairo_pattern_t* p = cairo_pattern_create_linear(0, y1, 0, y2);
-    const Rgb hi = shade(l.colour, 0.55);
-    const Rgb lo = shade(l.colour, -0.25);
-    cairo_pattern_add_color_stop_rgb(p, 0, hi.r, hi.g, hi.b);
-    cairo_pattern_add_color_stop_rgb(p, 0.5, l.colour.r, l.colour.g, l.colour.b);
-    cairo_pattern_add_color_stop_rgb(p, 1, lo.r, lo.g, lo.b);
+    addLitStops(p, l.colour, 0.55, 0.5, -0.25);
     cairo_set_source(cr, p);
     cairo_fill(cr);
     cairo_pattern_destroy(p);

@@ -6,13 +6,6 @@
 
 namespace contentgen::ui {
 
-void circlePath(cairo_t* cr, double cx, double cy, double r)
-{
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
-    cairo_close_path(cr);
-}
-
 void drawSign(cairo_t* cr, const Sign& sign, double outline, Rgb fill)
 {
     cairo_save(cr);
@@ -254,11 +247,7 @@ void roundButton(cairo_t* cr, double cx, double cy, double r, Rgb colour, double
     }
     circlePath(cr, cx, cy, r);
     cairo_pattern_t* p = cairo_pattern_create_radial(cx - 0.35 * r, cy - 0.4 * r, 0.1 * r, cx, cy, r * 1.05);
-    const Rgb hi = shade(colour, 0.45);
-    const Rgb lo = shade(colour, -0.3);
-    cairo_pattern_add_color_stop_rgb(p, 0, hi.r, hi.g, hi.b);
-    cairo_pattern_add_color_stop_rgb(p, 0.55, colour.r, colour.g, colour.b);
-    cairo_pattern_add_color_stop_rgb(p, 1, lo.r, lo.g, lo.b);
+    addLitStops(p, colour, 0.45, 0.55, -0.3);
     cairo_set_source(cr, p);
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(p);
@@ -274,11 +263,7 @@ void roundButton(cairo_t* cr, double cx, double cy, double r, Rgb colour, double
     setColor(cr, shade(colour, -0.45), 0.6);
     cairo_stroke(cr);
     // Gloss on the upper half.
-    cairo_save(cr);
-    cairo_translate(cr, cx - 0.12 * r, cy - 0.45 * r);
-    cairo_scale(cr, 0.62 * r, 0.34 * r);
-    circlePath(cr, 0, 0, 1);
-    cairo_restore(cr);
+    ellipsePath(cr, cx - 0.12 * r, cy - 0.45 * r, 0.62 * r, 0.34 * r);
     cairo_pattern_t* g = cairo_pattern_create_linear(0, cy - 0.8 * r, 0, cy - 0.1 * r);
     cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 0.55);
     cairo_pattern_add_color_stop_rgba(g, 1, 1, 1, 1, 0.0);

@@ -1,4 +1,5 @@
 #pragma once
+#include "Paint.h"
 #include "Style.h"
 
 #include <cairo.h>
@@ -9,10 +10,6 @@
 
 // Drawing helpers shared by the menu, pad and font pictures.
 namespace contentgen::ui {
-
-constexpr double kPi = 3.141592653589793;
-
-void circlePath(cairo_t* cr, double cx, double cy, double r);
 
 // A white sign with a dark outline, built from filled shapes and stroked lines.
 // All ink is laid first and all white after, so overlapping parts merge into one sign.

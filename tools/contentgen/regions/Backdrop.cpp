@@ -4,30 +4,9 @@
 
 namespace contentgen::regions {
 
-double wrapNoise(double x, double y, int nx, int ny, std::uint32_t seed)
-{
-    const double fx = x / kWidth * nx;
-    const double fy = y / kHeight * ny;
-    const double x0 = std::floor(fx), y0 = std::floor(fy);
-    const double tx = fx - x0, ty = fy - y0;
-    auto wrap = [](double v, int n) { return static_cast<int>(((static_cast<long>(v) % n) + n) % n); };
-    const int ix0 = wrap(x0, nx), ix1 = wrap(x0 + 1, nx), iy0 = wrap(y0, ny), iy1 = wrap(y0 + 1, ny);
-    const double sx = tx * tx * (3 - 2 * tx), sy = ty * ty * (3 - 2 * ty);
-    using decor::hash01;
-    const double a = hash01(ix0, iy0, seed) + (hash01(ix1, iy0, seed) - hash01(ix0, iy0, seed)) * sx;
-    const double b = hash01(ix0, iy1, seed) + (hash01(ix1, iy1, seed) - hash01(ix0, iy1, seed)) * sx;
-    return a + (b - a) * sy;
-}
-
 double wrapFbm(double x, double y, int nx, int ny, int octaves, std::uint32_t seed)
 {
-    double sum = 0, weight = 0, amp = 1;
-    for (int o = 0; o < octaves; ++o) {
-        sum += amp * wrapNoise(x, y, nx << o, ny << o, seed + 131u * o);
-        weight += amp;
-        amp *= 0.5;
-    }
-    return sum / weight;
+    return periodicFbm(x, y, kWidth, kHeight, nx, ny, octaves, seed, 131u);
 }
 
 double band(double y, double peak)
@@ -44,7 +23,7 @@ double ridge(double x, double base, double amp, std::uint32_t seed)
     const int ks[4] = {1, 2, 3, 5};
     const double ws[4] = {0.5, 0.3, 0.15, 0.08};
     for (int i = 0; i < 4; ++i) {
-        const double ph = decor::hash01(i, 0, seed) * 2 * kPi;
+        const double ph = hash01(i, 0, seed) * 2 * kPi;
         h += ws[i] * std::sin(2 * kPi * ks[i] * x / kWidth + ph);
     }
     return base - amp * h;

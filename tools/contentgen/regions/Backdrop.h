@@ -1,6 +1,6 @@
 #pragma once
 #include "Paint.h"
-#include "decor/Pixels.h"
+#include "Pixels.h"
 #include "regions/Regions.h"
 
 #include <cairo.h>
@@ -13,10 +13,7 @@
 // picture away on each side so the edges wrap.
 namespace contentgen::regions {
 
-using decor::Image;
-
-// Value noise repeating every 640 x 480 pixels, with nx x ny lattice cells per period.
-double wrapNoise(double x, double y, int nx, int ny, std::uint32_t seed);
+// Fractal value noise repeating every 640 x 480 pixels, with nx x ny lattice cells per period.
 double wrapFbm(double x, double y, int nx, int ny, int octaves, std::uint32_t seed);
 
 // 0 at the top (and bottom) of the picture, 1 at height `peak`, smoothly between:

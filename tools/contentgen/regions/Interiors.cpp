@@ -10,9 +10,6 @@ namespace contentgen::regions {
 namespace {
 
 using contentgen::shade;
-using decor::clamp01;
-using decor::mix;
-using decor::smooth;
 
 // Soft diagonal light shafts: u = x - 4/3 y repeats with the picture both ways.
 double shafts(int x, int y, std::uint32_t seed)
@@ -20,7 +17,7 @@ double shafts(int x, int y, std::uint32_t seed)
     const double u = std::fmod(x - y * 4.0 / 3.0 + 4 * kWidth, kWidth);
     double s = 0;
     for (int k = 0; k < 3; ++k) {
-        const double centre = decor::hash01(k, 0, seed) * kWidth;
+        const double centre = hash01(k, 0, seed) * kWidth;
         double d = std::fabs(u - centre);
         d = std::min(d, kWidth - d);
         s += clamp01(1 - d / (18 + 14 * k));
@@ -169,7 +166,7 @@ void paintFactory(Canvas& c)
         const int px = (x + 40) % 80, py = (y + 40) % 80;
         const double n = wrapFbm(x, y, 16, 12, 2, 221);
         Rgb col = mix(Rgb{0.34, 0.33, 0.36}, Rgb{0.40, 0.38, 0.40}, n);
-        col = shade(col, (decor::hash01((x + 40) / 80 % 8, (y + 40) / 80 % 6, 223) - 0.5) * 0.08);
+        col = shade(col, (hash01((x + 40) / 80 % 8, (y + 40) / 80 % 6, 223) - 0.5) * 0.08);
         if (px == 0 || py == 0)
             col = shade(col, -0.18);
         if (px == 1 || py == 1)

@@ -12,10 +12,6 @@
 namespace contentgen::regions {
 namespace {
 
-using decor::clamp01;
-using decor::mix;
-using decor::smooth;
-
 struct Layer {
     double base; // mean ridge height
     double amp;  // how hilly
@@ -154,7 +150,7 @@ void paintIce(Canvas& c)
                 const double r = ridge(x + 0.5, base, base < 300 ? 70 : 60, base < 300 ? 53 : 59);
                 const double d = y + 0.5 - r;
                 if (d > 0 && d < 10 + 6 * std::sin(x * 0.07)) {
-                    const decor::Rgba& p = img.at(x, y);
+                    const Rgba& p = img.at(x, y);
                     img.set(x, y, mix(Rgb{p.r, p.g, p.b}, Rgb{0.97, 0.98, 1.0}, 0.6));
                 }
             }

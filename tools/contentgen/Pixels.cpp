@@ -1,8 +1,8 @@
-#include "decor/Pixels.h"
+#include "Pixels.h"
 
 #include <cmath>
 
-namespace contentgen::decor {
+namespace contentgen {
 
 void Image::over(int x, int y, Rgb c, double a)
 {
@@ -53,16 +53,16 @@ double hash01(int x, int y, std::uint32_t seed)
     return (h & 0xFFFFFF) / 16777216.0;
 }
 
-double tileNoise(double x, double y, double period, int cells, std::uint32_t seed)
+double periodicNoise(double x, double y, double periodX, double periodY, int cellsX, int cellsY, std::uint32_t seed)
 {
-    const double fx = x / period * cells;
-    const double fy = y / period * cells;
+    const double fx = x / periodX * cellsX;
+    const double fy = y / periodY * cellsY;
     const double x0 = std::floor(fx);
     const double y0 = std::floor(fy);
     const double tx = fx - x0;
     const double ty = fy - y0;
-    auto wrap = [cells](double v) { return static_cast<int>(((static_cast<long>(v) % cells) + cells) % cells); };
-    const int ix0 = wrap(x0), ix1 = wrap(x0 + 1), iy0 = wrap(y0), iy1 = wrap(y0 + 1);
+    auto wrap = [](double v, int n) { return static_cast<int>(((static_cast<long>(v) % n) + n) % n); };
+    const int ix0 = wrap(x0, cellsX), ix1 = wrap(x0 + 1, cellsX), iy0 = wrap(y0, cellsY), iy1 = wrap(y0 + 1, cellsY);
     const double sx = tx * tx * (3 - 2 * tx);
     const double sy = ty * ty * (3 - 2 * ty);
     const double a = hash01(ix0, iy0, seed) + (hash01(ix1, iy0, seed) - hash01(ix0, iy0, seed)) * sx;
@@ -70,15 +70,16 @@ double tileNoise(double x, double y, double period, int cells, std::uint32_t see
     return a + (b - a) * sy;
 }
 
-double tileFbm(double x, double y, double period, int cells, int octaves, std::uint32_t seed)
+double periodicFbm(double x, double y, double periodX, double periodY, int cellsX, int cellsY, int octaves,
+                   std::uint32_t seed, std::uint32_t seedStep)
 {
     double sum = 0, weight = 0, amp = 1;
     for (int o = 0; o < octaves; ++o) {
-        sum += amp * tileNoise(x, y, period, cells << o, seed + 101u * o);
+        sum += amp * periodicNoise(x, y, periodX, periodY, cellsX << o, cellsY << o, seed + seedStep * o);
         weight += amp;
         amp *= 0.5;
     }
     return sum / weight;
 }
 
-} // namespace contentgen::decor
+} // namespace contentgen

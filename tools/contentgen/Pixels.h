@@ -9,7 +9,7 @@
 
 // Per-pixel helpers for the decor and the region backgrounds: the materials
 // and backgrounds are computed pixel by pixel so that they tile exactly.
-namespace contentgen::decor {
+namespace contentgen {
 
 struct Rgba {
     double r = 0, g = 0, b = 0, a = 0;
@@ -48,12 +48,19 @@ class Image {
     std::vector<Rgba> px_;
 };
 
-// Value noise that repeats every `period` pixels in both directions: the
-// lattice has `cells` points per period, so textures made from it tile.
-double tileNoise(double x, double y, double period, int cells, std::uint32_t seed);
-// A few octaves of tileNoise, in 0 ... 1.
-double tileFbm(double x, double y, double period, int cells, int octaves, std::uint32_t seed);
+// Value noise that repeats every periodX x periodY pixels: the lattice has
+// cellsX x cellsY points per period, so textures made from it tile.
+double periodicNoise(double x, double y, double periodX, double periodY, int cellsX, int cellsY, std::uint32_t seed);
+// A few octaves of periodicNoise, in 0 ... 1: each octave has twice the cells
+// of the one before and a seed moved on by seedStep.
+double periodicFbm(double x, double y, double periodX, double periodY, int cellsX, int cellsY, int octaves,
+                   std::uint32_t seed, std::uint32_t seedStep);
+// The same over square tiles of `period` pixels, as the decor materials use it.
+inline double tileFbm(double x, double y, double period, int cells, int octaves, std::uint32_t seed)
+{
+    return periodicFbm(x, y, period, period, cells, cells, octaves, seed, 101u);
+}
 // A repeatable pseudo-random number in [0, 1) for an integer lattice point.
 double hash01(int x, int y, std::uint32_t seed);
 
-} // namespace contentgen::decor
+} // namespace contentgen

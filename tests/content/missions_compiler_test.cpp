@@ -1,0 +1,216 @@
+// The mission compiler: what it writes for a small mission and how it stops
+// on the mistakes a designer makes.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kTool = TORVEL_BINARY_DIR "/tools/worldgen/torvel_worldgen";
+const std::string kInventory = TORVEL_SOURCE_DIR "/content/inventory/decor.tsv";
+
+// A missions folder of its own with the shared legend and the given sources.
+class CompilerTest : public ::testing::Test {
+  protected:
+    void SetUp() override
+    {
+        dir_ = fs::temp_directory_path() / ("torvel_missions_" + std::to_string(getpid()) + "_" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_ / "src");
+        write("legend.txt", "legend\n. = empty\n# = earth\nL = 68\nk = 182\n1 = 174\n2 = 175\nend\n"
+                            "biglegend\nR = 16\nend\n");
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    void write(const std::string& name, const std::string& text) { std::ofstream(dir_ / "src" / name) << text; }
+
+    // Runs the compiler; returns its exit status and fills output with what it printed.
+    int run(std::string& output)
+    {
+        const std::string cmd = "'" + kTool + "' --missions '" + (dir_ / "src").string() + "' --inventory '" +
+                                kInventory + "' --out '" + (dir_ / "out").string() + "' 2>&1";
+        FILE* p = popen(cmd.c_str(), "r");
+        if (!p)
+            return -1;
+        std::array<char, 256> buf{};
+        output.clear();
+        while (fgets(buf.data(), buf.size(), p))
+            output += buf.data();
+        return pclose(p);
+    }
+
+    std::string readOut(const std::string& name)
+    {
+        std::ifstream in(dir_ / "out" / name);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
+
+    fs::path dir_;
+};
+
+// A playable little mission: hero on a 4 x 3 block of earth, treasure and goal beside him.
+std::string smallMission(const std::string& objects = "treasure 2 1\ngoal 3 1\n",
+                         const std::string& start = "1 1 right")
+{
+    return "mission 15\nregion 3\nmusic 4\nstart " + start +
+           "\ndecor\n\n\n####\n####\n####\nend\nbigdecor\n R\nend\nobjects\n" + objects + "end\n";
+}
+
+std::map<int, std::string> inventoryNames()
+{
+    std::map<int, std::string> names;
+    std::ifstream in(kInventory);
+    for (std::string l; std::getline(in, l);) {
+        if (l.empty() || l[0] == '#' || l.rfind("icons/object-m\t", 0) != 0)
+            continue;
+        std::stringstream cols(l);
+        std::string sheet, icons, name;
+        std::getline(cols, sheet, '\t');
+        std::getline(cols, icons, '\t');
+        std::getline(cols, name, '\t');
+        if (icons.find('-') == std::string::npos)
+            names[std::stoi(icons)] = name;
+    }
+    return names;
+}
+
+// Column x of the Decor block, as its comma-separated elements.
+std::vector<std::string> column(const std::string& world, int x)
+{
+    std::stringstream in(world);
+    std::string line;
+    while (std::getline(in, line) && line != "Decor:") {
+    }
+    for (int i = 0; i <= x; ++i)
+        std::getline(in, line);
+    std::vector<std::string> els;
+    std::stringstream cells(line);
+    for (std::string e; std::getline(cells, e, ',');)
+        els.push_back(e);
+    return els;
+}
+
+} // namespace
+
+TEST_F(CompilerTest, WritesTheWorldFileOfASmallMission)
+{
+    write("a.mission", smallMission());
+    std::string out;
+    ASSERT_EQ(run(out), 0) << out;
+    const std::string world = readOut("world015.txt");
+    ASSERT_FALSE(world.empty());
+    EXPECT_EQ(world.substr(0, world.find('\n')),
+              "DescFile: posDecor=0;0 dimDecor=100;100 music=4 region=3 glimoPos=66;70 glimoDir=2 ");
+    EXPECT_NE(world.find("MoveObject: index=0 type=5 stepAdvance=1 stepRecede=1 timeStopStart=0 timeStopEnd=0 "
+                         "posStart=128;64 posEnd=128;64 posCurrent=128;64 step=1 time=0 phase=0 channel=10 icon=0 \n"),
+              std::string::npos)
+        << world;
+    EXPECT_NE(world.find("type=7 "), std::string::npos);
+    // Empty cells are empty elements: one line per column, 100 elements each.
+    EXPECT_EQ(column(world, 50), std::vector<std::string>(99, ""));
+    // The large-decor symbol lands in its own grid.
+    const auto big = world.substr(world.find("BigDecor:\n"));
+    std::stringstream bigLines(big);
+    std::string line;
+    std::getline(bigLines, line);
+    std::getline(bigLines, line);
+    std::getline(bigLines, line); // column 1
+    EXPECT_EQ(line.substr(0, 4), "16,,");
+}
+
+TEST_F(CompilerTest, EdgesGroundByItsNeighbours)
+{
+    write("a.mission", smallMission());
+    std::string out;
+    ASSERT_EQ(run(out), 0) << out;
+    const std::string world = readOut("world015.txt");
+    const auto names = inventoryNames();
+    // The block spans columns 0 ... 3 and rows 2 ... 4; the world's left edge
+    // counts as more ground, so column 0 shows no left rim.
+    const struct {
+        int x, y;
+        const char* sides;
+    } cases[] = {{0, 2, "earth.t"}, {1, 2, "earth.t"}, {3, 2, "earth.tr"}, {0, 3, "earth.none"},
+                 {3, 3, "earth.r"}, {1, 4, "earth.b"}, {3, 4, "earth.br"}, {2, 3, "earth.none"}};
+    for (const auto& c : cases) {
+        const auto col = column(world, c.x);
+        ASSERT_GT(col.size(), static_cast<size_t>(c.y));
+        const int icon = std::stoi(col[c.y]);
+        const std::string name = names.count(icon) ? names.at(icon) : "?";
+        // Decorated variants ("earth.t.flowers") keep the sides of their plain tile.
+        EXPECT_TRUE(name == c.sides || name.rfind(std::string(c.sides) + ".", 0) == 0)
+            << "cell " << c.x << "," << c.y << " got " << icon << " (" << name << "), wanted " << c.sides;
+    }
+}
+
+TEST_F(CompilerTest, ReadsTripsInCellsAndPixels)
+{
+    write("a.mission", smallMission("treasure 2 1\ngoal 3 1\nlift 1.5 1 to 100p 0 speed 40 30 wait 5 6\n", "1 1 left"));
+    std::string out;
+    ASSERT_EQ(run(out), 0) << out;
+    const std::string world = readOut("world015.txt");
+    EXPECT_NE(world.find("glimoDir=1 "), std::string::npos);
+    EXPECT_NE(world.find("type=1 stepAdvance=40 stepRecede=30 timeStopStart=5 timeStopEnd=6 posStart=96;64 "
+                         "posEnd=100;0 posCurrent=96;64 "),
+              std::string::npos)
+        << world;
+}
+
+TEST_F(CompilerTest, StopsOnDesignerMistakesWithFileAndLine)
+{
+    const std::string row101(101, '#');
+    std::string many;
+    for (int i = 0; i < 201; ++i)
+        many += "treasure 2 1\n";
+    const struct {
+        const char* what;
+        std::string source;
+        std::string message;
+    } cases[] = {
+        {"unknown symbol", "mission 15\nstart 1 1 right\ndecor\n\n\n##?#\nend\nobjects\ngoal 3 1\nend\n",
+         "a.mission:6: unknown symbol '?' at column 2"},
+        {"row too long", "mission 15\nstart 1 1 right\ndecor\n\n\n" + row101 + "\nend\nobjects\ngoal 3 1\nend\n",
+         "a.mission:6: row longer than 100 cells"},
+        {"object outside", smallMission("goal 3 1\ntreasure 120 1\n"), "a.mission:17: object at (7680, 64)"},
+        {"object above", smallMission("goal 3 1\nbird 3 1 to 3 -2\n"), "lies outside the world"},
+        {"too many objects", smallMission("goal 3 1\n" + many), "a.mission:216: more than 200 objects"},
+        {"unknown type", smallMission("goal 3 1\ndragon 2 1\n"), "a.mission:17: unknown object type 'dragon'"},
+        {"unknown parameter", smallMission("goal 3 1\nlift 2 1 fast\n"), "unknown object parameter 'fast'"},
+        {"start in the air", smallMission("goal 3 1\n", "6 1 right"), "not standing on solid ground"},
+        {"start in rock", smallMission("goal 3 1\n", "1 2 right"), "inside solid decor"},
+        {"no goal", smallMission("treasure 2 1\n"), "mission 15 has no goal"},
+        {"bad region", "mission 15\nregion 12\nstart 1 1 right\nend\n", "a.mission:2: only the backgrounds"},
+        {"no start", "mission 15\ndecor\n####\nend\n", "has no 'start x y left|right' line"},
+        {"unclosed block", "mission 15\nstart 1 1 right\ndecor\n####\n", "block 'decor' has no 'end'"},
+        {"sign to nowhere", "mission 10\nstart 1 1 right\ndecor\n\n .1\n####\nend\n",
+         "leads to mission 11, which does not exist"},
+        {"icon zero", "mission 15\nlegend\nx = 0\nend\nstart 1 1 right\n", "a.mission:3: icon 0 is outside"},
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(dir_ / "out");
+        write("a.mission", c.source);
+        std::string out;
+        EXPECT_NE(run(out), 0) << c.what;
+        EXPECT_NE(out.find(c.message), std::string::npos) << c.what << ": printed\n" << out;
+        EXPECT_FALSE(fs::exists(dir_ / "out" / "world015.txt")) << c.what << ": a world file was written";
+    }
+}
+
+TEST_F(CompilerTest, RefusesTwoSourcesOfOneMission)
+{
+    write("a.mission", smallMission());
+    write("b.mission", smallMission());
+    std::string out;
+    EXPECT_NE(run(out), 0);
+    EXPECT_NE(out.find("mission 15 is also defined in"), std::string::npos) << out;
+}
