@@ -19,7 +19,7 @@ const std::string kTool = TORVEL_BINARY_DIR "/tools/worldgen/torvel_worldgen";
 const std::string kInventory = TORVEL_SOURCE_DIR "/content/inventory/decor.tsv";
 
 // A missions folder of its own with the shared legend and the given sources.
-class CompilerTest : public ::testing::Test {
+class MissionCompilerTest : public ::testing::Test {
   protected:
     void SetUp() override
     {
@@ -102,7 +102,7 @@ std::vector<std::string> column(const std::string& world, int x)
 
 } // namespace
 
-TEST_F(CompilerTest, WritesTheWorldFileOfASmallMission)
+TEST_F(MissionCompilerTest, WritesTheWorldFileOfASmallMission)
 {
     write("a.mission", smallMission());
     std::string out;
@@ -128,7 +128,7 @@ TEST_F(CompilerTest, WritesTheWorldFileOfASmallMission)
     EXPECT_EQ(line.substr(0, 4), "16,,");
 }
 
-TEST_F(CompilerTest, EdgesGroundByItsNeighbours)
+TEST_F(MissionCompilerTest, EdgesGroundByItsNeighbours)
 {
     write("a.mission", smallMission());
     std::string out;
@@ -153,7 +153,7 @@ TEST_F(CompilerTest, EdgesGroundByItsNeighbours)
     }
 }
 
-TEST_F(CompilerTest, ReadsTripsInCellsAndPixels)
+TEST_F(MissionCompilerTest, ReadsTripsInCellsAndPixels)
 {
     write("a.mission", smallMission("treasure 2 1\ngoal 3 1\nlift 1.5 1 to 100p 0 speed 40 30 wait 5 6\n", "1 1 left"));
     std::string out;
@@ -166,7 +166,7 @@ TEST_F(CompilerTest, ReadsTripsInCellsAndPixels)
         << world;
 }
 
-TEST_F(CompilerTest, StopsOnDesignerMistakesWithFileAndLine)
+TEST_F(MissionCompilerTest, StopsOnDesignerMistakesWithFileAndLine)
 {
     const std::string row101(101, '#');
     std::string many;
@@ -206,7 +206,7 @@ TEST_F(CompilerTest, StopsOnDesignerMistakesWithFileAndLine)
     }
 }
 
-TEST_F(CompilerTest, RefusesTwoSourcesOfOneMission)
+TEST_F(MissionCompilerTest, RefusesTwoSourcesOfOneMission)
 {
     write("a.mission", smallMission());
     write("b.mission", smallMission());

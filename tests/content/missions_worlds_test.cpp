@@ -288,8 +288,10 @@ TEST(MissionTree, DoorsLeadToMissionsThatExist)
                 const int hub = (map.decor[x][y] - 157) * 10;
                 EXPECT_TRUE(all.count(hub)) << "world door at " << x << "," << y << " leads to missing hub " << hub;
                 hubs.insert(hub);
-                // The hero is placed beside a world door when he comes back from its world.
-                EXPECT_TRUE(!isSolidCell(map, x - 1, y) || !isSolidCell(map, x + 1, y)) << "world door " << hub;
+                // The hero is placed beside a world door when he comes back from its world;
+                // a golden door (183) beside it is open by then.
+                auto free = [&](int cx) { return !isSolidCell(map, cx, y) || map.decor[cx][y] == 183; };
+                EXPECT_TRUE(free(x - 1) || free(x + 1)) << "world door " << hub;
             }
     EXPECT_TRUE(hubs.count(10)) << "the main map has no door to world 1";
 
@@ -311,8 +313,9 @@ TEST(MissionTree, DoorsLeadToMissionsThatExist)
                 // Door k opens when mission k - 1 is won; the first one has no door at all.
                 const bool door = x > 0 && h.decor[x - 1][y] == 182;
                 EXPECT_EQ(door, k > 1) << "hub " << hub << " sign " << k;
-                if (door)
+                if (door) {
                     EXPECT_FALSE(isSolidCell(h, x - 2, y)) << "no room before the door of sign " << k;
+                }
             }
         EXPECT_TRUE(wayBack) << "hub " << hub << " has no way back to the map";
         ASSERT_FALSE(signs.empty()) << "hub " << hub;
@@ -331,9 +334,10 @@ TEST(MissionTree, PlayableMissionsHaveAGoalAndFairTreasureDoors)
         }
         for (int x = 0; x < kCells; ++x)
             for (int y = 0; y < kCells; ++y)
-                if (w.decor[x][y] >= 421 && w.decor[x][y] <= 440)
+                if (w.decor[x][y] >= 421 && w.decor[x][y] <= 440) {
                     EXPECT_LE(w.decor[x][y] - 420, treasures)
                         << "mission " << n << ": the treasure door at " << x << "," << y << " can never open";
+                }
     }
 }
 

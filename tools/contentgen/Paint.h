@@ -11,6 +11,7 @@ namespace contentgen {
 
 // A closed circle as a new sub-path of the current path.
 void circlePath(cairo_t* cr, double cx, double cy, double r);
+
 // Whether a ring path is closed. An open ring's ends meet at its rightmost
 // point, where a stroke puts its caps instead of a join; the hero's figure
 // and props are outlined that way.
@@ -19,14 +20,14 @@ enum class Seam { Closed, Open };
 // An ellipse as a new sub-path; a radius too small to draw is kept just above
 // zero so the context never gets a singular matrix.
 void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry, Seam seam = Seam::Closed);
+// A five-pointed star with its top tip up and inner corners at 0.45 r,
+// replacing the current path.
+void fiveStarPath(cairo_t* cr, double cx, double cy, double r);
 
 // What an ink stroke does to the line ends: Round sets round caps on the
 // context (they stay set for later strokes), Keep strokes with the caps the
 // painter has already chosen.
 enum class Caps { Round, Keep };
-// A five-pointed star with its top tip up and inner corners at 0.45 r,
-// replacing the current path.
-void fiveStarPath(cairo_t* cr, double cx, double cy, double r);
 
 // Strokes the current path with the ink outline and round joins.
 void strokeInk(cairo_t* cr, double width = style::kOutline, Caps caps = Caps::Round);
