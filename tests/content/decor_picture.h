@@ -1,8 +1,8 @@
 #pragma once
 // Shared by the decor and region content tests: the decor sheet's geometry
 // and its art inventory.
-#include "../../tools/contentgen/Inventory.h"
 #include "ContentPng.h"
+#include "art_inventory.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -43,15 +43,10 @@ inline Sheet loadDecorSheet()
 
 using Entry = contentgen::InventoryEntry;
 
-// The lines of content/inventory/decor.tsv for the decor sheet.
+// The inventory lines of the decor sheet.
 inline std::vector<Entry> readDecorInventory()
 {
-    std::vector<Entry> out;
-    for (Entry& e : contentgen::readInventory(std::string(TORVEL_SOURCE_DIR) + "/content/inventory/decor.tsv")) {
-        if (e.sheet == "icons/object-m")
-            out.push_back(std::move(e));
-    }
-    return out;
+    return TestSupport::readArtInventory("icons/object-m");
 }
 
 // Inventory line of every icon (index = icon).

@@ -1,9 +1,9 @@
 #pragma once
 
-// The interface tests read the generated pictures and their inventory fragment.
+// The interface tests read the generated pictures and the art inventory.
 
-#include "../../tools/contentgen/Inventory.h"
 #include "ContentPng.h"
+#include "art_inventory.h"
 
 #include <string>
 #include <vector>
@@ -12,10 +12,10 @@ namespace InterfaceTest {
 
 using Picture = TestSupport::ContentPng;
 
-// The interface's own inventory fragment: sheet, icons "n" or "a-b", name, role, description.
+// The whole art inventory: sheet, icons "n" or "a-b", name, role, description.
 inline std::vector<contentgen::InventoryEntry> readInventory()
 {
-    return contentgen::readInventory(std::string(TORVEL_SOURCE_DIR) + "/content/inventory/interface.tsv");
+    return TestSupport::readArtInventory();
 }
 
 } // namespace InterfaceTest

@@ -31,14 +31,14 @@ const Grid grids[] = {
     {"backgrounds/setup", 640, 480, 1},
 };
 
-const Grid& gridOf(const std::string& asset)
+const Grid* findGrid(const std::string& asset)
 {
     for (const Grid& g : grids) {
         if (asset == g.asset) {
-            return g;
+            return &g;
         }
     }
-    throw std::runtime_error("no grid for " + asset);
+    return nullptr;
 }
 
 int cellX(const Grid& g, const Picture& p, int icon)
@@ -99,7 +99,12 @@ TEST(InterfaceSheets, InventoriedIconsAreDrawnAndBlankOnesStayEmpty)
     std::map<std::string, std::set<int>> listed;
     std::map<std::string, Picture> pictures;
     for (const auto& e : entries) {
-        const Grid& g = gridOf(e.sheet);
+        // The inventory lists every family of art; these are the interface's sheets.
+        const Grid* grid = findGrid(e.sheet);
+        if (grid == nullptr) {
+            continue;
+        }
+        const Grid& g = *grid;
         auto it = pictures.try_emplace(e.sheet, e.sheet).first;
         const Picture& p = it->second;
         for (int icon = e.first; icon <= e.last; ++icon) {

@@ -394,3 +394,32 @@ TEST(MissionTraining, HintZonesHoldAPlaceForTheHero)
         }
     }
 }
+
+// A lift that stops where there is nothing to step onto or off strands the
+// hero, so each end of a trip must have, in the next column on either side, a
+// floor from one cell above the lift's top to two below it, or another lift.
+TEST(MissionTree, LiftsStopBesideSomewhereToStand)
+{
+    for (const auto& [n, w] : worlds()) {
+        std::vector<std::pair<Pt, Pt>> lifts;
+        for (const auto& o : w.objects)
+            if (w.intOf(o, "type") == 1)
+                lifts.emplace_back(World::point(o.at("posStart")), World::point(o.at("posEnd")));
+        auto landing = [&](int cx, int top) {
+            for (int r = top / 64 - 1; r <= top / 64 + 2; ++r)
+                if (r > 0 && r < kCells && isSolidCell(w, cx, r) && !isSolidCell(w, cx, r - 1))
+                    return true;
+            for (const auto& [a, b] : lifts)
+                for (const Pt& e : {a, b})
+                    if (e.x / 64 == cx && e.y >= top - 64 && e.y <= top + 128)
+                        return true;
+            return false;
+        };
+        for (const auto& [a, b] : lifts)
+            for (const Pt& e : {a, b}) {
+                const int cx = e.x / 64;
+                EXPECT_TRUE(landing(cx - 1, e.y) || landing(cx + 1, e.y))
+                    << "mission " << n << ": the lift stopping at (" << e.x << ", " << e.y << ") leads nowhere";
+            }
+    }
+}

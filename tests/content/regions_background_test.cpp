@@ -12,7 +12,7 @@ namespace {
 
 std::vector<std::string> regionAssets()
 {
-    std::ifstream in(std::string(TORVEL_SOURCE_DIR) + "/content/inventory/regions.tsv");
+    std::ifstream in(TestSupport::artInventoryPath());
     std::vector<std::string> out;
     std::string line;
     while (std::getline(in, line)) {

@@ -1,5 +1,5 @@
 // The generated sound effects: format, levels, lengths and seamless loops.
-#include "../../tools/contentgen/Inventory.h"
+#include "art_inventory.h"
 
 #include <gtest/gtest.h>
 
@@ -196,12 +196,13 @@ TEST_F(SoundFiles, EngineLoopsJoinWithoutAClick)
 
 TEST(SoundInventory, ListsEverySoundOnceWithItsRole)
 {
-    const auto rows = contentgen::readTsvRows(std::string(TORVEL_SOURCE_DIR) + "/content/inventory/sounds.tsv");
+    const auto rows = contentgen::readTsvRows(TestSupport::artInventoryPath());
     std::map<int, std::string> roles;
     for (const contentgen::TsvRow& row : rows) {
         const std::vector<std::string>& fields = row.fields;
         ASSERT_EQ(fields.size(), 5u) << "line " << row.line;
-        EXPECT_EQ(fields[0], "sounds") << "line " << row.line;
+        if (fields[0] != "sounds")
+            continue;
         EXPECT_FALSE(fields[4].empty()) << "line " << row.line;
         const int number = std::stoi(fields[1]);
         EXPECT_TRUE(roles.emplace(number, fields[3]).second) << "sound " << number << " listed twice";

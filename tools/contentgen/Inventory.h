@@ -4,11 +4,16 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Header-only so that the content tests read the inventory exactly as the
 // generator does.
 namespace contentgen {
+
+// The project's single art inventory, relative to the source root; the
+// column "sheet" tells which picture or sound family a line belongs to.
+inline constexpr const char* kArtInventoryFile = "content/art-inventory.tsv";
 
 // One line of the art inventory: what an icon of a sheet must show.
 struct InventoryEntry {
@@ -77,6 +82,18 @@ inline std::vector<InventoryEntry> readInventory(const std::filesystem::path& fi
         e.role = cols[3];
         e.what = cols[4];
         out.push_back(std::move(e));
+    }
+    return out;
+}
+
+// The lines of one sheet, in file order.
+inline std::vector<InventoryEntry> entriesOfSheet(const std::vector<InventoryEntry>& inventory, std::string_view sheet)
+{
+    std::vector<InventoryEntry> out;
+    for (const InventoryEntry& e : inventory) {
+        if (e.sheet == sheet) {
+            out.push_back(e);
+        }
     }
     return out;
 }

@@ -94,10 +94,12 @@ void drawHints(cairo_t* cr, const Mission& m, const Point& extent)
         cairo_set_source_rgba(cr, 1.0, 0.9, 0.1, k % 2 ? 0.18 : 0.28);
         cairo_rectangle(cr, x1 * kCell, y1 * kCell, (x2 - x1 + 1) * kCell, (y2 - y1 + 1) * kCell);
         cairo_fill(cr);
-        cairo_set_source_rgb(cr, 0.4, 0.2, 0.0);
-        cairo_move_to(cr, x1 * kCell + 4, y1 * kCell + 60 + (k % 3) * 60);
-        cairo_set_font_size(cr, 48);
-        cairo_show_text(cr, std::to_string(k + 1).c_str());
+        // The hint's number as tally marks, five to a row (cairo's toy fonts
+        // would pull in fontconfig caches that are never released).
+        cairo_set_source_rgb(cr, 0.5, 0.2, 0.0);
+        for (int m = 0; m <= k; ++m)
+            cairo_rectangle(cr, x1 * kCell + 6 + (m % 5) * 12, y1 * kCell + 6 + (k % 3) * 48 + (m / 5) * 12, 8, 8);
+        cairo_fill(cr);
     }
 }
 

@@ -54,40 +54,63 @@ void lava(cairo_t* cr, int frame, int)
 // Water is see-through: the hero swims inside it.
 constexpr Rgb kDeep{0.20, 0.50, 0.92};
 
-// Light ripples in the water; they drift with the frame, still wrapping at 64 pixels.
+// The scene shows neighbouring water cells at different frames, so every
+// frame keeps one common picture along the cell borders and moves only
+// inside: the motion fades out over the last kCalm pixels before an edge.
+constexpr double kCalm = 14;
+
+// 0 on the outermost pixels, 1 from kCalm pixels inside; p is a pixel centre.
+double liveliness(double p)
+{
+    return smooth(0.5, kCalm, std::min(p, 64 - p));
+}
+
+// Light ripples in the water; they drift with the frame inside the cell and
+// settle on the frame-0 pattern, which wraps at 64 pixels, at the borders.
 double caustic(int x, int y, int frame)
 {
-    const double n = tileFbm(x + frame * 5, y + frame * 3, 64, 4, 2, 311);
+    const double still = tileFbm(x, y, 64, 4, 2, 311);
+    const double moving = tileFbm(x + frame * 5, y + frame * 3, 64, 4, 2, 311);
+    const double live = liveliness(x + 0.5) * liveliness(y + 0.5);
+    const double n = still + (moving - still) * live;
     return clamp01(1 - std::fabs(n - 0.5) * 10);
 }
 
-void waterBody(Image& img, int frame, double top)
+void waterBodyPixel(Image& img, int x, int y, int frame)
 {
-    for (int y = 0; y < 64; ++y) {
-        for (int x = 0; x < 64; ++x) {
-            if (y + 0.5 < top)
-                continue;
-            const double c = caustic(x, y, frame);
-            img.over(x, y, mix(kDeep, Rgb{0.80, 0.95, 1.0}, c * 0.8), 0.42 + 0.18 * c);
-        }
-    }
+    const double c = caustic(x, y, frame);
+    img.over(x, y, mix(kDeep, Rgb{0.80, 0.95, 1.0}, c * 0.8), 0.42 + 0.18 * c);
 }
 
 // 91 is the cell; 96 ... 98 are its other frames.
 void deepWater(cairo_t* cr, int, int icon)
 {
+    const int frame = icon == 91 ? 0 : icon - 95;
     Image img(64, 64);
-    waterBody(img, icon == 91 ? 0 : icon - 95, 0);
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x)
+            waterBodyPixel(img, x, y, frame);
+    }
     img.paint(cr);
 }
 
+// Height of the water line: it bobs with the frame in the middle of the cell
+// and keeps the frame-0 line at the side edges.
+double waterLine(int x, int frame)
+{
+    const double still = surfaceWave(x + 0.5, 0, 1.3);
+    const double moving = surfaceWave(x + 0.5, frame * 2 * kPi / 4.0, 1.3);
+    return 17 + still + (moving - still) * liveliness(x + 0.5);
+}
+
+// The body under the line is the deep water's, so a surface cell also joins
+// the deep water below it.
 void surface(cairo_t* cr, int frame, int)
 {
-    const double ph = frame * 2 * kPi / 4.0;
     Image img(64, 64);
-    for (int y = 0; y < 64; ++y) {
-        for (int x = 0; x < 64; ++x) {
-            const double top = 17 + surfaceWave(x, ph, 1.3);
+    for (int x = 0; x < 64; ++x) {
+        const double top = waterLine(x, frame);
+        for (int y = 0; y < 64; ++y) {
             const double e = y + 0.5 - top;
             if (e < -0.5)
                 continue;
@@ -96,8 +119,7 @@ void surface(cairo_t* cr, int frame, int)
             } else if (e < 3) {
                 img.over(x, y, Rgb{0.55, 0.80, 1.0}, 0.6);
             } else {
-                const double c = caustic(x, y, frame);
-                img.over(x, y, mix(kDeep, Rgb{0.75, 0.92, 1.0}, c * 0.6), 0.42 + 0.1 * c);
+                waterBodyPixel(img, x, y, frame);
             }
         }
     }

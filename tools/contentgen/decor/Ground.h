@@ -19,7 +19,7 @@ struct GroundSpec {
 };
 
 // Builds the description of a ground icon from its inventory name
-// (material.sides[.extra], see content/inventory/decor.tsv) and its solidity.
+// (material.sides[.extra], see content/art-inventory.tsv) and its solidity.
 GroundSpec groundSpec(const std::string& name, int icon);
 
 // Paints the tile into a 64 x 64 cell whose top-left corner is cairo's origin.

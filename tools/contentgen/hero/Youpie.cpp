@@ -3,6 +3,7 @@
 #include "Canvas.h"
 #include "GlimoFigure.h"
 #include "HeroPaint.h"
+#include "Pixels.h"
 #include "Rng.h"
 
 #include <cmath>
@@ -13,6 +14,30 @@ namespace {
 
 constexpr int kWidth = 410;
 constexpr int kHeight = 380;
+
+// The start screen draws the picture just below the title and over its
+// lowest 70 or so pixels: above kClearTop only the hero himself shows, and
+// the light and the confetti come in gradually down to kFullBelow, so the
+// letters keep their contrast.
+constexpr double kClearTop = 90;
+constexpr double kFullBelow = 160;
+
+// How strongly the light and the confetti show at height y.
+double belowTitle(double y)
+{
+    return smooth(kClearTop, kFullBelow, y);
+}
+
+// Paints what was drawn since cairo_push_group, faded out toward the top.
+void popFadedTowardTop(cairo_t* cr)
+{
+    cairo_pop_group_to_source(cr);
+    cairo_pattern_t* fade = cairo_pattern_create_linear(0, kClearTop, 0, kFullBelow);
+    cairo_pattern_add_color_stop_rgba(fade, 0, 0, 0, 0, 0);
+    cairo_pattern_add_color_stop_rgba(fade, 1, 0, 0, 0, 1);
+    cairo_mask(cr, fade);
+    cairo_pattern_destroy(fade);
+}
 
 void sunburst(cairo_t* cr, double cx, double cy, double r)
 {
@@ -42,9 +67,10 @@ void confetti(cairo_t* cr, Rng& rng, int count)
     const Rgb colours[] = {{0.95, 0.25, 0.3}, {0.25, 0.7, 0.95}, {0.4, 0.85, 0.3}, style::kGold, {0.8, 0.4, 0.95}};
     for (int i = 0; i < count; ++i) {
         const double x = rng.range(10, kWidth - 10);
-        const double y = rng.range(8, kHeight - 40);
-        // Keep the middle clear for the hero.
-        if (std::hypot((x - 205) / 1.2, y - 190) < 120)
+        const double y = rng.range(kClearTop, kHeight - 40);
+        const double keep = rng.range(0, 1);
+        // Keep the middle clear for the hero and thin the confetti out toward the title.
+        if (std::hypot((x - 205) / 1.2, y - 190) < 120 || keep > belowTitle(y - 4))
             continue;
         const Rgb c = colours[rng.below(5)];
         cairo_save(cr);
@@ -68,8 +94,10 @@ void makeYoupie(const Output& out)
     Canvas canvas(kWidth, kHeight);
     cairo_t* cr = canvas.cr();
     Rng rng(20261220);
+    cairo_push_group(cr);
     sunburst(cr, 205, 170, 200);
-    confetti(cr, rng, 60);
+    popFadedTowardTop(cr);
+    confetti(cr, rng, 110);
     // A soft shadow on the ground he has just left.
     ellipsePath(cr, 205, 360, 80, 10, Seam::Open);
     cairo_set_source_rgba(cr, 0, 0, 0, 0.18);
@@ -94,12 +122,13 @@ void makeYoupie(const Output& out)
     cairo_translate(cr, -30, -33);
     drawGlimo(cr, p);
     cairo_restore(cr);
-    // Joy lines round the raised hands.
+    // Joy lines fanning out from the raised hands, away from the title above.
     for (int side = -1; side <= 1; side += 2) {
         for (int k = 0; k < 3; ++k) {
-            const double a = -kPi / 2 + side * (0.55 + 0.22 * k);
-            const double x0 = 205 + side * 118 + std::cos(a) * 30;
-            const double y0 = 52 + std::sin(a) * 30;
+            const double up = 0.75 - 0.32 * k; // radians above the horizontal
+            const double a = side > 0 ? -up : kPi + up;
+            const double x0 = 205 + side * 110 + std::cos(a) * 34;
+            const double y0 = 152 + std::sin(a) * 34;
             cairo_move_to(cr, x0, y0);
             cairo_line_to(cr, x0 + std::cos(a) * 18, y0 + std::sin(a) * 18);
         }
@@ -108,8 +137,8 @@ void makeYoupie(const Output& out)
     cairo_set_line_width(cr, 4);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_stroke(cr);
-    twinkle(cr, 90, 90, 18);
-    twinkle(cr, 330, 80, 14);
+    twinkle(cr, 60, 125, 16);
+    twinkle(cr, 352, 118, 14);
     twinkle(cr, 345, 250, 12);
     twinkle(cr, 60, 240, 12);
     canvas.save(out.content / "backgrounds/glimoyoupie.png");
