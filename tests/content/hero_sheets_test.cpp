@@ -113,6 +113,24 @@ TEST(HeroSheetArt, WinPictureHasItsSizeAndAHero)
     EXPECT_EQ(s.alpha(205, 120), 255);
 }
 
+TEST(HeroSheetArt, WinPictureKeepsTheTitleBandForTheHeroAlone)
+{
+    // The start screen lays the picture's top over the title: nothing there
+    // but the top of the hero's cap, in the middle third.
+    const Sheet s("backgrounds/glimoyoupie");
+    int strayInk = 0;
+    int capInk = 0;
+    for (int y = 0; y < 90; ++y) {
+        for (int x = 0; x < s.width(); ++x) {
+            const bool ink = s.alpha(x, y) > 8;
+            const bool middle = y >= 50 && x >= s.width() / 3 && x < 2 * s.width() / 3;
+            (middle ? capInk : strayInk) += ink ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(strayInk, 0);
+    EXPECT_GT(capInk, 200) << "the hero no longer reaches up to the title";
+}
+
 TEST(HeroSheetArt, ShadowTwinDiffersFromTheHero)
 {
     const Sheet hero("icons/glimo");

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <set>
+#include <utility>
 
 using InterfaceTest::Picture;
 
@@ -138,6 +141,36 @@ TEST(InterfaceSheets, MenuBackgroundsAreOpaqueWithAFlatCornerForTheMargins)
                 const std::uint8_t* px = p.at(x, y);
                 ASSERT_TRUE(std::equal(corner, corner + 4, px))
                     << name << " corner differs at (" << x << "," << y << ")";
+            }
+        }
+    }
+}
+
+TEST(InterfaceSheets, MenuBackgroundsMeltIntoTheMarginColourAtTheSides)
+{
+    auto diff = [](const std::uint8_t* a, const std::uint8_t* b) {
+        return std::max({std::abs(a[0] - b[0]), std::abs(a[1] - b[1]), std::abs(a[2] - b[2])});
+    };
+    for (const char* name : {"wait", "init", "pause", "lost", "win", "setup"}) {
+        const Picture p(std::string("backgrounds/") + name);
+        const std::uint8_t* corner = p.at(0, 0);
+        // The outermost columns are the margin's own colour from top to bottom,
+        // so a wide window shows no edge where the picture begins.
+        for (int y = 0; y < p.height(); ++y) {
+            for (const int x : {0, 1, 2, p.width() - 3, p.width() - 2, p.width() - 1}) {
+                ASSERT_LE(diff(corner, p.at(x, y)), 3) << name << " edge differs at (" << x << "," << y << ")";
+            }
+        }
+        // The scene comes in gradually: no column of the side bands steps far
+        // from its outer neighbour.
+        for (int step = 0; step < 100; ++step) {
+            for (const auto& [outer, inner] :
+                 {std::pair{step, step + 1}, std::pair{p.width() - 1 - step, p.width() - 2 - step}}) {
+                double total = 0;
+                for (int y = 0; y < p.height(); ++y)
+                    total += diff(p.at(outer, y), p.at(inner, y));
+                EXPECT_LE(total / p.height(), 2.5)
+                    << name << ": sharp change between columns " << outer << " and " << inner;
             }
         }
     }

@@ -1,4 +1,5 @@
 #include "InterfaceSheets.h"
+#include "Pixels.h"
 #include "Rng.h"
 #include "UiPaint.h"
 #include "hero/GlimoFigure.h"
@@ -122,17 +123,26 @@ void meadowDetails(cairo_t* cr, Rng& rng, double groundTop)
 }
 
 // Melts the left and right edges into the margin colour; the top-left corner ends up flat.
+// The game fills the margins of a wide window with that colour, so the outermost
+// kFlatEdge columns are pure margin and the scene comes in along a smooth curve
+// over kEdgeFade pixels: a linear ramp would still show a crease where it ends.
+constexpr double kFlatEdge = 12;
+constexpr double kEdgeFade = 150;
+
 void frameEdges(cairo_t* cr, Rgb margin)
 {
+    constexpr int kStops = 16;
     for (int side = 0; side < 2; ++side) {
         const double x0 = side == 0 ? 0 : kW;
-        const double x1 = side == 0 ? 70 : kW - 70;
+        const double x1 = side == 0 ? kEdgeFade : kW - kEdgeFade;
         cairo_pattern_t* p = cairo_pattern_create_linear(x0, 0, x1, 0);
-        cairo_pattern_add_color_stop_rgba(p, 0, margin.r, margin.g, margin.b, 1);
-        cairo_pattern_add_color_stop_rgba(p, 0.25, margin.r, margin.g, margin.b, 1);
-        cairo_pattern_add_color_stop_rgba(p, 1, margin.r, margin.g, margin.b, 0);
+        for (int k = 0; k <= kStops; ++k) {
+            const double t = k / double(kStops);
+            const double cover = 1 - smooth(kFlatEdge / kEdgeFade, 1, t);
+            cairo_pattern_add_color_stop_rgba(p, t, margin.r, margin.g, margin.b, cover);
+        }
         cairo_set_source(cr, p);
-        cairo_rectangle(cr, std::min(x0, x1), 0, 70, kH);
+        cairo_rectangle(cr, std::min(x0, x1), 0, kEdgeFade, kH);
         cairo_fill(cr);
         cairo_pattern_destroy(p);
     }
