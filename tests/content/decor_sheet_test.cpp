@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
+#include <string>
+#include <vector>
 
 using namespace decortest;
 using WindowsPhoneTorvelGlimo::Tables;

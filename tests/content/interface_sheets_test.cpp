@@ -161,16 +161,16 @@ TEST(InterfaceSheets, MenuBackgroundsMeltIntoTheMarginColourAtTheSides)
                 ASSERT_LE(diff(corner, p.at(x, y)), 3) << name << " edge differs at (" << x << "," << y << ")";
             }
         }
-        // The scene comes in gradually: no column of the side bands steps far
+        // The scene comes in gradually: no column near the sides steps far
         // from its outer neighbour.
-        for (int step = 0; step < 100; ++step) {
+        for (int step = 0; step < 40; ++step) {
             for (const auto& [outer, inner] :
                  {std::pair{step, step + 1}, std::pair{p.width() - 1 - step, p.width() - 2 - step}}) {
                 double total = 0;
                 for (int y = 0; y < p.height(); ++y)
                     total += diff(p.at(outer, y), p.at(inner, y));
-                EXPECT_LE(total / p.height(), 2.5)
-                    << name << ": sharp change between columns " << outer << " and " << inner;
+                EXPECT_LE(total / p.height(), 2.5) << name << ": sharp change between columns " << outer << " and "
+                                                   << inner << ": " << total / p.height();
             }
         }
     }

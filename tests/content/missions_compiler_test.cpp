@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 namespace {
 
 const std::string kTool = TORVEL_BINARY_DIR "/tools/worldgen/torvel_worldgen";
-const std::string kInventory = TORVEL_SOURCE_DIR "/content/inventory/decor.tsv";
+const std::string kInventory = TORVEL_SOURCE_DIR "/content/art-inventory.tsv";
 
 // A missions folder of its own with the shared legend and the given sources.
 class MissionCompilerTest : public ::testing::Test {

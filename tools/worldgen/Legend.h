@@ -6,7 +6,7 @@
 
 namespace worldgen {
 
-// The decor inventory: which icon shows what, read from content/inventory/decor.tsv.
+// The decor inventory: which icon shows what, read from content/art-inventory.tsv.
 // Ground tiles are named material.sides[.extra], sides being the outer edges the
 // tile draws (t, b, l, r or none).
 class DecorInventory {

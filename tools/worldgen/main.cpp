@@ -1,6 +1,6 @@
 // torvel_worldgen: compiles the readable mission sources into the game's world files.
 //
-//   torvel_worldgen --missions content/missions --inventory content/inventory/decor.tsv
+//   torvel_worldgen --missions content/missions --inventory content/art-inventory.tsv
 //                   --out BUILD/game/worlds [--preview BUILD/mission-review --content BUILD/game/Content]
 //
 // Every *.mission file of the missions folder is compiled; legend.txt there is the

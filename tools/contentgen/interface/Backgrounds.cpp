@@ -126,7 +126,7 @@ void meadowDetails(cairo_t* cr, Rng& rng, double groundTop)
 // The game fills the margins of a wide window with that colour, so the outermost
 // kFlatEdge columns are pure margin and the scene comes in along a smooth curve
 // over kEdgeFade pixels: a linear ramp would still show a crease where it ends.
-constexpr double kFlatEdge = 12;
+constexpr double kFlatEdge = 16;
 constexpr double kEdgeFade = 150;
 
 void frameEdges(cairo_t* cr, Rgb margin)
@@ -136,9 +136,10 @@ void frameEdges(cairo_t* cr, Rgb margin)
         const double x0 = side == 0 ? 0 : kW;
         const double x1 = side == 0 ? kEdgeFade : kW - kEdgeFade;
         cairo_pattern_t* p = cairo_pattern_create_linear(x0, 0, x1, 0);
+        cairo_pattern_add_color_stop_rgba(p, 0, margin.r, margin.g, margin.b, 1);
         for (int k = 0; k <= kStops; ++k) {
-            const double t = k / double(kStops);
-            const double cover = 1 - smooth(kFlatEdge / kEdgeFade, 1, t);
+            const double t = (kFlatEdge + k * (kEdgeFade - kFlatEdge) / kStops) / kEdgeFade;
+            const double cover = 1 - smooth(0, 1, k / double(kStops));
             cairo_pattern_add_color_stop_rgba(p, t, margin.r, margin.g, margin.b, cover);
         }
         cairo_set_source(cr, p);
