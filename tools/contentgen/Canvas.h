@@ -9,7 +9,7 @@ namespace contentgen {
 
 // An ARGB picture drawn with cairo and saved as PNG.
 class Canvas {
-public:
+  public:
     Canvas(int width, int height);
     ~Canvas();
     Canvas(const Canvas&) = delete;
@@ -25,7 +25,7 @@ public:
     // Writes the PNG, creating the folders on the way.
     void save(const std::filesystem::path& file) const;
 
-private:
+  private:
     int width_;
     int height_;
     cairo_surface_t* surface_;
@@ -35,14 +35,14 @@ private:
 // The geometry of one icon sheet: icon n sits at column n % columns and row
 // n / columns, at (gap + column * (pitchX + gap), gap + row * (pitchY + gap)).
 struct SheetLayout {
-    std::string asset;   // e.g. "icons/object-m", without extension
-    int cellW = 0;       // drawn icon size
+    std::string asset; // e.g. "icons/object-m", without extension
+    int cellW = 0;     // drawn icon size
     int cellH = 0;
-    int pitchX = 0;      // grid pitch (usually the cell size)
+    int pitchX = 0; // grid pitch (usually the cell size)
     int pitchY = 0;
-    int gap = 0;         // separating lines and border
+    int gap = 0; // separating lines and border
     int columns = 0;
-    int count = 0;       // number of icons the sheet holds
+    int count = 0; // number of icons the sheet holds
 
     int rows() const { return (count + columns - 1) / columns; }
     int width() const { return gap + columns * (pitchX + gap); }
@@ -54,7 +54,7 @@ struct SheetLayout {
 // A sheet of icons; draw() hands the painter a context whose origin is the
 // icon's top-left corner and which is clipped to the icon's cell.
 class Sheet {
-public:
+  public:
     explicit Sheet(SheetLayout layout);
 
     const SheetLayout& layout() const { return layout_; }
@@ -70,7 +70,7 @@ public:
     // An enlarged overview with every icon's number, for people to look at.
     void saveReview(const std::filesystem::path& reviewRoot) const;
 
-private:
+  private:
     SheetLayout layout_;
     Canvas canvas_;
 };

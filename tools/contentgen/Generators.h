@@ -8,19 +8,19 @@
 namespace contentgen {
 
 struct Output {
-    std::filesystem::path content;  // the game's Content folder
-    std::filesystem::path review;   // review sheets for people, build tree only
+    std::filesystem::path content; // the game's Content folder
+    std::filesystem::path review;  // review sheets for people, build tree only
     const std::vector<InventoryEntry>* inventory = nullptr;
 };
 
 // Each generator writes its own pictures or sounds under out.content and its
 // review pictures under out.review.
-void makeDecor(const Output& out);      // icons/object-m
-void makeHero(const Output& out);       // icons/glimo, icons/glimo1, backgrounds/glimoyoupie
-void makeElements(const Output& out);   // icons/element, icons/explo
-void makeInterface(const Output& out);  // icons/text, icons/button, icons/jauge, icons/pad,
-                                        // backgrounds/torvelglimo, backgrounds/gear and the menu backgrounds
-void makeRegions(const Output& out);    // backgrounds/decorNNN
-void makeSounds(const Output& out);     // sounds/soundNNN.wav
+void makeDecor(const Output& out);     // icons/object-m
+void makeHero(const Output& out);      // icons/glimo, icons/glimo1, backgrounds/glimoyoupie
+void makeElements(const Output& out);  // icons/element, icons/explo
+void makeInterface(const Output& out); // icons/text, icons/button, icons/jauge, icons/pad,
+                                       // backgrounds/torvelglimo, backgrounds/gear and the menu backgrounds
+void makeRegions(const Output& out);   // backgrounds/decorNNN
+void makeSounds(const Output& out);    // sounds/soundNNN.wav
 
 } // namespace contentgen

@@ -6,7 +6,7 @@ namespace contentgen {
 // A tiny deterministic generator: the content must come out byte for byte
 // the same on every machine, which std::mt19937's distributions don't promise.
 class Rng {
-public:
+  public:
     explicit Rng(std::uint64_t seed) : state_(seed * 0x9E3779B97F4A7C15ull + 0x632BE59BD9B4E019ull) {}
 
     std::uint64_t next()
@@ -21,7 +21,7 @@ public:
     double range(double lo, double hi) { return lo + (hi - lo) * uniform(); }
     int below(int n) { return n <= 0 ? 0 : static_cast<int>(next() % static_cast<std::uint64_t>(n)); }
 
-private:
+  private:
     std::uint64_t state_;
 };
 

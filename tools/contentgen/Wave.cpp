@@ -33,8 +33,8 @@ void Wave::save(const std::filesystem::path& file) const
     put32(out, 36 + dataBytes);
     out.write("WAVEfmt ", 8);
     put32(out, 16);
-    put16(out, 1);  // PCM
-    put16(out, 1);  // mono
+    put16(out, 1); // PCM
+    put16(out, 1); // mono
     put32(out, kRate);
     put32(out, kRate * 2);
     put16(out, 2);
