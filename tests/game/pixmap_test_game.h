@@ -8,6 +8,7 @@
 #include "Microsoft/Xna/Framework/GameTime.h"
 #include "Microsoft/Xna/Framework/Graphics/GraphicsDeviceManager.h"
 #include "WindowsPhoneTorvelGlimo/IGame1.h"
+#include "ServiceHost.h"
 
 #include <SDL3/SDL.h>
 #include <SDL3_image/SDL_image.h>
@@ -88,12 +89,9 @@ inline void WriteFlatWav(const fs::path& path, int frames, std::int16_t level)
     SDL_CloseIO(io);
 }
 
-class TestGame : public Microsoft::Xna::Framework::Game, public WindowsPhoneTorvelGlimo::IGame1 {
+class TestGame : public Hosting::ServiceHost {
   public:
-    explicit TestGame(const fs::path& contentRoot) : graphics(this)
-    {
-        Game::getContentProperty().setRootDirectoryProperty(contentRoot.string());
-    }
+    explicit TestGame(const fs::path& contentRoot) : ServiceHost(contentRoot.string()) {}
 
     // Makes the viewport exactly width x height logical units on a window of that many
     // pixels, so logical coordinates and read-back pixels coincide.
@@ -126,47 +124,6 @@ class TestGame : public Microsoft::Xna::Framework::Game, public WindowsPhoneTorv
     }
 
     std::string GetTypeName() const override { return "TorvelTest.TestGame"; }
-
-    // Host hooks and game operations the services never call.
-    void Initialize() override {}
-    void LoadContent() override {}
-    void UnloadContent() override {}
-    void OnDeactivated(std::any, System::EventArgs) override {}
-    void OnActivated(std::any, System::EventArgs) override {}
-    void OnExiting(Microsoft::Xna::Framework::ExitingEventArgs) override {}
-    void Update(Microsoft::Xna::Framework::GameTime&) override {}
-    void MissionBack() override {}
-    void StartMission(int) override {}
-    void ContinueMission() override {}
-    void CheatAction(WindowsPhoneTorvelGlimo::Def::ButtonGlyph) override {}
-    void Draw(const Microsoft::Xna::Framework::GameTime&) override {}
-    void DrawBackgroundFade() override {}
-    void DrawButtonsBackground() override {}
-    void DrawButtonsText() override {}
-    void DrawButtonGamerText(WindowsPhoneTorvelGlimo::Def::ButtonGlyph, int) override {}
-    void DrawTextRightButton(WindowsPhoneTorvelGlimo::Def::ButtonGlyph, int) override {}
-    void DrawTextRightButton(WindowsPhoneTorvelGlimo::Def::ButtonGlyph, std::string) override {}
-    void DrawTextUnderButton(WindowsPhoneTorvelGlimo::Def::ButtonGlyph, int) override {}
-    void DrawWaitProgress() override {}
-    void SetGamer(int) override {}
-    void SetPhase(WindowsPhoneTorvelGlimo::Def::Phase) override {}
-    void SetPhase(WindowsPhoneTorvelGlimo::Def::Phase, int) override {}
-    void MemorizeGamerProgress() override {}
-    void ToggleFullScreen() override {}
-    bool IsFullScreen() override { return false; }
-
-    Microsoft::Xna::Framework::Graphics::GraphicsDeviceManager& getGraphics() override { return graphics; }
-    Microsoft::Xna::Framework::Content::ContentManager& getContentProperty() override
-    {
-        return Game::getContentProperty();
-    }
-    Microsoft::Xna::Framework::Graphics::GraphicsDevice& getGraphicsDeviceProperty() override
-    {
-        return Game::getGraphicsDeviceProperty();
-    }
-
-  private:
-    Microsoft::Xna::Framework::Graphics::GraphicsDeviceManager graphics;
 };
 
 } // namespace TorvelTest

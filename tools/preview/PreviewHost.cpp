@@ -8,11 +8,6 @@
 
 namespace Preview {
 
-PreviewHost::PreviewHost(const std::string& contentRoot) : graphics(this)
-{
-    Game::getContentProperty().setRootDirectoryProperty(contentRoot);
-}
-
 void PreviewHost::SavePng(const std::string& path)
 {
     SDL_Renderer* renderer = Game::getGraphicsDeviceProperty().GetRendererInternal();

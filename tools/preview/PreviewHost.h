@@ -1,9 +1,6 @@
 #pragma once
 
-#include "Microsoft/Xna/Framework/Game.h"
-#include "Microsoft/Xna/Framework/GameTime.h"
-#include "Microsoft/Xna/Framework/Graphics/GraphicsDeviceManager.h"
-#include "WindowsPhoneTorvelGlimo/IGame1.h"
+#include "ServiceHost.h"
 
 #include <string>
 
@@ -12,54 +9,14 @@ namespace Preview {
 // The smallest game object the drawing service accepts: the framework host with its
 // 800 x 480 window and fixed-height presentation, and the game interface, whose
 // phase and menu operations the preview never needs (it composes screens itself).
-class PreviewHost : public Microsoft::Xna::Framework::Game, public WindowsPhoneTorvelGlimo::IGame1 {
+class PreviewHost : public Hosting::ServiceHost {
   public:
-    explicit PreviewHost(const std::string& contentRoot);
+    explicit PreviewHost(const std::string& contentRoot) : ServiceHost(contentRoot) {}
 
     // Writes what has been drawn since the last clear, before any present.
     void SavePng(const std::string& path);
 
     std::string GetTypeName() const override { return "Preview.PreviewHost"; }
-
-    void Initialize() override {}
-    void LoadContent() override {}
-    void UnloadContent() override {}
-    void OnDeactivated(std::any, System::EventArgs) override {}
-    void OnActivated(std::any, System::EventArgs) override {}
-    void OnExiting(Microsoft::Xna::Framework::ExitingEventArgs) override {}
-    void Update(Microsoft::Xna::Framework::GameTime&) override {}
-    void MissionBack() override {}
-    void StartMission(int) override {}
-    void ContinueMission() override {}
-    void CheatAction(WindowsPhoneTorvelGlimo::Def::ButtonGlyph) override {}
-    void Draw(const Microsoft::Xna::Framework::GameTime&) override {}
-    void DrawBackgroundFade() override {}
-    void DrawButtonsBackground() override {}
-    void DrawButtonsText() override {}
-    void DrawButtonGamerText(WindowsPhoneTorvelGlimo::Def::ButtonGlyph, int) override {}
-    void DrawTextRightButton(WindowsPhoneTorvelGlimo::Def::ButtonGlyph, int) override {}
-    void DrawTextRightButton(WindowsPhoneTorvelGlimo::Def::ButtonGlyph, std::string) override {}
-    void DrawTextUnderButton(WindowsPhoneTorvelGlimo::Def::ButtonGlyph, int) override {}
-    void DrawWaitProgress() override {}
-    void SetGamer(int) override {}
-    void SetPhase(WindowsPhoneTorvelGlimo::Def::Phase) override {}
-    void SetPhase(WindowsPhoneTorvelGlimo::Def::Phase, int) override {}
-    void MemorizeGamerProgress() override {}
-    void ToggleFullScreen() override {}
-    bool IsFullScreen() override { return false; }
-
-    Microsoft::Xna::Framework::Graphics::GraphicsDeviceManager& getGraphics() override { return graphics; }
-    Microsoft::Xna::Framework::Content::ContentManager& getContentProperty() override
-    {
-        return Game::getContentProperty();
-    }
-    Microsoft::Xna::Framework::Graphics::GraphicsDevice& getGraphicsDeviceProperty() override
-    {
-        return Game::getGraphicsDeviceProperty();
-    }
-
-  private:
-    Microsoft::Xna::Framework::Graphics::GraphicsDeviceManager graphics;
 };
 
 } // namespace Preview
