@@ -1,0 +1,265 @@
+#pragma once
+
+#include "System/Random.h"
+#include "WindowsPhoneTorvelGlimo/Def.h"
+#include "WindowsPhoneTorvelGlimo/GameData.h"
+#include "WindowsPhoneTorvelGlimo/IPixmap.h"
+#include "WindowsPhoneTorvelGlimo/ISound.h"
+#include "WindowsPhoneTorvelGlimo/Jauge.h"
+#include "WindowsPhoneTorvelGlimo/TinyPoint.h"
+#include "WindowsPhoneTorvelGlimo/TinyRect.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace WindowsPhoneTorvelGlimo {
+
+// The world of one mission: the two cell grids, the moving objects, the hero, the
+// doors of the world map, the head-up display counters and the camera. The game
+// owns one for the whole run and loads each mission into it. The class is split
+// over several source files, one concern each; the fields are public because all
+// of them and the tests work on the same state.
+class Decor {
+  public:
+    static constexpr int MAXMOVEOBJECT = 200;
+    static constexpr int MAXQUART = 441;
+    static constexpr int SCROLL_SPEED = 8;
+    static constexpr int SCROLL_MARGX = 80;
+    static constexpr int SCROLL_MARGY = 40;
+    static constexpr int GLIMOFLOOR = 2;
+    static constexpr int GLIMOOFFY = 6;
+    static constexpr int GLIMOSURF = 12;
+    static constexpr int GLIMOSUSPEND = 12;
+    static constexpr int OVERHEIGHT = 80;
+    static constexpr int m_balleTrajLength = 1300;
+    static constexpr int m_moveTrajLength = 1300;
+    static constexpr int m_rankCaisseLength = 200;
+    static constexpr int m_linkCaisseLength = 200;
+    static constexpr int m_doorsLength = 200;
+
+    // One grid cell; -1 is empty.
+    struct Cellule {
+        std::int32_t icon = 0;
+    };
+
+    // One moving-object slot; a type of 0 is a free slot.
+    struct MoveObject {
+        std::int32_t type = 0;
+        std::int32_t stepAdvance = 0;
+        std::int32_t stepRecede = 0;
+        std::int32_t timeStopStart = 0;
+        std::int32_t timeStopEnd = 0;
+        TinyPoint posStart;
+        TinyPoint posEnd;
+        TinyPoint posCurrent;
+        std::int32_t step = 0;
+        std::int32_t time = 0;
+        std::int32_t phase = 0;
+        std::int32_t channel = 0;
+        std::int32_t icon = 0;
+    };
+
+    // A sprite jumping off the screen while it turns; world pixels, degrees.
+    struct ByeByeObject {
+        int channel = 0;
+        int icon = 0;
+        double posX = 0.0;
+        double posY = 0.0;
+        double rotation = 0.0;
+        double phase = 0.0;
+        double animationSpeed = 0.0;
+        double rotationSpeed = 0.0;
+        double speedX = 0.0;
+    };
+
+    Decor();
+    ~Decor();
+    Decor(const Decor&) = delete;
+    Decor& operator=(const Decor&) = delete;
+
+    // --- World model and world files -----------------------------------------
+
+    void Create(ISound* sound, IPixmap* pixmap, GameData* gameData);
+    void InitDecor();
+    void LoadImages();
+    // gamer and bUser do not change which file is read. False leaves the
+    // built-in world of InitDecor in place.
+    bool Read(int gamer, int rank, bool bUser);
+    int IsTerminated() const { return m_term; }
+    int GetMission() const { return m_mission; }
+    void SetMission(int mission) { m_mission = mission; }
+    int GetNbVies() const { return m_nbVies; }
+    void SetNbVies(int nbVies) { m_nbVies = nbVies; }
+    TinyRect getDrawBoundsProperty() const { return m_drawBounds; }
+    void setDrawBoundsProperty(TinyRect value) { m_drawBounds = value; }
+    Def::ButtonGlyph& getButtonPressedProperty() { return ButtonPressed_; }
+    void setButtonPressedProperty(Def::ButtonGlyph value) { ButtonPressed_ = value; }
+    static void MoveObjectCopy(MoveObject& dst, const MoveObject& src);
+
+    // --- Services (not owned) ----------------------------------------------------
+
+    ISound* m_sound = nullptr;
+    IPixmap* m_pixmap = nullptr;
+    GameData* m_gameData = nullptr;
+
+    // --- Grids, trajectories and moving objects ----------------------------------
+
+    Cellule m_decor[Def::MAXCELX][Def::MAXCELY]{};
+    Cellule m_bigDecor[Def::MAXCELX][Def::MAXCELY]{};
+    int m_balleTraj[m_balleTrajLength]{};
+    int m_moveTraj[m_moveTrajLength]{};
+    MoveObject m_moveObject[MAXMOVEOBJECT]{};
+
+    // --- Keys, scrolling, world description and drawing --------------------------
+
+    int m_keyPress = 0;
+    int m_lastKeyPress = 0;
+    TinyPoint m_posDecor;
+    TinyPoint m_dimDecor;
+    int m_term = 0;
+    int m_music = 0;
+    int m_region = 0;
+    int m_time = 0;
+    int m_bPause = 0;
+    TinyRect m_drawBounds{0, Def::LXIMAGE, 0, Def::LYIMAGE};
+
+    // --- Boxes -------------------------------------------------------------------
+
+    int m_nbRankCaisse = 0;
+    int m_rankCaisse[m_rankCaisseLength]{};
+    int m_nbLinkCaisse = 0;
+    int m_linkCaisse[m_linkCaisseLength]{};
+
+    // --- Hero: position, action and motion ---------------------------------------
+
+    TinyPoint m_glimoPos;
+    TinyPoint m_glimoLastPos;
+    TinyPoint m_glimoValidPos;
+    int m_glimoAction = 0;
+    int m_glimoDir = 0;
+    int m_glimoPhase = 0;
+    double m_glimoVitesseX = 0.0;
+    double m_glimoVitesseY = 0.0;
+    int m_glimoIcon = 0;
+    int m_glimoSec = 0;
+    int m_glimoChannel = 0;
+    TinyPoint m_glimoVector;
+    int m_glimoTransport = 0;
+    bool m_glimoFocus = false;
+
+    // --- Hero: states and vehicles -----------------------------------------------
+
+    bool m_glimoAir = false;
+    bool m_glimoHelico = false;
+    bool m_glimoOver = false;
+    bool m_glimoJeep = false;
+    bool m_glimoTank = false;
+    bool m_glimoSkate = false;
+    bool m_glimoNage = false;
+    bool m_glimoSurf = false;
+    bool m_glimoVent = false;
+    bool m_glimoSuspend = false;
+    bool m_glimoJumpAie = false;
+    bool m_glimoShield = false;
+    bool m_glimoPower = false;
+    bool m_glimoCloud = false;
+    bool m_glimoHide = false;
+    bool m_glimoInvert = false;
+    bool m_glimoBalloon = false;
+    bool m_glimoEcrase = false;
+    bool m_glimoMotorHigh = false;
+    int m_glimoMotorSound = 0;
+    TinyPoint m_glimoPosHelico;
+    TinyPoint m_glimoPosMagic;
+    bool m_glimoRestart = false;
+    bool m_glimoFront = false;
+
+    // --- Hero: inventory and timers ----------------------------------------------
+
+    int m_glimoBullet = 0;
+    int m_glimoCle = 0;
+    int m_glimoPerso = 0;
+    int m_glimoDynamite = 0;
+    int m_glimoNoBarre = 0;
+    int m_glimoTimeShield = 0;
+    int m_glimoTimeFire = 0;
+    int m_glimoTimeNoAsc = 0;
+    int m_glimoTimeMockery = 0;
+    int m_glimoTimeOuf = 0;
+    int m_glimoActionOuf = 0;
+    int m_glimoFifoNb = 0;
+    TinyPoint m_glimoFifoPos[10]{};
+
+    // --- Hero: start and steering ------------------------------------------------
+
+    TinyPoint m_glimoStartPos;
+    int m_glimoStartDir = 0;
+    double m_glimoSpeedX = 0.0;
+    double m_glimoSpeedY = 0.0;
+    double m_glimoLastSpeedX = 0.0;
+    double m_glimoLastSpeedY = 0.0;
+
+    // --- Head-up display gauges --------------------------------------------------
+
+    Jauge m_jauges[2];
+    int m_glimoLevel = 0;
+
+    // --- Progression, doors and cheats -------------------------------------------
+
+    bool m_bFoundCle = false;
+    bool m_bPrivate = false;
+    bool m_bCheatDoors = false;
+    bool m_bSuperGlimo = false;
+    bool m_bDrawSecret = false;
+    bool m_buildOfficialMissions = false;
+    int m_mission = 0;
+    int m_doors[m_doorsLength]{};
+    int m_nbVies = 0;
+    int m_nbTresor = 0;
+    int m_totalTresor = 0;
+    int m_goalPhase = 0;
+    int m_detectIcon = 0;
+    TinyPoint m_sucettePos;
+    int m_sucetteType = 0;
+
+    // --- Hero drawing and camera follow ------------------------------------------
+
+    int m_glimoLogicRotation = 0;
+    int m_glimoRealRotation = 0;
+    int m_glimoOffsetY = 0;
+    TinyPoint m_scrollPoint;
+    TinyPoint m_scrollAdd;
+
+    // --- Travelling sprite -------------------------------------------------------
+
+    int m_voyageIcon = 0;
+    int m_voyageChannel = 0;
+    int m_voyagePhase = 0;
+    int m_voyageTotal = 0;
+    TinyPoint m_voyageStart;
+    TinyPoint m_voyageEnd;
+
+    // --- Screen shake and camera zoom --------------------------------------------
+
+    int m_decorAction = 0;
+    int m_decorPhase = 0;
+    double m_hotSpotFinalZoom = 1.0;
+    double m_hotSpotFinalX = 320.0;
+    double m_hotSpotFinalY = 240.0;
+    double m_hotSpotCurrentZoom = 1.0;
+    double m_hotSpotCurrentX = 320.0;
+    double m_hotSpotCurrentY = 240.0;
+    double m_hotSpotStepZoom = 0.0;
+    double m_hotSpotStepX = 0.0;
+    double m_hotSpotStepY = 0.0;
+    double m_hotSpotOutLag = 0.0;
+
+    // --- Owned resources and input of this update --------------------------------
+
+    std::unique_ptr<System::Random> m_random;
+    std::vector<ByeByeObject> byeByeObjects;
+    Def::ButtonGlyph ButtonPressed_ = Def::ButtonGlyph::None;
+};
+
+} // namespace WindowsPhoneTorvelGlimo

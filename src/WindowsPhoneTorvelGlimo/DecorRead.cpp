@@ -1,0 +1,89 @@
+#include "WindowsPhoneTorvelGlimo/Decor.h"
+#include "WindowsPhoneTorvelGlimo/Worlds.h"
+
+#include <optional>
+#include <string>
+
+namespace WindowsPhoneTorvelGlimo {
+
+namespace {
+
+// Type-54 objects always pause this long at both ends of their line.
+constexpr int PausingType = 54;
+constexpr int PausingTime = 152;
+
+// In a world file 0 is an empty cell too, so icon 0 cannot be placed there.
+void ReadGrid(const Worlds::Lines& lines, int count, const std::string& section,
+              Decor::Cellule (&grid)[Def::MAXCELX][Def::MAXCELY])
+{
+    for (int x = 0; x < Def::MAXCELX; x++) {
+        for (int y = 0; y < Def::MAXCELY; y++) {
+            const std::optional<int> value = Worlds::GetDecorField(lines, count, section, x, y);
+            grid[x][y].icon = value.has_value() && *value != 0 ? *value : -1;
+        }
+    }
+}
+
+Decor::MoveObject ReadMoveObject(const Worlds::Lines& lines, int count, int n, int type)
+{
+    const auto number = [&](const char* name) { return Worlds::GetIntField(lines, count, "MoveObject", n, name); };
+    const auto point = [&](const char* name) { return Worlds::GetPointField(lines, count, "MoveObject", n, name); };
+    Decor::MoveObject object;
+    object.type = type;
+    object.stepAdvance = number("stepAdvance");
+    object.stepRecede = number("stepRecede");
+    object.timeStopStart = number("timeStopStart");
+    object.timeStopEnd = number("timeStopEnd");
+    object.posStart = point("posStart");
+    object.posEnd = point("posEnd");
+    object.posCurrent = point("posCurrent");
+    object.step = number("step");
+    object.time = number("time");
+    object.phase = number("phase");
+    object.channel = number("channel");
+    object.icon = number("icon");
+    if (type == PausingType) {
+        object.timeStopStart = PausingTime;
+        object.timeStopEnd = PausingTime;
+    }
+    return object;
+}
+
+} // namespace
+
+bool Decor::Read(int gamer, int rank, bool /*bUser*/)
+{
+    InitDecor();
+
+    const std::optional<Worlds::Lines> read = Worlds::ReadWorld(gamer, rank);
+    if (!read.has_value() || read->empty()) {
+        return false;
+    }
+    const Worlds::Lines& lines = *read;
+    const int count = static_cast<int>(lines.size());
+
+    m_posDecor = Worlds::GetPointField(lines, count, "DescFile", 0, "posDecor");
+    m_dimDecor = Worlds::GetPointField(lines, count, "DescFile", 0, "dimDecor");
+    m_music = Worlds::GetIntField(lines, count, "DescFile", 0, "music");
+    m_region = Worlds::GetIntField(lines, count, "DescFile", 0, "region");
+    m_glimoStartPos = Worlds::GetPointField(lines, count, "DescFile", 0, "glimoPos");
+    m_glimoStartDir = Worlds::GetIntField(lines, count, "DescFile", 0, "glimoDir");
+
+    ReadGrid(lines, count, "Decor", m_decor);
+    ReadGrid(lines, count, "BigDecor", m_bigDecor);
+
+    for (MoveObject& object : m_moveObject) {
+        object.type = 0;
+    }
+    // The object list ends at the first free slot; later lines are not looked at.
+    for (int n = 0; n < MAXMOVEOBJECT; n++) {
+        const int type = Worlds::GetIntField(lines, count, "MoveObject", n, "type");
+        if (type == 0) {
+            break;
+        }
+        m_moveObject[n] = ReadMoveObject(lines, count, n, type);
+    }
+    return true;
+}
+
+} // namespace WindowsPhoneTorvelGlimo

@@ -1,0 +1,139 @@
+#include "WindowsPhoneTorvelGlimo/Decor.h"
+
+#include "System/String.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace WindowsPhoneTorvelGlimo {
+
+namespace {
+
+// The built-in world: a short platform with a treasure and the goal on it.
+constexpr int PlatformRow = 4;
+constexpr int PlatformLeftIcon = 40;
+constexpr int PlatformMiddleIcon = 38;
+constexpr int PlatformRightIcon = 39;
+constexpr int TreasureType = 5;
+constexpr int GoalType = 7;
+constexpr int GoalIcon = 29;
+
+Decor::MoveObject StandingObject(int type, TinyPoint pos, int icon)
+{
+    Decor::MoveObject object;
+    object.type = type;
+    object.stepAdvance = 1;
+    object.stepRecede = 1;
+    object.timeStopStart = 0;
+    object.timeStopEnd = 0;
+    object.posStart = pos;
+    object.posEnd = pos;
+    object.posCurrent = pos;
+    object.phase = 0;
+    object.step = 1;
+    object.time = 0;
+    object.channel = Def::CHELEMENT;
+    object.icon = icon;
+    return object;
+}
+
+} // namespace
+
+Decor::Decor() : m_random(std::make_unique<System::Random>()) {}
+
+Decor::~Decor() = default;
+
+void Decor::Create(ISound* sound, IPixmap* pixmap, GameData* gameData)
+{
+    m_sound = sound;
+    m_pixmap = pixmap;
+    m_gameData = gameData;
+    m_keyPress = 0;
+    m_lastKeyPress = 0;
+    m_glimoMotorSound = 0;
+    InitDecor();
+
+    m_jauges[0].Create(pixmap, sound, TinyPoint(90, 450), JaugeMode::Red, false);
+    m_jauges[0].SetHide(true);
+    m_jauges[1].Create(pixmap, sound, TinyPoint(90, 428), JaugeMode::Yellow, false);
+    m_jauges[1].SetHide(true);
+}
+
+void Decor::InitDecor()
+{
+    m_posDecor = TinyPoint(0, 0);
+    m_dimDecor = TinyPoint(100, 100);
+    m_music = 1;
+    m_region = 2;
+    m_decorAction = 0;
+
+    for (int x = 0; x < Def::MAXCELX; x++) {
+        for (int y = 0; y < Def::MAXCELY; y++) {
+            m_decor[x][y].icon = -1;
+            m_bigDecor[x][y].icon = -1;
+        }
+    }
+    m_decor[1][PlatformRow].icon = PlatformLeftIcon;
+    for (int x = 2; x <= 6; x++) {
+        m_decor[x][PlatformRow].icon = PlatformMiddleIcon;
+    }
+    m_decor[7][PlatformRow].icon = PlatformRightIcon;
+
+    for (MoveObject& object : m_moveObject) {
+        object.type = 0;
+    }
+    std::fill(std::begin(m_balleTraj), std::end(m_balleTraj), 0);
+    std::fill(std::begin(m_moveTraj), std::end(m_moveTraj), 0);
+    m_moveObject[0] = StandingObject(TreasureType, TinyPoint(258, 196), 0);
+    m_moveObject[1] = StandingObject(GoalType, TinyPoint(450, 196), GoalIcon);
+
+    m_glimoStartPos = TinyPoint(66, 198);
+    m_glimoStartDir = Def::DIR_RIGHT;
+    m_glimoAction = Def::ACTION_STOP;
+    m_glimoPhase = 0;
+    m_glimoIcon = 0;
+    m_glimoChannel = Def::CHGLIMO;
+    m_glimoFocus = true;
+    // m_glimoVent is deliberately left as it is.
+    for (bool* flag :
+         {&m_glimoAir, &m_glimoHelico, &m_glimoOver, &m_glimoJeep, &m_glimoTank, &m_glimoSkate, &m_glimoNage,
+          &m_glimoSurf, &m_glimoSuspend, &m_glimoJumpAie, &m_glimoShield, &m_glimoPower, &m_glimoCloud, &m_glimoHide,
+          &m_glimoInvert, &m_glimoBalloon, &m_glimoEcrase, &m_glimoMotorHigh}) {
+        *flag = false;
+    }
+    m_glimoPosHelico.X = -1;
+    m_glimoActionOuf = 0;
+    m_glimoTimeNoAsc = 0;
+    m_glimoTimeMockery = 0;
+    m_glimoVitesseX = 0.0;
+    m_glimoVitesseY = 0.0;
+    m_glimoValidPos = m_glimoStartPos;
+    m_glimoFront = false;
+    m_glimoBullet = 0;
+    m_glimoCle = 0;
+    m_glimoPerso = 0;
+    m_glimoDynamite = 0;
+
+    m_nbTresor = 0;
+    m_totalTresor = 1;
+    m_goalPhase = 0;
+    m_scrollPoint = m_glimoStartPos;
+    m_scrollAdd = TinyPoint(0, 0);
+    m_term = 0;
+    byeByeObjects.clear();
+}
+
+void Decor::LoadImages()
+{
+    if (m_pixmap == nullptr) {
+        return;
+    }
+    m_pixmap->BackgroundCache("decor" + System::String::ToString(m_region, 3, '0'));
+}
+
+void Decor::MoveObjectCopy(MoveObject& dst, const MoveObject& src)
+{
+    dst = src;
+}
+
+} // namespace WindowsPhoneTorvelGlimo
