@@ -97,6 +97,10 @@ class Decor {
     void setButtonPressedProperty(Def::ButtonGlyph value) { ButtonPressed_ = value; }
     static void MoveObjectCopy(MoveObject& dst, const MoveObject& src);
 
+    // --- Scene drawing and camera: operations ------------------------------------
+
+    // --- Moving objects: operations ----------------------------------------------
+
     // --- Services (not owned) ----------------------------------------------------
 
     ISound* m_sound = nullptr;
