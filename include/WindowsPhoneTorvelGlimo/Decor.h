@@ -99,7 +99,72 @@ class Decor {
 
     // --- Scene drawing and camera: operations ------------------------------------
 
+    // Draws the whole frame of the mission; advances the animation clock by one.
+    void Build();
+    // Moves the camera zoom one step toward what the hero's running asks for.
+    void MoveHotSpot();
+    // The scroll position of this frame with the screen shake applied.
+    TinyPoint DecorNextAction();
+    void DrawInfo();
+    // Whether a training hint's condition holds for the hero now.
+    bool IsDisplayInfo(int tableTresor) const;
+    // Where a world point lands on the screen for the scroll position p.
+    TinyPoint ScreenPosition(TinyPoint world, TinyPoint p) const;
+    bool IsObjectVisible(const MoveObject& object, TinyPoint p) const;
+    // The layers of a frame, back to front.
+    void BuildBackground(TinyPoint p);
+    void BuildBigDecor(TinyPoint p);
+    void BuildDecorBehind(TinyPoint p);
+    void BuildGlimoWithEffect(TinyPoint p);
+    void BuildObjectsFirstPass(TinyPoint p);
+    void BuildDecorMain(TinyPoint p);
+    void BuildObjectsLiftPass(TinyPoint p);
+    void BuildDecorAnimated(TinyPoint p);
+    void BuildObjectsEffectPass(TinyPoint p);
+    void DrawTrainingHint();
+
     // --- Moving objects: operations ----------------------------------------------
+
+    // Creation and removal. ObjectStart returns the slot or -1 when all slots are
+    // taken; speed launches the object along a line (see DecorObjectStart.cpp).
+    int ObjectStart(TinyPoint pos, int type, int speed);
+    bool ObjectDelete(TinyPoint pos, int type);
+    void ModifDecor(TinyPoint pos, int icon);
+    int MoveObjectDelete(TinyPoint cel);
+    int MoveObjectFree() const;
+
+    // Search and order.
+    int MoveObjectSearch(TinyPoint pos, int type) const;
+    int MoveObjectSearch(TinyPoint pos) const;
+    static int SortGetType(int type);
+    void MoveObjectSort();
+    void MoveObjectPriority(int i);
+
+    // One step of every object: line motion, then animation.
+    void MoveObjectStep();
+    void MoveObjectStepLine(int i);
+    void MoveObjectStepIcon(int i);
+
+    // Queries of the hero code; -1 when nothing matches.
+    int MoveAscenseurDetect(TinyPoint pos, int height) const;
+    int MoveChargeDetect(TinyPoint pos) const;
+    int MovePersoDetect(TinyPoint pos) const;
+    int SearchDistRight(TinyPoint pos, TinyPoint dir, int type);
+
+    // Trajectory bit grids: one bit per cell, 13 ints per row.
+    bool IsBalleTraj(TinyPoint pos) const;
+    bool IsMoveTraj(TinyPoint pos) const;
+    void FlushBalleTraj();
+    void FlushMoveTraj();
+    void SetBalleTraj(TinyPoint cel);
+    void SetMoveTraj(TinyPoint cel);
+
+    // Small effects started by the hero code.
+    void MoveObjectPollution();
+    void MoveObjectPlouf(TinyPoint pos);
+    void MoveObjectTiplouf(TinyPoint pos);
+    void MoveObjectBlup(TinyPoint pos);
+
 
     // --- Services (not owned) ----------------------------------------------------
 

@@ -1,0 +1,140 @@
+#include "WindowsPhoneTorvelGlimo/Decor.h"
+#include "WindowsPhoneTorvelGlimo/Helper.h"
+#include "WindowsPhoneTorvelGlimo/MyResource.h"
+#include "WindowsPhoneTorvelGlimo/Tables.h"
+#include "WindowsPhoneTorvelGlimo/Text.h"
+
+#include <algorithm>
+#include <iterator>
+#include <string>
+
+namespace WindowsPhoneTorvelGlimo {
+
+namespace {
+
+constexpr int LifeIcon = 48;
+constexpr int BulletIcon = 176;
+constexpr int DecoyIcon = 108;
+constexpr int DynamiteIcon = 252;
+constexpr int PanelIcon = 15;
+// The key icons, one per bit of m_glimoCle, side by side.
+constexpr int KeyIcons[] = {215, 222, 229};
+constexpr int KeyLeft = 520;
+constexpr int KeyStep = 10;
+
+constexpr int RecordLength = 6;
+// Texts for tilt steering are stored this far above the ones for the pad.
+constexpr int AccelTextOffset = 10000;
+constexpr double HintLineWidth = 640.0;
+
+struct TrainingTable {
+    const short* records;
+    std::size_t size;
+};
+
+TrainingTable TrainingFor(int mission)
+{
+    switch (mission) {
+    case 11:
+        return {Tables::table_training1, std::size(Tables::table_training1)};
+    case 12:
+        return {Tables::table_training2, std::size(Tables::table_training2)};
+    case 13:
+        return {Tables::table_training3, std::size(Tables::table_training3)};
+    case 14:
+        return {Tables::table_training4, std::size(Tables::table_training4)};
+    default:
+        return {nullptr, 0};
+    }
+}
+
+} // namespace
+
+bool Decor::IsDisplayInfo(int tableTresor) const
+{
+    const bool inVehicle = m_glimoHelico || m_glimoSkate || m_glimoTank || m_glimoJeep;
+    if (tableTresor >= 0) {
+        return m_nbTresor == tableTresor;
+    }
+    switch (tableTresor) {
+    case -2:
+        return !inVehicle;
+    case -3:
+        return inVehicle;
+    case -4:
+        return m_glimoDynamite == 0;
+    case -5:
+        return m_glimoDynamite > 0;
+    default:
+        return true;
+    }
+}
+
+void Decor::DrawInfo()
+{
+    for (int k = 0; k < m_nbVies; k++) {
+        m_pixmap->HudIcon(Def::CHGLIMO, LifeIcon, TinyPoint(210 + 16 * k, 417));
+    }
+    for (int k = 0; k < m_glimoBullet; k++) {
+        m_pixmap->HudIcon(Def::CHELEMENT, BulletIcon, TinyPoint(570 + 4 * k, 442));
+    }
+    if (m_glimoPerso > 0) {
+        m_pixmap->HudIcon(Def::CHBUTTON, DecoyIcon, TinyPoint(0, 438));
+        Text::DrawText(*m_pixmap, TinyPoint(32, 452), Helper::formatString("= {0}", {std::to_string(m_glimoPerso)}),
+                       0.7);
+    }
+    if (m_glimoDynamite > 0) {
+        m_pixmap->HudIcon(Def::CHELEMENT, DynamiteIcon, TinyPoint(505, 414));
+    }
+    for (int k = 0; k < static_cast<int>(std::size(KeyIcons)); k++) {
+        if ((m_glimoCle & (1 << k)) != 0) {
+            m_pixmap->HudIcon(Def::CHELEMENT, KeyIcons[k], TinyPoint(KeyLeft + KeyStep * k, 418));
+        }
+    }
+    // World maps have no treasures to count, except in a player's own missions.
+    if ((m_mission != 1 && m_mission % 10 != 0) || m_bPrivate) {
+        const int o = m_pixmap->getOriginProperty().X;
+        m_pixmap->DrawIcon(Def::CHPAD, PanelIcon, TinyRect(o + 410, o + 510, 445, 480), 0.6, false);
+        Text::DrawTextCenter(
+            *m_pixmap, TinyPoint(460, 450),
+            Helper::formatString("{0}/{1}", {std::to_string(m_nbTresor), std::to_string(m_totalTresor)}), 1.0);
+    }
+    for (Jauge& jauge : m_jauges) {
+        if (!jauge.GetHide()) {
+            jauge.Draw();
+        }
+    }
+    DrawTrainingHint();
+}
+
+void Decor::DrawTrainingHint()
+{
+    const TrainingTable table = TrainingFor(m_mission);
+    if (table.records == nullptr || m_bPrivate) {
+        return;
+    }
+    const int cellX = (m_glimoPos.X + Def::DIMGLIMOX / 2) / Def::DIMOBJX;
+    const int cellY = (m_glimoPos.Y + Def::DIMGLIMOY / 2) / Def::DIMOBJY;
+    for (std::size_t r = 0; r + RecordLength <= table.size && table.records[r] != -1; r += RecordLength) {
+        const short* record = table.records + r;
+        if (cellX < record[0] || cellX > record[1] || cellY < record[2] || cellY > record[3] ||
+            !IsDisplayInfo(record[4])) {
+            continue;
+        }
+        // The first record that applies wins, even when it has nothing to say.
+        const bool accel = m_gameData != nullptr && m_gameData->getAccelActiveProperty();
+        const std::string& text = MyResource::LoadString(record[5] + (accel ? AccelTextOffset : 0));
+        if (text.empty()) {
+            return;
+        }
+        const int width = m_pixmap->getDrawBoundsProperty().getWidthProperty();
+        m_pixmap->DrawIcon(Def::CHPAD, PanelIcon, TinyRect(0, width, 0, 40), 1.0, false);
+        const int textWidth = Text::GetTextWidth(text, 1.0);
+        const double size = textWidth > 0 ? std::min(HintLineWidth / textWidth, 1.0) : 1.0;
+        // A long text shrinks to fit the line and moves down a little to stay centred.
+        Text::DrawTextCenter(*m_pixmap, TinyPoint(320, static_cast<int>((1.0 - size) * 35 * 0.6) + 5), text, size);
+        return;
+    }
+}
+
+} // namespace WindowsPhoneTorvelGlimo
