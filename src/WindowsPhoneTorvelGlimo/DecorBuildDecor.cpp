@@ -25,8 +25,8 @@ CellRange VisibleCells(TinyPoint p, TinyRect bounds)
             TinyPoint(bounds.Left - p.X % Cell, bounds.Top - p.Y % Cell)};
 }
 
-// The large pieces hang over their cell's edges, so their pass starts one cell
-// earlier on both axes and one column later; they sit 2 pixels lower than the grid.
+// The large pieces hang over their cell's edges, so their pass reaches one more
+// cell up, left and right; they sit 2 pixels lower than the grid.
 CellRange BigDecorCells(TinyPoint p, TinyRect bounds)
 {
     CellRange range = VisibleCells(p, bounds);

@@ -52,10 +52,10 @@ const PatrolSet* PatrolOf(int type)
 {
     static const PatrolSet bulldozer{Tables::table_bulldozer_left, Tables::table_bulldozer_right,
                                      Tables::table_bulldozer_turn2l, Tables::table_bulldozer_turn2r};
-    static const PatrolSet fish{Tables::table_poisson_left, Tables::table_poisson_right,
-                                Tables::table_poisson_turn2l, Tables::table_poisson_turn2r};
-    static const PatrolSet bird{Tables::table_oiseau_left, Tables::table_oiseau_right,
-                                Tables::table_oiseau_turn2l, Tables::table_oiseau_turn2r};
+    static const PatrolSet fish{Tables::table_poisson_left, Tables::table_poisson_right, Tables::table_poisson_turn2l,
+                                Tables::table_poisson_turn2r};
+    static const PatrolSet bird{Tables::table_oiseau_left, Tables::table_oiseau_right, Tables::table_oiseau_turn2l,
+                                Tables::table_oiseau_turn2r};
     static const PatrolSet wasp{Tables::table_guepe_left, Tables::table_guepe_right, Tables::table_guepe_turn2l,
                                 Tables::table_guepe_turn2r};
     static const PatrolSet catcher{Tables::table_creature_left, Tables::table_creature_right,
@@ -154,23 +154,6 @@ void Decor::MoveObjectStepIcon(int i)
 
     if (const PatrolSet* set = PatrolOf(o.type)) {
         ShowPatrol(o, *set);
-        if (o.type == 32 && IsWaiting(o) && o.time == 21) {
-            const TinyPoint drop{o.posCurrent.X, o.posCurrent.Y + 40};
-            ObjectStart(drop, 23, 55);
-            // World sound 52 at drop once world sounds exist.
-        }
-        if (o.type == 33 && IsWaiting(o) && (o.time == 3 || o.time == 21)) {
-            const bool leftward = (o.posStart.X < o.posEnd.X && o.step == 1) ||
-                                  (o.posEnd.X < o.posStart.X && o.step == 3);
-            // The first shot leaves while the tank still faces its old way, the
-            // second after it has turned.
-            const bool shootLeft = (o.time == 3) == leftward;
-            const int d = shootLeft ? -30 : 30;
-            const int speed = shootLeft ? -5 : 5;
-            const TinyPoint muzzle{o.posCurrent.X + d, o.posCurrent.Y + 6};
-            ObjectStart(muzzle, 23, speed);
-            // World sound 52 at muzzle once world sounds exist.
-        }
     } else {
         switch (o.type) {
         case 2:
@@ -357,10 +340,30 @@ void Decor::MoveObjectStepIcon(int i)
         }
     }
 
-    MoveObject& slot = m_moveObject[i];
-    slot.phase += 1;
-    if (slot.phase >= PHASE_WRAP) {
-        slot.phase = 0;
+    o.phase += 1;
+    if (o.phase >= PHASE_WRAP) {
+        o.phase = 0;
+    }
+
+    // Last, because a new bullet may take this slot and push the shooter elsewhere.
+    const MoveObject shooter = o;
+    if (!IsWaiting(shooter)) {
+        return;
+    }
+    if (shooter.type == 32 && shooter.time == 21) {
+        const TinyPoint drop{shooter.posCurrent.X, shooter.posCurrent.Y + 40};
+        ObjectStart(drop, 23, 55);
+        // World sound 52 at drop once world sounds exist.
+    }
+    if (shooter.type == 33 && (shooter.time == 3 || shooter.time == 21)) {
+        const bool leftward = (shooter.posStart.X < shooter.posEnd.X && shooter.step == 1) ||
+                              (shooter.posEnd.X < shooter.posStart.X && shooter.step == 3);
+        // The first shot leaves while the tank still faces its old way, the
+        // second after it has turned.
+        const bool shootLeft = (shooter.time == 3) == leftward;
+        const TinyPoint muzzle{shooter.posCurrent.X + (shootLeft ? -30 : 30), shooter.posCurrent.Y + 6};
+        ObjectStart(muzzle, 23, shootLeft ? -5 : 5);
+        // World sound 52 at muzzle once world sounds exist.
     }
 }
 

@@ -1,0 +1,104 @@
+#include "WindowsPhoneTorvelGlimo/Decor.h"
+
+#include <cstdlib>
+#include <utility>
+
+namespace WindowsPhoneTorvelGlimo {
+
+namespace {
+
+constexpr int BULLET = 23;
+constexpr int BOX = 12;
+// How far along its row or column a flying bullet still counts as "at" a point.
+constexpr int BULLET_REACH = 100;
+
+bool Matches(const Decor::MoveObject& o, TinyPoint pos)
+{
+    if (o.type == BULLET && o.posStart.X != o.posEnd.X) {
+        return o.posCurrent.Y == pos.Y && std::abs(o.posCurrent.X - pos.X) <= BULLET_REACH;
+    }
+    if (o.type == BULLET && o.posStart.Y != o.posEnd.Y) {
+        return o.posCurrent.X == pos.X && std::abs(o.posCurrent.Y - pos.Y) <= BULLET_REACH;
+    }
+    return o.posCurrent == pos;
+}
+
+} // namespace
+
+int Decor::MoveObjectSearch(TinyPoint pos, int type) const
+{
+    for (int i = 0; i < MAXMOVEOBJECT; i++) {
+        const MoveObject& o = m_moveObject[i];
+        if (o.type == 0 || (type != -1 && o.type != type)) {
+            continue;
+        }
+        if (Matches(o, pos)) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+int Decor::MoveObjectSearch(TinyPoint pos) const
+{
+    return MoveObjectSearch(pos, -1);
+}
+
+int Decor::SortGetType(int type)
+{
+    if (type == 2 || type == 3 || type == 96 || type == 97) {
+        return 1;
+    }
+    if (type == BOX) {
+        return 2;
+    }
+    return 3;
+}
+
+void Decor::MoveObjectSort()
+{
+    int used = 0;
+    for (int i = 0; i < MAXMOVEOBJECT; i++) {
+        if (m_moveObject[i].type != 0) {
+            if (i != used) {
+                MoveObjectCopy(m_moveObject[used], m_moveObject[i]);
+            }
+            used++;
+        }
+    }
+    for (int i = used; i < MAXMOVEOBJECT; i++) {
+        m_moveObject[i].type = 0;
+    }
+
+    // Neighbour swaps only on a strictly lower rank keep like objects in order.
+    bool swapped = true;
+    while (swapped) {
+        swapped = false;
+        for (int i = 0; i + 1 < used; i++) {
+            if (SortGetType(m_moveObject[i + 1].type) < SortGetType(m_moveObject[i].type)) {
+                std::swap(m_moveObject[i], m_moveObject[i + 1]);
+                swapped = true;
+            }
+        }
+    }
+    // The box list (UpdateCaisse) will be rebuilt here once boxes exist.
+    m_nbLinkCaisse = 0;
+}
+
+void Decor::MoveObjectPriority(int i)
+{
+    if (i == 0 || m_moveObject[i].type != BULLET) {
+        return;
+    }
+    int j = 0;
+    while (j < MAXMOVEOBJECT && m_moveObject[j].type == BULLET) {
+        j++;
+    }
+    if (j <= i) {
+        std::swap(m_moveObject[i], m_moveObject[j]);
+        // When either slot now holds a box, the box list (UpdateCaisse) will be
+        // rebuilt here once boxes exist.
+    }
+}
+
+} // namespace WindowsPhoneTorvelGlimo
