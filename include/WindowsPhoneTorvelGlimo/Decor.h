@@ -166,6 +166,20 @@ class Decor {
     void MoveObjectBlup(TinyPoint pos);
 
 
+    // --- Hero motion core: operations --------------------------------------------
+
+    // --- Hero animation: operations ----------------------------------------------
+
+    // --- Boxes, lifts and explosives: operations ---------------------------------
+
+    // --- Doors, progression and cheats: operations -------------------------------
+
+    // --- Game in progress file: operations ---------------------------------------
+
+    // --- Travel and fly-away animations: operations ------------------------------
+
+    // --- World sounds: operations ------------------------------------------------
+
     // --- Services (not owned) ----------------------------------------------------
 
     ISound* m_sound = nullptr;
