@@ -168,17 +168,162 @@ class Decor {
 
     // --- Hero motion core: operations --------------------------------------------
 
+    // Steering written by the input pad before each world step.
+    void SetSpeedX(double speed);
+    void SetSpeedY(double speed);
+    void KeyChange(int keyPress);
+
+    // Solidity of the decor at quarter-cell (16-pixel) resolution.
+    TinyRect GlimoRect(TinyPoint pos) const;
+    bool GlimoIsGround();
+    bool DecorDetect(TinyRect rect);
+    bool DecorDetect(TinyRect rect, bool bCaisse);
+    bool IsPassIcon(int icon) const;
+    bool IsBlocIcon(int icon) const;
+    bool TestPath(TinyRect rect, TinyPoint start, TinyPoint& end);
+    bool GlimoBloque(TinyPoint pos, int dir);
+    void GlimoAdjust();
+    bool IsNormalJump(TinyPoint pos) const;
+
+    // Camera follow and safe positions.
+    TinyPoint GetPosDecor(TinyPoint pos) const;
+    void GlimoAddFifo(TinyPoint pos);
+    void GlimoScrollFollow();
+
+    // One frame of the hero and its stages; the frame state travels between them.
+    struct GlimoFrame {
+        TinyPoint end;
+        bool airStart = false;
+        int actionStart = 0;
+        bool vertigoLeft = false;
+        bool vertigoRight = false;
+        bool groundFree = false;
+        bool headHit = false;
+        int headIcon = -1;
+        bool tookOff = false;
+    };
+    void GlimoStep();
+    bool GlimoOnFoot() const;
+    bool GlimoInVehicle() const;
+    void GlimoSetAction(int action);
+    int GlimoWalkSpeed() const;
+    void GlimoStepWind(GlimoFrame& f);
+    void GlimoStepGravity(GlimoFrame& f);
+    void GlimoStepTimedEnds();
+    void GlimoStepLook();
+    void GlimoStepWalk(GlimoFrame& f);
+    void GlimoStepDrift(GlimoFrame& f);
+    void GlimoStepResolve(GlimoFrame& f);
+    void GlimoStepVertigo(GlimoFrame& f);
+    void GlimoStepSafe(const GlimoFrame& f);
+
     // --- Hero animation: operations ----------------------------------------------
+
+    // The icon and channel that draw the hero this frame, from its action, its
+    // vehicle or state, its phase and its facing; advances m_glimoPhase.
+    void GlimoSearchIcon();
+    // The action after the vehicle or state renumbering (may set the rotations).
+    int GlimoAnimAction(int action);
+    // The facing the hero is drawn with: m_glimoDir, swapped while inverted.
+    int GlimoDrawnDir() const;
+    // The sound tied to an animation frame of action at phase, 0 for none.
+    static int GlimoFrameSound(int action, int phase);
+    // The mocking gesture to queue for a hero at pos, or 0.
+    int MockeryDetect(TinyPoint pos);
+    // Queues the mocking gesture when the hero may mock now.
+    void GlimoMockeryStep();
+    // Starts or drops the pending idle gesture; ages and counts down its timers.
+    void GlimoOufStep();
+    // The frame sounds and the timed end of the idle gesture being played; true
+    // when it ended this frame.
+    bool GlimoOufEnd();
+    // The sound an idle gesture plays at phase (0: as it starts), 0 for none.
+    static int GlimoOufSound(int action, int phase);
+    // True in a vehicle, in the balloon or squashed: no gesture starts then.
+    bool IsGlimoAnimBusy() const;
 
     // --- Boxes, lifts and explosives: operations ---------------------------------
 
+    // Boxes: the slot list, the group that moves with a pushed box, and the push.
+    void UpdateCaisse();
+    bool AddLinkCaisse(int rank);
+    void SearchLinkCaisse(int rank, bool bPop);
+    bool TestPushCaisse(int i, TinyPoint pos, bool bPop);
+    bool TestPushOneCaisse(int i, TinyPoint move, int b);
+    int CaisseInFront() const;
+    int CaisseGetMove(int max) const;
+
+    // Lifts and conveyor belts that carry the hero.
+    int AscenseurDetect(TinyRect rect, TinyPoint oldpos, TinyPoint newpos) const;
+    void AscenseurVertigo(int i, bool& bVertigoLeft, bool& bVertigoRight);
+    bool AscenseurShift(int i) const;
+
+    // One blast of the lit dynamite in slot i; positive dy is upward.
+    void DynamiteStart(int i, int dx, int dy);
+
     // --- Doors, progression and cheats: operations -------------------------------
+
+    // Door flags are exchanged with the current player's progress block.
+    void InitializeDoors(GameData* gameData);
+    void MemorizeDoors(GameData* gameData);
+    // Opens the doors of the loaded map according to the flags.
+    void AdaptDoors(bool bPrivate);
+    void MainSwitchInitialize(int lastWorld);
+    // The world door under the hero at pos; -1 when there is none.
+    int IsWorld(TinyPoint pos) const;
+    bool SearchWorld(int world, TinyPoint& glimo, int& dir) const;
+    bool SearchDoor(int n, TinyPoint& cel, TinyPoint& glimo) const;
+    bool SearchGold(int n, TinyPoint& cel) const;
+    void OpenDoor(TinyPoint cel);
+    void OpenDoorsTresor();
+    void OpenDoorsWin();
+    void OpenGoldsWin();
+    void DoorsLost();
+    void CheatAction(int cheat);
+    static std::string GetCheatTinyText(Def::ButtonGlyph glyph);
 
     // --- Game in progress file: operations ---------------------------------------
 
+    // The mission in progress, written when the game leaves the foreground during
+    // play so that it can be resumed exactly; a write failure propagates.
+    void CurrentWrite();
+    // True when a non-empty saved mission was found and loaded; otherwise the
+    // world is left as it was.
+    bool CurrentRead();
+    void CurrentDelete();
+    // The text CurrentWrite stores, and the loading of such a text.
+    std::string CurrentText();
+    bool CurrentLoad(const std::string& text);
+
     // --- Travel and fly-away animations: operations ------------------------------
 
+    // One icon crossing the head-up display; its pickup's effect is applied on
+    // arrival. A new travel completes the one in progress first.
+    void VoyageInit(TinyPoint start, TinyPoint end, int icon, int channel);
+    void VoyageStep();
+    void VoyageDraw();
+    static TinyPoint VoyageGetPosVie(int nbVies);
+    // Fly-away sprites: jump up, fall off the screen while turning, vanish.
+    void ByeByeAdd(int channel, int icon, TinyPoint pos, double rotationSpeed, double animationSpeed);
+    void ByeByeStep();
+    void ByeByeDraw(TinyPoint posDecor);
+    void ByeByeHelico();
+
+
     // --- World sounds: operations ------------------------------------------------
+
+    // Sounds heard where they happen on the screen; hero noises are silent while hidden.
+    void PlaySound(int sound, TinyPoint pos);
+    void StopSound(int sound);
+    void StopSound();
+    void StartSound();
+    // Keeps exactly one engine loop running for the vehicle ridden.
+    void AdaptMotorVehicleSound();
+    void PosSound(TinyPoint pos);
+    // The landing (3) or head-bump (4) sound of the material hit; others unchanged.
+    static int SoundEnviron(int sound, int obstacle);
+    static bool IsHiddenSilenced(int sound);
+
 
     // --- Services (not owned) ----------------------------------------------------
 

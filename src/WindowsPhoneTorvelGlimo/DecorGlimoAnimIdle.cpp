@@ -1,0 +1,118 @@
+#include "WindowsPhoneTorvelGlimo/Decor.h"
+
+namespace WindowsPhoneTorvelGlimo {
+
+namespace {
+
+// One idle gesture: when a pending one may start (its age in frames), the sound
+// it starts with, a cue sound at a later phase and the phase at which it ends.
+struct Gesture {
+    int action;
+    int minAge;     // plays when the age is greater than this
+    int maxAge;     // and not greater than this
+    int startSound; // 0 for none
+    int cuePhase;
+    int cueSound;
+    int endPhase;
+    bool armsMockeryDelay; // the cue also holds back the next mocking gesture
+};
+
+constexpr int AnyAge = 1 << 30;
+constexpr int MockeryDelay = 300;
+
+// ACTION_OUF2 is never queued: it is started directly by the decoy rule, but it
+// ends here like the others.
+constexpr Gesture Gestures[] = {
+    {Def::ACTION_OUF1a, 50, AnyAge, 46, 0, 0, 29, false},     {Def::ACTION_OUF1b, 50, AnyAge, 0, 4, 46, 29, false},
+    {Def::ACTION_OUF2, AnyAge, AnyAge, 0, 0, 0, 32, false},   {Def::ACTION_OUF3, 60, AnyAge, 48, 0, 0, 34, false},
+    {Def::ACTION_OUF4, -AnyAge, 9, 49, 0, 0, 40, false},      {Def::ACTION_OUF5, 10, 49, 0, 4, 47, 44, false},
+    {Def::ACTION_MOCKERY, -AnyAge, 19, 0, 1, 65, 92, true},   {Def::ACTION_MOCKERYi, -AnyAge, 19, 0, 6, 65, 104, true},
+    {Def::ACTION_MOCKERYp, -AnyAge, 19, 0, 4, 47, 60, false},
+};
+
+const Gesture* FindGesture(int action)
+{
+    for (const Gesture& g : Gestures) {
+        if (g.action == action) {
+            return &g;
+        }
+    }
+    return nullptr;
+}
+
+bool IsMockery(int action)
+{
+    return action == Def::ACTION_MOCKERY || action == Def::ACTION_MOCKERYi || action == Def::ACTION_MOCKERYp;
+}
+
+} // namespace
+
+bool Decor::IsGlimoAnimBusy() const
+{
+    return m_glimoHelico || m_glimoOver || m_glimoJeep || m_glimoTank || m_glimoSkate || m_glimoBalloon ||
+           m_glimoEcrase;
+}
+
+int Decor::GlimoOufSound(int action, int phase)
+{
+    const Gesture* g = FindGesture(action);
+    if (g == nullptr) {
+        return 0;
+    }
+    if (phase == 0) {
+        return g->startSound;
+    }
+    return phase == g->cuePhase ? g->cueSound : 0;
+}
+
+void Decor::GlimoOufStep()
+{
+    const bool inWater = m_glimoNage || m_glimoSurf;
+    if (m_glimoActionOuf != 0 && m_glimoFocus && !IsGlimoAnimBusy() && !inWater && m_glimoAction == Def::ACTION_STOP) {
+        const Gesture* g = FindGesture(m_glimoActionOuf);
+        if (g != nullptr && m_glimoTimeOuf > g->minAge && m_glimoTimeOuf <= g->maxAge) {
+            m_glimoAction = g->action;
+            m_glimoPhase = 0;
+            // World sound GlimoOufSound(g->action, 0), when not 0, at m_glimoPos here once
+            // world sounds exist.
+        }
+        // Examined once: a gesture that missed its moment is not kept for later.
+        m_glimoActionOuf = 0;
+    }
+    if (m_glimoAction == Def::ACTION_MARCH && !inWater && !IsMockery(m_glimoActionOuf)) {
+        m_glimoActionOuf = 0;
+    }
+
+    if (m_glimoActionOuf != 0) {
+        m_glimoTimeOuf++;
+    }
+    if (m_glimoTimeMockery > 0) {
+        m_glimoTimeMockery--;
+    }
+}
+
+bool Decor::GlimoOufEnd()
+{
+    const Gesture* g = FindGesture(m_glimoAction);
+    if (g == nullptr) {
+        return false;
+    }
+    if (g->cuePhase != 0 && m_glimoPhase == g->cuePhase) {
+        // World sound g->cueSound at m_glimoPos here once world sounds exist.
+        if (g->armsMockeryDelay) {
+            m_glimoTimeMockery = MockeryDelay;
+        }
+    }
+    if (m_glimoPhase < g->endPhase) {
+        return false;
+    }
+    m_glimoAction = Def::ACTION_STOP;
+    m_glimoPhase = 0;
+    m_glimoFocus = true;
+    // After ACTION_OUF4 the hero backs off (ACTION_RECEDE) from the creature in
+    // contact in front of it, when it stands 2 pixels above it and the way behind is
+    // free; that needs MoveObjectDetect and is called here once it exists.
+    return true;
+}
+
+} // namespace WindowsPhoneTorvelGlimo

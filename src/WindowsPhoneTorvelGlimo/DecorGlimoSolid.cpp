@@ -1,0 +1,259 @@
+#include "WindowsPhoneTorvelGlimo/Decor.h"
+#include "WindowsPhoneTorvelGlimo/Misc.h"
+#include "WindowsPhoneTorvelGlimo/Tables.h"
+
+#include <cstdlib>
+
+namespace WindowsPhoneTorvelGlimo {
+
+namespace {
+
+constexpr int WORLD_PIXELS = 6400;
+
+// Icon 324 is a gate that opens for 2 of every 20 four-frame steps.
+bool GateOpen(int time)
+{
+    return (time / 4) % 20 > 17;
+}
+
+bool Overlaps(TinyRect a, TinyRect b)
+{
+    return a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom && b.Top < a.Bottom;
+}
+
+TinyRect Shifted(TinyRect r, int dx, int dy)
+{
+    return {r.Left + dx, r.Right + dx, r.Top + dy, r.Bottom + dy};
+}
+
+} // namespace
+
+TinyRect Decor::GlimoRect(TinyPoint pos) const
+{
+    const int x = pos.X;
+    const int y = pos.Y;
+    if (m_glimoNage || m_glimoSurf) {
+        return {x + 12, x + 48, y + (m_glimoAction == Def::ACTION_STOP ? 5 : 15), y + 50};
+    }
+    if (m_glimoJeep || m_glimoTank) {
+        return {x + 2, x + 58, y + 10, y + 58};
+    }
+    if (m_glimoOver) {
+        return {x + 2, x + 58, y + 2, y + 58};
+    }
+    if (m_glimoBalloon) {
+        return {x + 10, x + 50, y + 5, y + 58};
+    }
+    if (m_glimoEcrase) {
+        return {x + 5, x + 55, y + 39, y + 58};
+    }
+    return {x + 12, x + 48, y + 11, y + 58};
+}
+
+bool Decor::GlimoIsGround()
+{
+    if (m_glimoTransport != -1) {
+        return false;
+    }
+    TinyRect rect = GlimoRect(m_glimoPos);
+    rect.Top = m_glimoPos.Y + 58;
+    rect.Bottom = m_glimoPos.Y + 59;
+    return DecorDetect(rect);
+}
+
+bool Decor::DecorDetect(TinyRect rect)
+{
+    return DecorDetect(rect, true);
+}
+
+bool Decor::DecorDetect(TinyRect rect, bool bCaisse)
+{
+    m_detectIcon = -1;
+    if (rect.Left < 0 || rect.Top < 0) {
+        return true;
+    }
+    if (rect.Right > (m_dimDecor.X == 0 ? Def::LXIMAGE : WORLD_PIXELS)) {
+        return true;
+    }
+    // Only states that cannot leave through the bottom see a floor there.
+    const bool floored = m_glimoHelico || m_glimoOver || m_glimoBalloon || m_glimoEcrase || m_glimoNage || m_glimoSurf;
+    if (floored && rect.Bottom > (m_dimDecor.Y == 0 ? Def::LYIMAGE : WORLD_PIXELS)) {
+        return true;
+    }
+    for (int qy = rect.Top / 16; qy <= (rect.Bottom + 15) / 16; qy++) {
+        for (int qx = rect.Left / 16; qx <= (rect.Right + 15) / 16; qx++) {
+            const int cx = qx / 4;
+            const int cy = qy / 4;
+            if (cx < 0 || cx >= Def::MAXCELX || cy < 0 || cy >= Def::MAXCELY) {
+                continue;
+            }
+            const int icon = m_decor[cx][cy].icon;
+            if (icon < 0 || icon >= MAXQUART) {
+                continue;
+            }
+            if (icon == 214 && (m_glimoHelico || m_glimoOver)) {
+                continue;
+            }
+            if (icon == 324 && GateOpen(m_time)) {
+                continue;
+            }
+            const TinyRect quarter{qx * 16, qx * 16 + 16, qy * 16, qy * 16 + 16};
+            if (Tables::table_decor_quart[icon * 16 + (qy % 4) * 4 + (qx % 4)] != 0 && Overlaps(quarter, rect)) {
+                m_detectIcon = icon;
+                return true;
+            }
+        }
+    }
+    if (bCaisse) {
+        for (int i = 0; i < m_nbRankCaisse; i++) {
+            const int rank = m_rankCaisse[i];
+            if (rank < 0 || rank >= MAXMOVEOBJECT) {
+                continue;
+            }
+            const MoveObject& box = m_moveObject[rank];
+            const TinyRect r{box.posCurrent.X, box.posCurrent.X + 64, box.posCurrent.Y, box.posCurrent.Y + 64};
+            if (Overlaps(r, rect)) {
+                m_detectIcon = box.icon;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool Decor::IsPassIcon(int icon) const
+{
+    if (icon == 324 && GateOpen(m_time)) {
+        return true;
+    }
+    if (icon < 0 || icon >= MAXQUART) {
+        return true;
+    }
+    for (int i = 0; i < 16; i++) {
+        if (Tables::table_decor_quart[icon * 16 + i] != 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Decor::IsBlocIcon(int icon) const
+{
+    if (icon < 0 || icon >= MAXQUART) {
+        return false;
+    }
+    if (icon == 324 && !GateOpen(m_time)) {
+        return true;
+    }
+    for (int i = 0; i < 16; i++) {
+        if (Tables::table_decor_quart[icon * 16 + i] == 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Decor::TestPath(TinyRect rect, TinyPoint start, TinyPoint& end)
+{
+    const int dx = std::abs(end.X - start.X);
+    const int dy = std::abs(end.Y - start.Y);
+    if (dx == 0 && dy == 0) {
+        return true;
+    }
+    // Walk the longer axis one pixel at a time; the other follows the line.
+    const bool horizontal = dy < dx;
+    const int length = horizontal ? dx : dy;
+    const int sign = (horizontal ? end.X - start.X : end.Y - start.Y) > 0 ? 1 : -1;
+    const int other = horizontal ? end.Y - start.Y : end.X - start.X;
+    TinyPoint last = start;
+    for (int i = 0; i <= length; i++) {
+        const int along = i * sign;
+        const int across = i * other / length;
+        const TinyPoint offset = horizontal ? TinyPoint{along, across} : TinyPoint{across, along};
+        if (DecorDetect(Shifted(rect, offset.X, offset.Y))) {
+            end = last;
+            return false;
+        }
+        last = {start.X + offset.X, start.Y + offset.Y};
+    }
+    return true;
+}
+
+bool Decor::GlimoBloque(TinyPoint pos, int dir)
+{
+    TinyRect rect = GlimoRect(pos);
+    rect.Top = rect.Bottom - 20;
+    rect.Bottom = rect.Bottom - 2;
+    if (dir > 0) {
+        rect.Left = rect.Right - 2;
+    }
+    if (dir < 0) {
+        rect.Right = rect.Left + 2;
+    }
+    return DecorDetect(rect);
+}
+
+void Decor::GlimoAdjust()
+{
+    if (!DecorDetect(GlimoRect(m_glimoPos))) {
+        return;
+    }
+    // Each strip is tested against the hero's current box; a loop stops at its
+    // first free test, so the hero moves only as far as it must.
+    struct Push {
+        int dx;
+        int dy;
+        TinyRect (*strip)(TinyRect box, TinyPoint pos);
+    };
+    static constexpr Push pushes[] = {
+        {0, 2,
+         [](TinyRect r, TinyPoint p) {
+             return TinyRect{p.X + 12, p.X + 48, r.Top, r.Top + 2};
+         }},
+        {2, 0,
+         [](TinyRect r, TinyPoint p) {
+             return TinyRect{r.Left, r.Left + 2, p.Y + 11, p.Y + 58};
+         }},
+        {-2, 0,
+         [](TinyRect r, TinyPoint p) {
+             return TinyRect{r.Right - 2, r.Right, p.Y + 11, p.Y + 58};
+         }},
+        {2, 0,
+         [](TinyRect r, TinyPoint) {
+             return TinyRect{r.Left, r.Left + 2, r.Top, r.Bottom};
+         }},
+        {-2, 0,
+         [](TinyRect r, TinyPoint) {
+             return TinyRect{r.Right - 2, r.Right, r.Top, r.Bottom};
+         }},
+    };
+    for (const Push& push : pushes) {
+        for (int i = 0; i < 50; i++) {
+            if (!DecorDetect(push.strip(GlimoRect(m_glimoPos), m_glimoPos))) {
+                break;
+            }
+            m_glimoPos.X += push.dx;
+            m_glimoPos.Y += push.dy;
+        }
+    }
+}
+
+bool Decor::IsNormalJump(TinyPoint pos) const
+{
+    const int x = pos.X + (m_glimoDir == Def::DIR_LEFT ? 17 : 47);
+    const int cx = x / 64;
+    for (int lift : {32, 96}) {
+        const int top = pos.Y - lift;
+        if (top < 0) {
+            return false;
+        }
+        const int cy = top / 64;
+        const bool inside = cx >= 0 && cx < Def::MAXCELX && cy < Def::MAXCELY;
+        if (inside && !IsPassIcon(m_decor[cx][cy].icon)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace WindowsPhoneTorvelGlimo

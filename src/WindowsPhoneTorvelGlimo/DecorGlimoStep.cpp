@@ -1,0 +1,129 @@
+#include "WindowsPhoneTorvelGlimo/Decor.h"
+#include <cstdlib>
+
+namespace WindowsPhoneTorvelGlimo {
+
+void Decor::SetSpeedX(double speed)
+{
+    m_glimoSpeedX = m_glimoInvert ? -speed : speed;
+}
+
+void Decor::SetSpeedY(double speed)
+{
+    m_glimoSpeedY = speed;
+}
+
+void Decor::KeyChange(int keyPress)
+{
+    m_keyPress = keyPress;
+}
+
+bool Decor::GlimoOnFoot() const
+{
+    return !m_glimoHelico && !m_glimoOver && !m_glimoJeep && !m_glimoTank && !m_glimoSkate && !m_glimoNage &&
+           !m_glimoSurf && !m_glimoSuspend && !m_glimoBalloon && !m_glimoEcrase;
+}
+
+bool Decor::GlimoInVehicle() const
+{
+    return m_glimoHelico || m_glimoOver || m_glimoBalloon || m_glimoEcrase || m_glimoJeep || m_glimoTank ||
+           m_glimoSkate || m_glimoNage;
+}
+
+void Decor::GlimoSetAction(int action)
+{
+    m_glimoAction = action;
+    m_glimoPhase = 0;
+}
+
+void Decor::GlimoStep()
+{
+    GlimoFrame f;
+    GlimoAdjust();
+    m_glimoLastPos = m_glimoPos;
+    f.end = {m_glimoPos.X + m_glimoVector.X, m_glimoPos.Y + m_glimoVector.Y};
+    f.airStart = m_glimoAir;
+    f.actionStart = m_glimoAction;
+
+    if (m_glimoFocus && f.end.Y > 6305) {
+        // The death with ACTION_CLEAR2 and a restart (hazards and death) starts here.
+        m_glimoAir = true;
+        m_glimoPos.Y = m_glimoPos.Y / 64 * 64 + GLIMOOFFY;
+        // world sounds: PlaySound(8, m_glimoPos)
+        return;
+    }
+
+    if (m_glimoVector.X != 0 || m_glimoVector.Y != 0) {
+        TinyRect carried = GlimoRect(m_glimoPos);
+        carried.Top = m_glimoPos.Y + 11;
+        carried.Bottom = m_glimoPos.Y + 58;
+        TestPath(carried, m_glimoPos, f.end);
+    }
+
+    m_glimoVent = false;
+    GlimoStepWind(f);
+
+    if (m_glimoTransport == -1) {
+        TinyRect feet = GlimoRect(f.end);
+        feet.Top = f.end.Y + 58;
+        feet.Bottom = f.end.Y + 59;
+        f.groundFree = !DecorDetect(feet);
+    }
+    TinyRect head = GlimoRect(f.end);
+    head.Top = f.end.Y + 10;
+    head.Bottom = f.end.Y + 20;
+    f.headHit = DecorDetect(head);
+    f.headIcon = m_detectIcon;
+
+    GlimoStepGravity(f);
+    GlimoStepTimedEnds();
+    GlimoStepLook();
+    GlimoStepWalk(f);
+    GlimoStepDrift(f);
+    // Vehicle and special-state motion, dynamite and decoys (vehicles) go here.
+    GlimoStepResolve(f);
+    GlimoStepVertigo(f);
+    // The icon choice (GlimoSearchIcon, hero animation) goes here; it also
+    // advances m_glimoPhase.
+    // The countdown of the timed states (vehicles) goes here.
+    if (m_glimoTimeNoAsc > 0) {
+        m_glimoTimeNoAsc--;
+    }
+    // Water, vehicles falling into water and bars (vehicles) go here.
+    if (m_glimoNoBarre > 0) {
+        m_glimoNoBarre--;
+    }
+    // Fans, world doors and the hazards (hazards and death) go here, then the
+    // mocking detection (hero animation), MoveObjectFollow and the contacts with
+    // moving objects (vehicles, hazards and pickups, box push and pull).
+    // The idle animations and their clock (hero animation) go here.
+    if (m_glimoTimeMockery > 0) {
+        m_glimoTimeMockery--;
+    }
+    if (m_glimoTimeFire > 0) {
+        m_glimoTimeFire--;
+    }
+    if (m_glimoPosHelico.X != -1 &&
+        (std::abs(m_glimoPos.X - m_glimoPosHelico.X) > 30 || std::abs(m_glimoPos.Y - m_glimoPosHelico.Y) > 30)) {
+        m_glimoPosHelico.X = -1;
+    }
+    // The teleport and switch ends (hazards and death) go here.
+    if (m_glimoAction == Def::ACTION_STOP && ButtonPressed_ == Def::ButtonGlyph::PlayAction) {
+        ButtonPressed_ = Def::ButtonGlyph::None;
+        GlimoSetAction(Def::ACTION_NON);
+        // world sounds: PlaySound(27, m_glimoPos)
+    }
+    // Death end, restart or loss (hazards and death) and the win and world-door
+    // ends (doors and progression) go here.
+    // world sounds: StopSound(65) when the step began in ACTION_MOCKERY or
+    // ACTION_MOCKERYi and the action changed; StopSound(47) for ACTION_MOCKERYp.
+    GlimoStepSafe(f);
+    GlimoScrollFollow();
+    // Every fourth frame PosSound(m_glimoPos) (world sounds), then VoyageStep
+    // (travel animations) go here.
+    m_glimoLastSpeedX = m_glimoSpeedX;
+    m_glimoLastSpeedY = m_glimoSpeedY;
+    m_lastKeyPress = m_keyPress;
+}
+
+} // namespace WindowsPhoneTorvelGlimo

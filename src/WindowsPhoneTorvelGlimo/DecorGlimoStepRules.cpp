@@ -1,0 +1,186 @@
+#include "WindowsPhoneTorvelGlimo/Decor.h"
+
+namespace WindowsPhoneTorvelGlimo {
+
+namespace {
+
+struct TimedEnd {
+    int action;
+    int phase;
+    int next;
+    bool focus;
+};
+
+// Actions that end by themselves after a fixed number of frames.
+constexpr TimedEnd timedEnds[] = {
+    {Def::ACTION_JUMPAIE, 30, Def::ACTION_STOP, true},      {Def::ACTION_STOPMARCH, 3, Def::ACTION_STOP, false},
+    {Def::ACTION_STOPJUMP, 5, Def::ACTION_STOP, false},     {Def::ACTION_STOPJUMPh, 2, Def::ACTION_AIR, false},
+    {Def::ACTION_VERTIGO, 16, Def::ACTION_RECEDE, false},   {Def::ACTION_RECEDE, 3, Def::ACTION_STOP, false},
+    {Def::ACTION_TAKEDYNAMITE, 18, Def::ACTION_STOP, true}, {Def::ACTION_PUTDYNAMITE, 26, Def::ACTION_STOP, true},
+    {Def::ACTION_SWITCH, 10, Def::ACTION_STOP, true},       {Def::ACTION_NON, 18, Def::ACTION_STOP, true},
+};
+
+} // namespace
+
+void Decor::GlimoStepWind(GlimoFrame& f)
+{
+    if (m_glimoTransport != -1 || m_glimoJeep || m_glimoTank || m_glimoSkate || !m_glimoFocus) {
+        return;
+    }
+    const int cx = (m_glimoPos.X + 30) / 64;
+    const int cy = (m_glimoPos.Y + 30) / 64;
+    if (m_glimoPos.X + 30 < 0 || m_glimoPos.Y + 30 < 0 || cx >= Def::MAXCELX || cy >= Def::MAXCELY) {
+        return;
+    }
+    const int icon = m_decor[cx][cy].icon;
+    if (icon < 110 || icon > 125) {
+        return;
+    }
+    switch (icon) {
+    case 110:
+        f.end.X -= 9;
+        break;
+    case 114:
+        f.end.X += 9;
+        break;
+    case 118:
+        f.end.Y -= 20;
+        break;
+    case 122:
+        f.end.Y += 20;
+        break;
+    default:
+        break;
+    }
+    m_glimoVent = true;
+    const TinyRect box{m_glimoPos.X + 12, m_glimoPos.X + 48, m_glimoPos.Y + 11, m_glimoPos.Y + 58};
+    TestPath(box, m_glimoPos, f.end);
+}
+
+void Decor::GlimoStepTimedEnds()
+{
+    for (const TimedEnd& end : timedEnds) {
+        if (m_glimoAction != end.action || m_glimoPhase < end.phase) {
+            continue;
+        }
+        GlimoSetAction(end.next);
+        if (end.focus) {
+            m_glimoFocus = true;
+        }
+        if (end.action == Def::ACTION_STOPJUMPh) {
+            m_glimoVitesseY = -12.0;
+            m_glimoAir = true;
+        }
+        if (end.action == Def::ACTION_RECEDE) {
+            m_glimoActionOuf = 0;
+        }
+        break;
+    }
+    const bool wheels = m_glimoJeep || m_glimoTank || m_glimoSkate;
+    if (m_glimoAction == Def::ACTION_ADVANCE && m_glimoPhase >= (wheels ? 10 : 5)) {
+        GlimoSetAction(Def::ACTION_STOP);
+    }
+}
+
+void Decor::GlimoStepResolve(GlimoFrame& f)
+{
+    const TinyPoint start = m_glimoPos;
+    const TinyPoint target = f.end;
+    const TinyRect box = GlimoRect(start);
+    TinyPoint end = target;
+    TestPath(box, start, end);
+    const auto stuckX = [&] { return end.X == start.X && target.X != start.X; };
+    const auto stuckY = [&] { return end.Y == start.Y && target.Y != start.Y; };
+    // A blocked axis must not stop the hero from sliding along the other.
+    const auto retry = [&](TinyPoint toward) {
+        end = toward;
+        TestPath(box, start, end);
+    };
+    if ((f.airStart || f.tookOff) && stuckX()) {
+        retry({start.X, target.Y});
+    }
+    if (m_glimoVent && stuckY()) {
+        retry({target.X, start.Y});
+    }
+    if (m_glimoTransport != -1 && stuckX()) {
+        retry({start.X, target.Y});
+    }
+    if (GlimoInVehicle()) {
+        if (stuckX()) {
+            retry({start.X, target.Y});
+        } else if (stuckY()) {
+            retry({target.X, start.Y});
+        }
+    }
+    f.end = end;
+    m_glimoPos = end;
+}
+
+void Decor::GlimoStepVertigo(GlimoFrame& f)
+{
+    using D = Def;
+    const int a = m_glimoAction;
+    if (!m_glimoFocus || m_glimoAir) {
+        return;
+    }
+    const bool flying = m_glimoHelico || m_glimoOver;
+    const bool wheels = m_glimoJeep || m_glimoTank || m_glimoSkate;
+    const auto freeStrip = [&](int left, int right) {
+        return !DecorDetect(TinyRect{m_glimoPos.X + left, m_glimoPos.X + right, m_glimoPos.Y + 58, m_glimoPos.Y + 60});
+    };
+    if (wheels) {
+        if (a != D::ACTION_STOP || m_glimoTransport != -1) {
+            return;
+        }
+        const bool tank = m_glimoJeep || m_glimoTank;
+        f.vertigoLeft = tank ? freeStrip(2, 18) : freeStrip(12, 19);
+        f.vertigoRight = tank ? freeStrip(42, 58) : freeStrip(41, 48);
+        if (f.vertigoLeft != f.vertigoRight) {
+            GlimoSetAction(D::ACTION_ADVANCE);
+        }
+        return;
+    }
+    if (!(GlimoOnFoot() || flying) ||
+        !(a == D::ACTION_STOP || a == D::ACTION_STOPMARCH || a == D::ACTION_UP || a == D::ACTION_DOWN)) {
+        return;
+    }
+    if (m_glimoTransport != -1) {
+        // On a lift the lift answers (AscenseurVertigo, AscenseurShift of boxes and lifts).
+        return;
+    }
+    f.vertigoLeft = freeStrip(24, 26);
+    f.vertigoRight = freeStrip(34, 36);
+    const bool frontOnly = (m_glimoDir == D::DIR_LEFT && f.vertigoLeft && !f.vertigoRight) ||
+                           (m_glimoDir == D::DIR_RIGHT && f.vertigoRight && !f.vertigoLeft);
+    if (frontOnly) {
+        if (flying) {
+            GlimoSetAction(D::ACTION_RECEDE);
+        } else {
+            // world sounds: PlaySound(6, m_glimoPos)
+            GlimoSetAction(D::ACTION_VERTIGO);
+        }
+    } else if (f.vertigoLeft || f.vertigoRight) {
+        // world sounds: PlaySound(6, m_glimoPos) unless flying
+        GlimoSetAction(D::ACTION_ADVANCE);
+    }
+}
+
+void Decor::GlimoStepSafe(const GlimoFrame& f)
+{
+    const bool flying = m_glimoHelico || m_glimoOver;
+    bool safe = m_glimoFocus && !m_glimoAir && !m_glimoBalloon && !m_glimoEcrase && !m_glimoShield && !m_glimoHide &&
+                !f.vertigoLeft && !f.vertigoRight && m_glimoTransport == -1;
+    safe = safe && (!flying || GlimoIsGround());
+    // Lava, traps, drops, saws, bridges, teleporters, lightning and timed blocks
+    // (hazards and death) also make a position unsafe once they exist.
+    safe = safe && !IsBalleTraj(m_glimoPos) && !IsMoveTraj(m_glimoPos);
+    if (!safe) {
+        return;
+    }
+    if (m_glimoFifoNb > 0) {
+        m_glimoValidPos = m_glimoFifoPos[0];
+    }
+    GlimoAddFifo(m_glimoPos);
+}
+
+} // namespace WindowsPhoneTorvelGlimo
