@@ -143,6 +143,9 @@ class Decor {
     // One step of every object: line motion, then animation.
     void MoveObjectStep();
     void MoveObjectStepLine(int i);
+    // The awake follower creeps toward the hero and blows up where the way is
+    // blocked; false when it blew up (its slot may then hold the blast).
+    bool MoveObjectChase(int i);
     void MoveObjectStepIcon(int i);
 
     // Queries of the hero code; -1 when nothing matches.
@@ -164,7 +167,6 @@ class Decor {
     void MoveObjectPlouf(TinyPoint pos);
     void MoveObjectTiplouf(TinyPoint pos);
     void MoveObjectBlup(TinyPoint pos);
-
 
     // --- Hero motion core: operations --------------------------------------------
 
@@ -309,7 +311,6 @@ class Decor {
     void ByeByeDraw(TinyPoint posDecor);
     void ByeByeHelico();
 
-
     // --- World sounds: operations ------------------------------------------------
 
     // Sounds heard where they happen on the screen; hero noises are silent while hidden.
@@ -323,7 +324,6 @@ class Decor {
     // The landing (3) or head-bump (4) sound of the material hit; others unchanged.
     static int SoundEnviron(int sound, int obstacle);
     static bool IsHiddenSilenced(int sound);
-
 
     // --- Services (not owned) ----------------------------------------------------
 

@@ -52,13 +52,13 @@ void Decor::Build()
     BuildDecorMain(p);
     BuildObjectsLiftPass(p);
     BuildDecorAnimated(p);
-    // The sprites flying away (ByeByeDraw(p)) are drawn here once they exist.
+    ByeByeDraw(p);
     BuildObjectsEffectPass(p);
     if (m_glimoFront) {
         m_pixmap->QuickIcon(m_glimoChannel, m_glimoIcon, ScreenPosition(m_glimoPos, p));
     }
     DrawInfo();
-    // The travelling sprite (VoyageDraw()) is drawn here once it exists.
+    VoyageDraw();
     m_time++;
 }
 

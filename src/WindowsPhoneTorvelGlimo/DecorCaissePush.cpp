@@ -26,21 +26,22 @@ bool Decor::TestPushCaisse(int i, TinyPoint pos, bool bPop)
     return true;
 }
 
-bool Decor::TestPushOneCaisse(int i, [[maybe_unused]] TinyPoint move, int b)
+bool Decor::TestPushOneCaisse(int i, TinyPoint move, int b)
 {
     if (i < 0 || i >= MAXMOVEOBJECT) {
         return false;
     }
-    // With x = posCurrent.X + move.X and y = posCurrent.Y, the hero motion code's
-    // DecorDetect is asked here: false when DecorDetect((x, x + 64, y, y + 64),
-    // false) collides (the box would enter solid decor).
-    if (m_moveObject[i].posCurrent.Y != b) {
+    const int x = m_moveObject[i].posCurrent.X + move.X;
+    const int y = m_moveObject[i].posCurrent.Y;
+    // Only the decor stops a box here: the other boxes of the stack move with it.
+    if (DecorDetect(TinyRect(x, x + 64, y, y + 64), false)) {
+        return false;
+    }
+    if (y != b) {
         return true; // stacked above the pushed row: carried, not supported
     }
-    // A box on the pushed row keeps support under both sides: true only when
-    // DecorDetect((x, x + 20, y + 64, y + 66)) and DecorDetect((x + 44, x + 64,
-    // y + 64, y + 66)) both collide; asked here with the same DecorDetect.
-    return true;
+    // A box on the pushed row is never pushed over a hole: both sides keep support.
+    return DecorDetect(TinyRect(x, x + 20, y + 64, y + 66)) && DecorDetect(TinyRect(x + 44, x + 64, y + 64, y + 66));
 }
 
 } // namespace WindowsPhoneTorvelGlimo

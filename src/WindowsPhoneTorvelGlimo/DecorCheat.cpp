@@ -56,7 +56,7 @@ void Decor::CheatAction(int cheat)
             MoveObjectStepIcon(i);
             m_decorAction = 1;
             m_decorPhase = 0;
-            // World sound 10 at o.posCurrent once world sounds exist.
+            PlaySound(10, o.posCurrent);
         }
         break;
 
@@ -76,7 +76,7 @@ void Decor::CheatAction(int cheat)
             o.type = 0;
             m_nbTresor++;
             OpenDoorsTresor();
-            // World sound 11 at o.posCurrent once world sounds exist.
+            PlaySound(11, o.posCurrent);
         }
         break;
 
@@ -87,13 +87,15 @@ void Decor::CheatAction(int cheat)
             }
             m_glimoPos = o.posCurrent;
             if (m_nbTresor < m_totalTresor) {
-                // World sound 13 at the goal once world sounds exist.
+                PlaySound(13, o.posCurrent);
             } else {
                 if (o.type == 21) {
                     m_bFoundCle = true;
                 }
-                // The engine sounds (16, 18, 29, 31) stop and world sound 14
-                // plays at the goal here once world sounds exist.
+                for (int engine : {16, 18, 29, 31}) {
+                    StopSound(engine);
+                }
+                PlaySound(14, o.posCurrent);
                 m_glimoAction = Def::ACTION_WIN;
                 m_glimoPhase = 0;
                 m_glimoFocus = false;

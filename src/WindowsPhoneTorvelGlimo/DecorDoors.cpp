@@ -129,7 +129,7 @@ void Decor::OpenDoor(TinyPoint cel)
     o.phase = 0;
     o.channel = Def::CHOBJECT;
     o.icon = icon;
-    // World sound 33 at o.posStart once world sounds exist.
+    PlaySound(33, o.posStart);
 }
 
 void Decor::OpenDoorsTresor()

@@ -92,15 +92,7 @@ bool Decor::SearchWorld(int world, TinyPoint& glimo, int& dir) const
     }
     const int a = Tables::world_terminal[world * 2];
     const int b = Tables::world_terminal[world * 2 + 1];
-    // IsPassIcon (hero motion) will decide passability here; until then only
-    // cells with no tile at all (icons outside 0...440, which it also passes) count.
-    const auto passable = [this](int x, int y) {
-        if (x < 0 || x >= Def::MAXCELX) {
-            return false;
-        }
-        const int icon = m_decor[x][y].icon;
-        return icon < 0 || icon > 440;
-    };
+    const auto passable = [this](int x, int y) { return x >= 0 && x < Def::MAXCELX && IsPassIcon(m_decor[x][y].icon); };
     for (int i = 0; i < Def::MAXCELX; i++) {
         for (int j = 0; j < Def::MAXCELY; j++) {
             const int icon = m_decor[i][j].icon;

@@ -42,8 +42,8 @@ void Decor::DynamiteStart(int i, int dx, int dy)
     const TinyPoint c(s.X + dx - 34, s.Y - dy - 34);
     ObjectStart(c, kTypeBlast, 0);
     if (dx == 0 && dy == 0) {
-        // The main blast is heard (world sound 10 at c, once the world sounds
-        // exist) and shakes the screen hard.
+        // The main blast is heard and shakes the screen hard.
+        PlaySound(10, c);
         m_decorAction = 1;
         m_decorPhase = 0;
     }
@@ -69,10 +69,13 @@ void Decor::DynamiteStart(int i, int dx, int dy)
             // A box takes the stack it belongs to with it.
             SearchLinkCaisse(k, true);
             for (int l = 0; l < m_nbLinkCaisse; l++) {
-                // Each box flies off here once the fly-away sprites exist:
-                // ByeByeAdd(channel, icon, posCurrent, r, 1.0) with r drawn as
-                // m_random->Next(7, 23), negated when m_random->Next(0, 100) is even.
-                m_moveObject[m_linkCaisse[l]].type = 0;
+                MoveObject& box = m_moveObject[m_linkCaisse[l]];
+                double r = m_random->Next(7, 23);
+                if (m_random->Next(0, 100) % 2 == 0) {
+                    r = -r;
+                }
+                ByeByeAdd(box.channel, box.icon, box.posCurrent, r, 1.0);
+                box.type = 0;
             }
             UpdateCaisse();
         } else {

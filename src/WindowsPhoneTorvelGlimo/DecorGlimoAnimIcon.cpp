@@ -190,8 +190,9 @@ void Decor::GlimoSearchIcon()
 {
     const int a = GlimoAnimAction(m_glimoAction);
 
-    // World sound GlimoFrameSound(a, m_glimoPhase), when not 0, at m_glimoPos here once
-    // world sounds exist.
+    if (const int sound = GlimoFrameSound(a, m_glimoPhase); sound != 0) {
+        PlaySound(sound, m_glimoPos);
+    }
     if ((a == Def::ACTION_STOPSURF || a == Def::ACTION_MARCHSURF) && m_glimoSurf && m_glimoPhase % 12 == 0) {
         MoveObjectTiplouf(m_glimoPos);
     }

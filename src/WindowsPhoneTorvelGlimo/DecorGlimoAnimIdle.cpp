@@ -73,8 +73,9 @@ void Decor::GlimoOufStep()
         if (g != nullptr && m_glimoTimeOuf > g->minAge && m_glimoTimeOuf <= g->maxAge) {
             m_glimoAction = g->action;
             m_glimoPhase = 0;
-            // World sound GlimoOufSound(g->action, 0), when not 0, at m_glimoPos here once
-            // world sounds exist.
+            if (const int sound = GlimoOufSound(g->action, 0); sound != 0) {
+                PlaySound(sound, m_glimoPos);
+            }
         }
         // Examined once: a gesture that missed its moment is not kept for later.
         m_glimoActionOuf = 0;
@@ -98,7 +99,7 @@ bool Decor::GlimoOufEnd()
         return false;
     }
     if (g->cuePhase != 0 && m_glimoPhase == g->cuePhase) {
-        // World sound g->cueSound at m_glimoPos here once world sounds exist.
+        PlaySound(g->cueSound, m_glimoPos);
         if (g->armsMockeryDelay) {
             m_glimoTimeMockery = MockeryDelay;
         }

@@ -33,7 +33,7 @@ void Decor::GlimoStepGravity(GlimoFrame& f)
     }
     if (jumpHeld && m_glimoAction == Def::ACTION_JUMP && m_glimoPhase >= 3) {
         GlimoSetAction(Def::ACTION_AIR);
-        // world sounds: PlaySound(1, m_glimoPos)
+        PlaySound(1, m_glimoPos);
         if (m_glimoSkate) {
             m_glimoVitesseY = m_glimoPower ? -17.0 : -13.0;
         } else if (IsNormalJump(m_glimoPos)) {
@@ -51,9 +51,10 @@ void Decor::GlimoStepGravity(GlimoFrame& f)
     if (f.headHit && m_glimoVitesseY < 0.0) {
         if (m_glimoVitesseY < -14.0 && !IsDeathAction(m_glimoAction) && !m_glimoSkate) {
             m_glimoJumpAie = true;
-            // world sounds: PlaySound(40, m_glimoPos)
+            PlaySound(40, m_glimoPos);
+        } else {
+            PlaySound(SoundEnviron(4, f.headIcon), m_glimoPos);
         }
-        // else world sounds: PlaySound(SoundEnviron(4, f.headIcon), m_glimoPos)
         m_glimoVitesseY = 1.0;
     }
     f.end.Y += static_cast<int>(2.0 * m_glimoVitesseY);
@@ -67,7 +68,7 @@ void Decor::GlimoStepGravity(GlimoFrame& f)
         feet.Bottom = f.end.Y + 59;
         if (DecorDetect(feet)) {
             f.end.Y = f.end.Y / 32 * 32 + GLIMOOFFY;
-            // world sounds: PlaySound(SoundEnviron(3, m_detectIcon), m_glimoPos) unless on a spring
+            PlaySound(SoundEnviron(3, m_detectIcon), m_glimoPos);
             if (m_glimoFocus) {
                 GlimoSetAction(Def::ACTION_STOPJUMP);
             }

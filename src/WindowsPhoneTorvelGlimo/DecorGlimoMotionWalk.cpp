@@ -54,11 +54,11 @@ void Decor::GlimoStepLook()
     }
     if (m_glimoAction == D::ACTION_UP && m_glimoPhase == 4) {
         m_scrollAdd.Y = -150;
-        // world sounds: PlaySound(21, m_glimoPos)
+        PlaySound(21, m_glimoPos);
     }
     if (m_glimoAction == D::ACTION_DOWN && m_glimoPhase == 4) {
         m_scrollAdd.Y = 150;
-        // world sounds: PlaySound(7, m_glimoPos)
+        PlaySound(7, m_glimoPos);
     }
 }
 
@@ -83,7 +83,7 @@ void Decor::GlimoStepWalk(GlimoFrame& f)
             IsOneOf(m_glimoAction, {D::ACTION_TURN, D::ACTION_TURNAIR, D::ACTION_UP, D::ACTION_DOWN, D::ACTION_POP});
         const bool wheels = m_glimoJeep || m_glimoTank || m_glimoSkate;
         if (m_glimoDir != wanted && !turnBlocked && (onFoot || (wheels && std::abs(m_glimoVitesseX) <= 8.0))) {
-            // world sounds: PlaySound(5, m_glimoPos)
+            PlaySound(5, m_glimoPos);
             if (m_glimoAir) {
                 GlimoSetAction(D::ACTION_TURNAIR);
                 m_glimoDir = wanted;
@@ -124,11 +124,15 @@ void Decor::GlimoStepWalk(GlimoFrame& f)
             GlimoSetAction(m_glimoSuspend || m_glimoPhase <= 9 ? D::ACTION_STOP : D::ACTION_STOPMARCH);
         } else if (m_glimoAction == D::ACTION_DOWN) {
             GlimoSetAction(D::ACTION_STOP);
-            // world sounds: PlaySound(20, m_glimoPos)
+            PlaySound(20, m_glimoPos);
         }
         m_scrollAdd.Y = 0;
-        // world sounds: StopSound(38) when the step began in ACTION_PUSH, StopSound(39)
-        // when it began in ACTION_POP or ACTION_STOPPOP.
+        if (f.actionStart == D::ACTION_PUSH) {
+            StopSound(38);
+        }
+        if (IsOneOf(f.actionStart, {D::ACTION_POP, D::ACTION_STOPPOP})) {
+            StopSound(39);
+        }
     }
 }
 

@@ -49,7 +49,7 @@ void Decor::GlimoStep()
         // The death with ACTION_CLEAR2 and a restart (hazards and death) starts here.
         m_glimoAir = true;
         m_glimoPos.Y = m_glimoPos.Y / 64 * 64 + GLIMOOFFY;
-        // world sounds: PlaySound(8, m_glimoPos)
+        PlaySound(8, m_glimoPos);
         return;
     }
 
@@ -77,14 +77,14 @@ void Decor::GlimoStep()
 
     GlimoStepGravity(f);
     GlimoStepTimedEnds();
+    GlimoOufEnd();
     GlimoStepLook();
     GlimoStepWalk(f);
     GlimoStepDrift(f);
     // Vehicle and special-state motion, dynamite and decoys (vehicles) go here.
     GlimoStepResolve(f);
     GlimoStepVertigo(f);
-    // The icon choice (GlimoSearchIcon, hero animation) goes here; it also
-    // advances m_glimoPhase.
+    GlimoSearchIcon();
     // The countdown of the timed states (vehicles) goes here.
     if (m_glimoTimeNoAsc > 0) {
         m_glimoTimeNoAsc--;
@@ -93,13 +93,12 @@ void Decor::GlimoStep()
     if (m_glimoNoBarre > 0) {
         m_glimoNoBarre--;
     }
-    // Fans, world doors and the hazards (hazards and death) go here, then the
-    // mocking detection (hero animation), MoveObjectFollow and the contacts with
-    // moving objects (vehicles, hazards and pickups, box push and pull).
-    // The idle animations and their clock (hero animation) go here.
-    if (m_glimoTimeMockery > 0) {
-        m_glimoTimeMockery--;
-    }
+    // Fans, world doors and the hazards (hazards and death) go here.
+    GlimoMockeryStep();
+    // MoveObjectFollow and the contacts with moving objects (vehicles, hazards and
+    // pickups, box push and pull) go here.
+    // The idle animations also keep their clock and the mocking delay.
+    GlimoOufStep();
     if (m_glimoTimeFire > 0) {
         m_glimoTimeFire--;
     }
@@ -111,16 +110,23 @@ void Decor::GlimoStep()
     if (m_glimoAction == Def::ACTION_STOP && ButtonPressed_ == Def::ButtonGlyph::PlayAction) {
         ButtonPressed_ = Def::ButtonGlyph::None;
         GlimoSetAction(Def::ACTION_NON);
-        // world sounds: PlaySound(27, m_glimoPos)
+        PlaySound(27, m_glimoPos);
     }
     // Death end, restart or loss (hazards and death) and the win and world-door
     // ends (doors and progression) go here.
-    // world sounds: StopSound(65) when the step began in ACTION_MOCKERY or
-    // ACTION_MOCKERYi and the action changed; StopSound(47) for ACTION_MOCKERYp.
+    if (m_glimoAction != f.actionStart) {
+        if (f.actionStart == Def::ACTION_MOCKERY || f.actionStart == Def::ACTION_MOCKERYi) {
+            StopSound(65);
+        } else if (f.actionStart == Def::ACTION_MOCKERYp) {
+            StopSound(47);
+        }
+    }
     GlimoStepSafe(f);
     GlimoScrollFollow();
-    // Every fourth frame PosSound(m_glimoPos) (world sounds), then VoyageStep
-    // (travel animations) go here.
+    if (m_time % 4 == 0) {
+        PosSound(m_glimoPos);
+    }
+    VoyageStep();
     m_glimoLastSpeedX = m_glimoSpeedX;
     m_glimoLastSpeedY = m_glimoSpeedY;
     m_lastKeyPress = m_keyPress;

@@ -156,11 +156,13 @@ void Decor::GlimoStepVertigo(GlimoFrame& f)
         if (flying) {
             GlimoSetAction(D::ACTION_RECEDE);
         } else {
-            // world sounds: PlaySound(6, m_glimoPos)
+            PlaySound(6, m_glimoPos);
             GlimoSetAction(D::ACTION_VERTIGO);
         }
     } else if (f.vertigoLeft || f.vertigoRight) {
-        // world sounds: PlaySound(6, m_glimoPos) unless flying
+        if (!flying) {
+            PlaySound(6, m_glimoPos);
+        }
         GlimoSetAction(D::ACTION_ADVANCE);
     }
 }

@@ -129,10 +129,31 @@ int TreasureIcon(int f)
 
 // The bridge writes its icon into the decor grid so that the hero stands on it
 // only while it is shown.
+// The lit dynamite goes off in a main blast and then in scattered secondary ones.
+void DynamiteBurn(Decor& decor, int i, int f)
+{
+    struct Blast {
+        int phase;
+        int dx;
+        int dy;
+    };
+    static constexpr Blast blasts[] = {{50, 0, 0},    {53, -100, 8}, {55, 80, 10},   {56, -15, -100}, {59, 20, 70},
+                                       {62, 30, -50}, {64, -40, 30}, {67, -180, 10}, {69, 200, -10}};
+    for (const Blast& b : blasts) {
+        if (b.phase == f) {
+            decor.DynamiteStart(i, b.dx, b.dy);
+        }
+    }
+}
+
 void StepBridge(Decor& decor, Decor::MoveObject& o)
 {
     const int f = o.phase;
-    // World sound 72 at posStart when f = 0 and 73 when f = 137, once world sounds exist.
+    if (f == 0) {
+        decor.PlaySound(72, o.posStart);
+    } else if (f == 137) {
+        decor.PlaySound(73, o.posStart);
+    }
     if (f < 0 || f >= static_cast<int>(std::size(Tables::table_bridge))) {
         o.type = 0;
         return;
@@ -283,9 +304,8 @@ void Decor::MoveObjectStepIcon(int i)
             Show(o, 252, Def::CHELEMENT);
             break;
         case 56:
-            // The blasts of f = 50 ... 69 call DynamiteStart once boxes and
-            // explosives exist.
             Once(o, Tables::table_dynamitef, f % 100, 70, Def::CHELEMENT);
+            DynamiteBurn(*this, i, f);
             break;
         case 57:
             Once(o, Tables::table_shieldtrack, f % 20, 20, Def::CHELEMENT);
@@ -353,7 +373,7 @@ void Decor::MoveObjectStepIcon(int i)
     if (shooter.type == 32 && shooter.time == 21) {
         const TinyPoint drop{shooter.posCurrent.X, shooter.posCurrent.Y + 40};
         ObjectStart(drop, 23, 55);
-        // World sound 52 at drop once world sounds exist.
+        PlaySound(52, drop);
     }
     if (shooter.type == 33 && (shooter.time == 3 || shooter.time == 21)) {
         const bool leftward = (shooter.posStart.X < shooter.posEnd.X && shooter.step == 1) ||
@@ -363,7 +383,7 @@ void Decor::MoveObjectStepIcon(int i)
         const bool shootLeft = (shooter.time == 3) == leftward;
         const TinyPoint muzzle{shooter.posCurrent.X + (shootLeft ? -30 : 30), shooter.posCurrent.Y + 6};
         ObjectStart(muzzle, 23, shootLeft ? -5 : 5);
-        // World sound 52 at muzzle once world sounds exist.
+        PlaySound(52, muzzle);
     }
 }
 

@@ -81,7 +81,7 @@ void Decor::MoveObjectSort()
             }
         }
     }
-    // The box list (UpdateCaisse) will be rebuilt here once boxes exist.
+    UpdateCaisse();
     m_nbLinkCaisse = 0;
 }
 
@@ -96,8 +96,9 @@ void Decor::MoveObjectPriority(int i)
     }
     if (j <= i) {
         std::swap(m_moveObject[i], m_moveObject[j]);
-        // When either slot now holds a box, the box list (UpdateCaisse) will be
-        // rebuilt here once boxes exist.
+        if (m_moveObject[i].type == BOX || m_moveObject[j].type == BOX) {
+            UpdateCaisse();
+        }
     }
 }
 

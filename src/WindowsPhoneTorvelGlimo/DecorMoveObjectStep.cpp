@@ -112,7 +112,7 @@ void Decor::MoveObjectStep()
             const TinyPoint decoyPos = m_moveObject[d].posCurrent;
             const int decoyType = m_moveObject[d].type;
             ObjectStart(TinyPoint(p.X - 34, p.Y - 34), 8, 0);
-            // World sound 10 at p once world sounds exist.
+            PlaySound(10, p);
             m_decorAction = 1;
             m_decorPhase = 0;
             ObjectDelete(p, type);
@@ -122,6 +122,27 @@ void Decor::MoveObjectStep()
         // The hero's electric cloud (GlimoElectro) will electrocute the vehicle
         // here: ObjectDelete(p, type), ObjectStart(p + (2, 6), 38, 55), sound 59.
     }
+}
+
+bool Decor::MoveObjectChase(int i)
+{
+    MoveObject& o = m_moveObject[i];
+    const auto toward = [](int from, int to) { return from < to ? from + 1 : from > to ? from - 1 : from; };
+    TinyPoint n(toward(o.posCurrent.X, m_glimoPos.X), toward(o.posCurrent.Y, m_glimoPos.Y));
+    const TinyPoint wanted = n;
+    if (TestPath(TinyRect(n.X + 10, n.X + 50, n.Y + 10, n.Y + 50), o.posCurrent, n)) {
+        o.posCurrent = n;
+        o.posStart = n;
+        o.posEnd = n;
+        return true;
+    }
+    const TinyPoint blast(wanted.X - 34, wanted.Y - 34);
+    ObjectDelete(o.posCurrent, 97);
+    ObjectStart(blast, 9, 0);
+    PlaySound(10, blast);
+    m_decorAction = 1;
+    m_decorPhase = 0;
+    return false;
 }
 
 void Decor::MoveObjectStepLine(int i)
@@ -139,8 +160,9 @@ void Decor::MoveObjectStepLine(int i)
         old = o.posCurrent;
     }
 
-    // A chasing follower (type 97) will step one pixel toward the hero here once
-    // the hero's path test (TestPath) exists, and blow up where the way is blocked.
+    if (o.type == 97 && m_glimoFocus && !m_glimoHide && !MoveObjectChase(i)) {
+        return;
+    }
 
     if (o.posStart != o.posEnd) {
         StepLineState(o);

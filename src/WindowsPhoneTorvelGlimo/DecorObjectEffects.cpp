@@ -106,7 +106,7 @@ void Decor::MoveObjectPlouf(TinyPoint pos)
         return;
     }
     const TinyPoint start(pos.X, pos.Y - 45);
-    // World sound 23 at start once world sounds exist.
+    PlaySound(23, start);
     ObjectStart(start, SPLASH, 0);
 }
 
@@ -116,13 +116,13 @@ void Decor::MoveObjectTiplouf(TinyPoint pos)
         return;
     }
     const TinyPoint start(pos.X - 5 + (m_glimoDir == Def::DIR_RIGHT ? 10 : 0), pos.Y - 45);
-    // World sound 64 at start once world sounds exist.
+    PlaySound(64, start);
     ObjectStart(start, SMALL_SPLASH, 0);
 }
 
 void Decor::MoveObjectBlup(TinyPoint pos)
 {
-    // World sound 24 at pos once world sounds exist.
+    PlaySound(24, pos);
     const TinyPoint p(pos.X, pos.Y - 20);
     int count = 0;
     for (TinyPoint q = p; q.Y > 0 && IsWater(*this, q); q.Y -= 64) {

@@ -96,10 +96,25 @@ bool Decor::ObjectDelete(TinyPoint pos, int type)
     if (i == -1) {
         return false;
     }
-    // Creatures, boxes, potions and followers fly off the screen (ByeByeAdd with
-    // the rotation 33 for fish and birds, 7 for the bulldozer, 17 otherwise) once
-    // the fly-away sprites exist.
-    m_moveObject[i].type = 0;
+    // Creatures, boxes, potions and followers fly off the screen instead of vanishing.
+    MoveObject& o = m_moveObject[i];
+    switch (o.type) {
+    case 4:
+    case 12:
+    case 16:
+    case 17:
+    case 20:
+    case 40:
+    case 96:
+    case 97: {
+        const double rotation = (o.type == 17 || o.type == 20) ? 33.0 : o.type == 4 ? 7.0 : 17.0;
+        ByeByeAdd(o.channel, o.icon, o.posCurrent, rotation, o.type == 40 ? 0.5 : 1.0);
+        break;
+    }
+    default:
+        break;
+    }
+    o.type = 0;
     return true;
 }
 
@@ -111,8 +126,7 @@ void Decor::ModifDecor(TinyPoint pos, int icon)
     }
     Cellule& cell = m_decor[cel.X][cel.Y];
     if (icon == -1 && IsFan(cell.icon)) {
-        // The removed fan will fly away here (ByeByeAdd(CHOBJECT, old icon, pos,
-        // 17, 1.0)) once the fly-away sprites exist.
+        ByeByeAdd(Def::CHOBJECT, cell.icon, pos, 17.0, 1.0);
     }
     cell.icon = icon;
 }
@@ -142,9 +156,7 @@ int Decor::SearchDistRight(TinyPoint pos, TinyPoint dir, int type)
     }
     int distance = 0;
     TinyPoint c((pos.X + 32) / 64, (pos.Y + 32) / 64);
-    // The walk will also stop at the first full block (IsBlocIcon of the cell's
-    // decor icon) once the decor tests of the hero code exist.
-    while (InsideGrid(c)) {
+    while (InsideGrid(c) && !IsBlocIcon(m_decor[c.X][c.Y].icon)) {
         distance += 64;
         if (type == 23) {
             SetBalleTraj(c);

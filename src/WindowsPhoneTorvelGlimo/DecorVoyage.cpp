@@ -131,7 +131,7 @@ static int VoyageArrival(Decor& d)
         return 3;
     case ICON_TREASURE:
         d.m_nbTresor += 1;
-        // OpenDoorsTresor() goes here once the doors code provides it.
+        d.OpenDoorsTresor();
         return 3;
     case ICON_DYNAMITE:
         d.m_glimoDynamite += 1;

@@ -1,4 +1,5 @@
 #include "WindowsPhoneTorvelGlimo/Decor.h"
+#include "decor_empty_world.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,7 @@ namespace {
 
 class BoxTest : public ::testing::Test {
   protected:
-    std::unique_ptr<Decor> decor = std::make_unique<Decor>();
+    std::unique_ptr<Decor> decor = TorvelTest::EmptyWorld();
 
     void PutBox(int slot, TinyPoint pos)
     {
@@ -66,6 +67,15 @@ class BoxGroupTest : public BoxTest {
         PutBox(6, {100, 264}); // below the pushed row
         decor->UpdateCaisse();
     }
+
+    // More boxes on the row below, so that the pushed row keeps support wherever it goes.
+    void FloorOfBoxes()
+    {
+        for (int k = 0; k < 4; k++) {
+            PutBox(7 + k, {164 + 64 * k, 264});
+        }
+        decor->UpdateCaisse();
+    }
 };
 
 TEST_F(BoxGroupTest, GroupIsEveryTouchingBoxNotLowerThanThePushedOne)
@@ -83,6 +93,7 @@ TEST_F(BoxGroupTest, PopKeepsToTheColumnAbove)
 
 TEST_F(BoxGroupTest, PushMovesTheWholeGroupAndNothingElse)
 {
+    FloorOfBoxes();
     ASSERT_TRUE(decor->TestPushCaisse(0, {108, 0}, false));
     const int expected[] = {108, 172, 236, 293, 172, 118, 100};
     for (int slot = 0; slot < 7; slot++) {
@@ -97,12 +108,27 @@ TEST_F(BoxGroupTest, PushMovesTheWholeGroupAndNothingElse)
 
 TEST_F(BoxGroupTest, PullMovesTheGroupBack)
 {
+    FloorOfBoxes();
     ASSERT_TRUE(decor->TestPushCaisse(2, {220, 0}, false));
     // Pulling the last box of the row drags the row and what stands on it.
     EXPECT_EQ(decor->m_moveObject[0].posCurrent.X, 92);
     EXPECT_EQ(decor->m_moveObject[4].posCurrent.X, 156);
     EXPECT_EQ(decor->m_moveObject[2].posCurrent.X, 220);
     EXPECT_EQ(decor->m_moveObject[3].posCurrent.X, 293);
+}
+
+TEST_F(BoxGroupTest, NothingMovesOverAHoleOrIntoAWall)
+{
+    // Without the floor of boxes the last box of the row would leave box 6 behind.
+    EXPECT_FALSE(decor->TestPushCaisse(0, {108, 0}, false));
+    FloorOfBoxes();
+    // A solid cell where the box stacked on the middle one would go stops the whole group.
+    decor->m_decor[3][2].icon = 0;
+    EXPECT_FALSE(decor->TestPushCaisse(0, {108, 0}, false));
+    EXPECT_EQ(decor->m_moveObject[0].posCurrent.X, 100);
+    decor->m_decor[3][2].icon = -1;
+    EXPECT_TRUE(decor->TestPushCaisse(0, {108, 0}, false));
+    EXPECT_EQ(decor->m_moveObject[0].posCurrent.X, 108);
 }
 
 TEST(BoxGetMoveTest, SpeedDependsOnGroupSizePowerAndPhase)

@@ -1,4 +1,5 @@
 #include "decor_hero_motion_world.h"
+#include "decor_sound_recorder.h"
 #include <algorithm>
 
 #include <vector>
@@ -119,6 +120,26 @@ TEST_F(HeroStepTest, JumpArcRisesAndLandsOnTheSameFloor)
         EXPECT_EQ(decor->m_glimoPos, TinyPoint(128, StandY));
         EXPECT_EQ(decor->m_glimoAction, Def::ACTION_STOPJUMP);
     }
+}
+
+TEST_F(HeroStepTest, TakeOffAndLandingAreHeard)
+{
+    TorvelTest::SoundRecorder sound;
+    decor->m_sound = &sound;
+    decor->m_glimoPos = TinyPoint(128, StandY);
+    for (int i = 0; i < 4; i++) {
+        Frame(0.0, 0.0, Def::KEY_JUMP);
+    }
+    ASSERT_TRUE(decor->m_glimoAir);
+    for (int i = 0; i < 60 && decor->m_glimoAir; i++) {
+        Frame();
+    }
+    decor->m_sound = nullptr;
+    const std::vector<int> played = sound.Played();
+    const auto takeOff = std::find(played.begin(), played.end(), 1);
+    ASSERT_NE(takeOff, played.end());
+    // The plain floor has no material of its own: the common landing sound.
+    EXPECT_NE(std::find(takeOff, played.end(), 3), played.end());
 }
 
 TEST_F(HeroStepTest, JumpKeyReleasedBeforeTakeOffFallsBackToStop)

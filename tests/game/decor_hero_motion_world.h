@@ -53,7 +53,6 @@ class HeroMotionTest : public ::testing::Test {
         decor->m_glimoTransport = -1;
         decor->m_glimoVector = TinyPoint(0, 0);
         decor->GlimoStep();
-        decor->m_glimoPhase++;
     }
 };
 

@@ -1,5 +1,6 @@
 #include "WindowsPhoneTorvelGlimo/Decor.h"
 #include "WindowsPhoneTorvelGlimo/Tables.h"
+#include "decor_empty_world.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,7 @@ constexpr int FILE_ICON = 333;
 
 class ObjectIconTest : public ::testing::Test {
   protected:
-    std::unique_ptr<Decor> decor = std::make_unique<Decor>();
+    std::unique_ptr<Decor> decor = TorvelTest::EmptyWorld();
 
     Decor::MoveObject& Place(int type, int phase)
     {
@@ -174,7 +175,7 @@ int FindBullet(const Decor& decor)
 TEST_F(ObjectIconTest, EnemyHelicopterDropsGlueWhileItWaits)
 {
     for (int step : {1, 2, 3, 4}) {
-        decor = std::make_unique<Decor>();
+        decor = TorvelTest::EmptyWorld();
         Decor::MoveObject& heli = Place(32, 0);
         heli.posEnd = TinyPoint(900, 640);
         heli.step = step;

@@ -1,4 +1,5 @@
 #include "WindowsPhoneTorvelGlimo/Decor.h"
+#include "decor_empty_world.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,7 @@ namespace {
 
 class ObjectSlotTest : public ::testing::Test {
   protected:
-    std::unique_ptr<Decor> decor = std::make_unique<Decor>();
+    std::unique_ptr<Decor> decor = TorvelTest::EmptyWorld();
 
     Decor::MoveObject& Put(int slot, int type, TinyPoint pos)
     {
@@ -221,11 +222,12 @@ TEST_F(ObjectSlotTest, ModifDecorSetsTheCellAndIgnoresPointsOutsideTheGrid)
     EXPECT_EQ(decor->m_decor[2][1].icon, 126);
     decor->ModifDecor({130, 70}, -1);
     EXPECT_EQ(decor->m_decor[2][1].icon, -1);
+    // Points outside the grid leave every cell as it was.
     decor->ModifDecor({-1, 70}, 40);
     decor->ModifDecor({6400, 70}, 40);
     decor->ModifDecor({70, 6400}, 40);
-    EXPECT_EQ(decor->m_decor[0][1].icon, 0);
-    EXPECT_EQ(decor->m_decor[99][1].icon, 0);
+    EXPECT_EQ(decor->m_decor[0][1].icon, -1);
+    EXPECT_EQ(decor->m_decor[99][1].icon, -1);
 }
 
 struct DistanceCase {
