@@ -39,7 +39,7 @@ class SoundDiskOutputTest : public ::testing::Test {
     // the capture file is complete, and measures its two channels.
     template <typename Adjust> ChannelLevels PlayAndCapture(Adjust adjust)
     {
-        SDL_AudioSpec spec{};
+        SDL_AudioSpec deviceFormat{};
         {
             SoundEffect effect((folder.path() / "tone.wav").string());
             SoundEffectInstance instance = effect.CreateInstance();
@@ -48,32 +48,32 @@ class SoundDiskOutputTest : public ::testing::Test {
             // The capture holds what the physical device was fed, in its own format.
             const auto device = static_cast<SDL_AudioDeviceID>(SDL_GetNumberProperty(
                 MIX_GetMixerProperties(AudioMixers::PlaybackMixer()), MIX_PROP_MIXER_DEVICE_NUMBER, 0));
-            EXPECT_TRUE(SDL_GetAudioDeviceFormat(device, &spec, nullptr)) << SDL_GetError();
+            EXPECT_TRUE(SDL_GetAudioDeviceFormat(device, &deviceFormat, nullptr)) << SDL_GetError();
             for (int waited = 0; waited < 3000 && instance.getStateProperty() == SoundState::Playing; waited += 20) {
                 SDL_Delay(20);
             }
             SDL_Delay(200);
         }
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return Measure(spec);
+        return Measure(deviceFormat);
     }
 
-    ChannelLevels Measure(const SDL_AudioSpec& spec) const
+    ChannelLevels Measure(const SDL_AudioSpec& deviceFormat) const
     {
         std::ifstream in(output, std::ios::binary);
         const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         ChannelLevels levels;
-        EXPECT_EQ(spec.channels, 2);
-        if (spec.channels != 2) {
+        EXPECT_EQ(deviceFormat.channels, 2);
+        if (deviceFormat.channels != 2) {
             return levels;
         }
-        const std::size_t sampleBytes = SDL_AUDIO_BYTESIZE(spec.format);
+        const std::size_t sampleBytes = SDL_AUDIO_BYTESIZE(deviceFormat.format);
         levels.frames = bytes.size() / (sampleBytes * 2);
         for (std::size_t frame = 0; frame < levels.frames; ++frame) {
             double value[2];
             for (int ch = 0; ch < 2; ++ch) {
                 const char* at = bytes.data() + (frame * 2 + static_cast<std::size_t>(ch)) * sampleBytes;
-                if (spec.format == SDL_AUDIO_F32) {
+                if (deviceFormat.format == SDL_AUDIO_F32) {
                     float f;
                     std::memcpy(&f, at, 4);
                     value[ch] = f;

@@ -124,8 +124,8 @@ fetch_sources() {
   apt-get "${APT_OPTS[@]}" update >&2
   mkdir -p "$work/src"
   local pkg ver
-  for spec in "libsdl3=$SDL_VER" "libsdl3-image=$IMG_VER" "libsdl3-mixer=$MIX_VER"; do
-    pkg="${spec%%=*}"; ver="${spec#*=}"
+  for wanted in "libsdl3=$SDL_VER" "libsdl3-image=$IMG_VER" "libsdl3-mixer=$MIX_VER"; do
+    pkg="${wanted%%=*}"; ver="${wanted#*=}"
     say "downloading source package $pkg $ver"
     if ! (cd "$work/src" && apt-get "${APT_OPTS[@]}" source --download-only "$pkg=$ver" >&2); then
       say "version $ver of $pkg is not served; taking the version the index offers"

@@ -63,8 +63,8 @@ void paintDecorSheet(Sheet& sheet, const std::vector<InventoryEntry>& entries)
             continue;
         if (e.role == "ground") {
             for (int i = e.first; i <= e.last; ++i) {
-                const GroundSpec spec = groundSpec(e.name, i);
-                sheet.draw(i, [&](cairo_t* cr, int, int) { paintGround(cr, spec); });
+                const GroundTile tile = groundTile(e.name, i);
+                sheet.draw(i, [&](cairo_t* cr, int, int) { paintGround(cr, tile); });
             }
             continue;
         }

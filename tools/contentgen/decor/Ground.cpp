@@ -87,7 +87,7 @@ std::vector<double> distanceTo(const std::vector<bool>& target)
 
 // Quarter (qx, qy) of the cell or of its neighbourhood: a neighbour continues
 // the tile's own edge quarter unless that side is an exposed edge.
-bool ringSolid(const GroundSpec& s, int qx, int qy)
+bool ringSolid(const GroundTile& s, int qx, int qy)
 {
     if (qx >= 0 && qx < 4 && qy >= 0 && qy < 4)
         return s.solid[qy][qx];
@@ -141,17 +141,17 @@ bool trimLook(Trim t, TrimLook& out)
     return false;
 }
 
-void paintExtra(cairo_t* cr, const GroundSpec& s);
+void paintExtra(cairo_t* cr, const GroundTile& s);
 
 } // namespace
 
-GroundSpec groundSpec(const std::string& name, int icon)
+GroundTile groundTile(const std::string& name, int icon)
 {
     const auto parts = split(name, '.');
     if (parts.size() < 2) {
         throw std::runtime_error("ground name '" + name + "' needs material.sides");
     }
-    GroundSpec s;
+    GroundTile s;
     s.material = parts[0];
     material(s.material); // fails early on a misspelt material
     const std::string& sides = parts[1];
@@ -206,7 +206,7 @@ GroundSpec groundSpec(const std::string& name, int icon)
     return s;
 }
 
-void paintGround(cairo_t* cr, const GroundSpec& s)
+void paintGround(cairo_t* cr, const GroundTile& s)
 {
     const Material& m = material(s.material);
     Trim trim = m.trim;
@@ -366,7 +366,7 @@ void flower(cairo_t* cr, double x, double y, Rgb petal)
     dot(cr, x, y, 1.8, style::kGold);
 }
 
-void paintExtra(cairo_t* cr, const GroundSpec& s)
+void paintExtra(cairo_t* cr, const GroundTile& s)
 {
     const std::string& e = s.extra;
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);

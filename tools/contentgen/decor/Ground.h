@@ -10,7 +10,7 @@ namespace contentgen::decor {
 // Edges marked exposed are outer edges of a block (outlined, lit, grown over);
 // the others continue into the neighbouring tile, so they are left plain and
 // join it without a seam.
-struct GroundSpec {
+struct GroundTile {
     std::string material;
     std::array<std::array<bool, 4>, 4> solid{}; // [qy][qx]
     bool top = false, bottom = false, left = false, right = false;
@@ -20,9 +20,9 @@ struct GroundSpec {
 
 // Builds the description of a ground icon from its inventory name
 // (material.sides[.extra], see content/art-inventory.tsv) and its solidity.
-GroundSpec groundSpec(const std::string& name, int icon);
+GroundTile groundTile(const std::string& name, int icon);
 
 // Paints the tile into a 64 x 64 cell whose top-left corner is cairo's origin.
-void paintGround(cairo_t* cr, const GroundSpec& spec);
+void paintGround(cairo_t* cr, const GroundTile& tile);
 
 } // namespace contentgen::decor

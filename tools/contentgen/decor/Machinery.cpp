@@ -148,7 +148,7 @@ void spring(cairo_t* cr, int frame, int)
 
 void electrode(cairo_t* cr, int, int icon)
 {
-    GroundSpec s = groundSpec("metal.tblr", icon);
+    GroundTile s = groundTile("metal.tblr", icon);
     paintGround(cr, s);
     roundedRect(cr, 22, 26, 20, 30, 4);
     fillLit(cr, Rgb{0.85, 0.55, 0.25}, 22, 26, 20, 30);
@@ -441,7 +441,7 @@ void bridge(cairo_t* cr, int, int icon)
 // Trapdoor: the steel floor plate (347 is it shut) with a seam of goo.
 void trap(cairo_t* cr, int, int icon)
 {
-    paintGround(cr, groundSpec("metal.t.plate", 347));
+    paintGround(cr, groundTile("metal.t.plate", 347));
     const bool open = icon == 374;
     const double w = open ? 6 : 3;
     roundedRect(cr, 10, 9 - w / 2, 44, w, w / 2);

@@ -13,19 +13,19 @@ namespace {
 MIX_Mixer* g_loadingMixer = nullptr;
 MIX_Mixer* g_playbackMixer = nullptr;
 
-SDL_AudioSpec MixerSpec()
+SDL_AudioSpec MixerFormat()
 {
-    SDL_AudioSpec spec{};
-    spec.format = SDL_AUDIO_S16LE;
-    spec.channels = 2;
-    spec.freq = 44100;
-    return spec;
+    SDL_AudioSpec format{};
+    format.format = SDL_AUDIO_S16LE;
+    format.channels = 2;
+    format.freq = 44100;
+    return format;
 }
 
 MIX_Mixer* CreateDeviceMixer()
 {
-    const SDL_AudioSpec spec = MixerSpec();
-    return MIX_CreateMixerDevice(SDL_AUDIO_DEVICE_DEFAULT_PLAYBACK, &spec);
+    const SDL_AudioSpec format = MixerFormat();
+    return MIX_CreateMixerDevice(SDL_AUDIO_DEVICE_DEFAULT_PLAYBACK, &format);
 }
 
 } // namespace
@@ -42,8 +42,8 @@ MIX_Mixer* AudioMixers::LoadingMixer()
             // no device, so load through a mixer that renders to memory and let
             // playback stay silent.
             const std::string deviceError = SDL_GetError();
-            const SDL_AudioSpec spec = MixerSpec();
-            g_loadingMixer = MIX_CreateMixer(&spec);
+            const SDL_AudioSpec format = MixerFormat();
+            g_loadingMixer = MIX_CreateMixer(&format);
             if (g_loadingMixer == nullptr) {
                 throw std::runtime_error("MIX_CreateMixerDevice failed: " + deviceError);
             }
