@@ -3,6 +3,7 @@
 #include "System/ArgumentOutOfRangeException.h"
 #include "System/OverflowException.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -17,14 +18,6 @@ constexpr const char* tooLong = "TimeSpanTooLong";
 std::int64_t wrappingSubtract(std::int64_t a, std::int64_t b)
 {
     return static_cast<std::int64_t>(static_cast<std::uint64_t>(a) - static_cast<std::uint64_t>(b));
-}
-
-double clampedDouble(double value, double min, double max)
-{
-    if (value < min) {
-        return min;
-    }
-    return value > max ? max : value;
 }
 
 } // namespace
@@ -186,8 +179,8 @@ double TimeSpan::getTotalSecondsProperty() const
 
 double TimeSpan::getTotalMillisecondsProperty() const
 {
-    return clampedDouble(static_cast<double>(ticks_internal) / 1e4, static_cast<double>(MinMilliSeconds),
-                         static_cast<double>(MaxMilliSeconds));
+    return std::clamp(static_cast<double>(ticks_internal) / 1e4, static_cast<double>(MinMilliSeconds),
+                      static_cast<double>(MaxMilliSeconds));
 }
 
 double TimeSpan::getTotalMicrosecondsProperty() const

@@ -1,6 +1,7 @@
 #include "WindowsPhoneTorvelGlimo/Decor.h"
 #include "WindowsPhoneTorvelGlimo/Def.h"
 #include "WindowsPhoneTorvelGlimo/Tables.h"
+#include "decor_empty_world.h"
 
 #include <gtest/gtest.h>
 
@@ -17,16 +18,7 @@ namespace {
 
 class CheatTest : public ::testing::Test {
   protected:
-    std::unique_ptr<Decor> decor = std::make_unique<Decor>();
-
-    void SetUp() override
-    {
-        for (auto& column : decor->m_decor) {
-            for (auto& cell : column) {
-                cell.icon = -1;
-            }
-        }
-    }
+    std::unique_ptr<Decor> decor = TorvelTest::EmptyWorld();
 
     void Cheat(Code code) { decor->CheatAction(static_cast<int>(code)); }
 
