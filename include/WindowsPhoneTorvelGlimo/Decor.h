@@ -86,6 +86,11 @@ class Decor {
     // gamer and bUser do not change which file is read. False leaves the
     // built-in world of InitDecor in place.
     bool Read(int gamer, int rank, bool bUser);
+    // Makes the loaded world ready to play; bTest gives the hero three lives.
+    void PlayPrepare(bool bTest);
+    // One update of the world. A standard exception inside it ends the step and
+    // is dropped: the world keeps the state it reached and the next step runs.
+    void MoveStep();
     int IsTerminated() const { return m_term; }
     int GetMission() const { return m_mission; }
     void SetMission(int mission) { m_mission = mission; }

@@ -1,0 +1,120 @@
+#include "WindowsPhoneTorvelGlimo/Decor.h"
+
+#include <exception>
+
+namespace WindowsPhoneTorvelGlimo {
+
+namespace {
+
+constexpr int TreasureType = 5;
+constexpr int GlueBulletType = 23;
+
+// Objects that would otherwise blink in step with every other one of their kind.
+bool StartsOnRandomPhase(int type)
+{
+    switch (type) {
+    case 2:
+    case 3:
+    case 5:
+    case 6:
+    case 25:
+    case 26:
+    case 40:
+    case 96:
+    case 97:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+void Decor::PlayPrepare(bool bTest)
+{
+    if (bTest) {
+        m_nbVies = 3;
+    }
+    m_glimoPos = m_glimoStartPos;
+    m_glimoDir = m_glimoStartDir;
+    m_glimoIcon = m_glimoDir == Def::DIR_LEFT ? 4 : 0;
+    m_glimoAction = Def::ACTION_STOP;
+    m_glimoPhase = 0;
+    m_glimoFocus = true;
+
+    // The skateboard and the wind are kept: they belong to the place, not the run.
+    for (bool* flag : {&m_glimoAir, &m_glimoHelico, &m_glimoOver, &m_glimoJeep, &m_glimoTank, &m_glimoNage,
+                       &m_glimoSurf, &m_glimoSuspend, &m_glimoJumpAie, &m_glimoShield, &m_glimoPower, &m_glimoCloud,
+                       &m_glimoHide, &m_glimoInvert, &m_glimoBalloon, &m_glimoEcrase, &m_glimoMotorHigh}) {
+        *flag = false;
+    }
+    m_glimoActionOuf = 0;
+    m_glimoTimeNoAsc = 0;
+    m_glimoTimeMockery = 0;
+    m_glimoValidPos = m_glimoPos;
+    m_glimoBullet = 0;
+    m_glimoCle = 0;
+    m_glimoPerso = 0;
+    m_glimoDynamite = 0;
+
+    m_nbTresor = 0;
+    m_totalTresor = 0;
+    for (const MoveObject& object : m_moveObject) {
+        if (object.type == TreasureType) {
+            m_totalTresor++;
+        }
+    }
+
+    for (MoveObject& object : m_moveObject) {
+        object.posCurrent = object.posStart;
+        object.step = 1;
+        object.time = 0;
+        object.phase = 0;
+        if (StartsOnRandomPhase(object.type)) {
+            object.phase = m_random->Next(23);
+        }
+        if (object.type == GlueBulletType) {
+            object.type = 0;
+        }
+    }
+    m_goalPhase = 0;
+    MoveObjectSort();
+
+    m_scrollPoint = m_glimoPos;
+    m_scrollAdd = TinyPoint(0, 0);
+    m_glimoPosHelico.X = -1;
+    m_glimoMotorSound = 0;
+    m_glimoFront = false;
+    m_glimoNoBarre = 0;
+    m_glimoValidPos = m_glimoPos;
+    m_glimoFifoNb = 0;
+    m_glimoTimeFire = 0;
+    m_voyageIcon = -1;
+
+    m_jauges[0].SetHide(true);
+    m_jauges[1].SetHide(true);
+    m_bFoundCle = false;
+    m_term = 0;
+    m_time = 0;
+    m_bPause = 0;
+
+    MoveStep();
+
+    m_scrollPoint = TinyPoint(m_glimoPos.X + m_scrollAdd.X + 30, m_glimoPos.Y + m_scrollAdd.Y + 30);
+}
+
+void Decor::MoveStep()
+{
+    try {
+        MoveObjectStep();
+        ByeByeStep();
+        GlimoStep();
+        MoveHotSpot();
+        AdaptMotorVehicleSound();
+    } catch (const std::exception&) {
+        // Dropped on purpose: one bad step must not end the mission, and the
+        // next step starts from whatever state this one reached.
+    }
+}
+
+} // namespace WindowsPhoneTorvelGlimo
