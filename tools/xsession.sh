@@ -120,4 +120,6 @@ close_game() {
 # origin is then (80, 0)), which nothing resizes without a window manager.
 button_gamer_b=(55 271)
 button_play=(710 370)
+button_pause_setup=(400 378)
 button_pause_continue=(680 378)
+button_setup_return=(724 404)

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Plays the real game as a player would, on a virtual X server: start screen,
-# player B, mission 1, walking and jumping, the pause screen and back, closing
+# player B, mission 1, walking and jumping, the pause screen, its setup and back, closing
 # the window. Then starts it twice more on damaged progress files, which must
 # leave the defaults. Screenshots of every screen go to OUT/shots.
 #
@@ -64,10 +64,22 @@ wait_log "BackgroundCache done backgrounds/pause"
 sleep 1.2 # the hero spins in
 shot 5-pause
 
-click "${button_pause_continue[@]}"
+# The setup reached from the pause screen goes back into the same mission.
+click "${button_pause_setup[@]}"
+wait_log "BackgroundCache done backgrounds/setup"
+sleep 1.5
+shot 6-play-setup
+click "${button_setup_return[@]}"
 wait_log "BackgroundCache done backgrounds/decor" 2
+sleep 0.5
+
+hold Escape 0.3
+wait_log "BackgroundCache done backgrounds/pause" 2
+sleep 1.2
+click "${button_pause_continue[@]}"
+wait_log "BackgroundCache done backgrounds/decor" 3
 sleep 1
-shot 6-resumed
+shot 7-resumed
 [ "$(log_count "[TitleContainer] Filesystem open succeeded: worlds/world001.txt")" -eq 1 ] ||
   fail "continuing reloaded the mission"
 
@@ -93,7 +105,7 @@ mkdir -p "$run_dir/.xelo_isolated_storage"
 cp "$out/run1/.xelo_isolated_storage/TorvelGlimo" "$(progress)"
 printf '\007' | dd of="$(progress)" bs=1 seek=2 conv=notrunc status=none
 start_game run2
-damaged_run 7-damaged-player-byte "GameData::Read loaded=0 selectedGamer=0"
+damaged_run 8-damaged-player-byte "GameData::Read loaded=0 selectedGamer=0"
 [ "$(log_count "GameData::Read ignored a damaged file: selectedGamer=7")" -ge 1 ] ||
   fail "the damaged selected-player byte was not reported"
 
@@ -104,6 +116,6 @@ run_dir="$out/run3"
 mkdir -p "$run_dir/.xelo_isolated_storage"
 head -c 10 "$out/run1/.xelo_isolated_storage/TorvelGlimo" >"$(progress)"
 start_game run3
-damaged_run 8-short-progress-file "GameData::Read loaded=1 selectedGamer=1"
+damaged_run 9-short-progress-file "GameData::Read loaded=1 selectedGamer=1"
 
 echo "$xsession_name: passed; screenshots in $out/shots" >&2
