@@ -3,6 +3,7 @@
 #include "System/Random.h"
 #include "WindowsPhoneTorvelGlimo/Def.h"
 #include "WindowsPhoneTorvelGlimo/GameData.h"
+#include "WindowsPhoneTorvelGlimo/GameFacts.h"
 #include "WindowsPhoneTorvelGlimo/IPixmap.h"
 #include "WindowsPhoneTorvelGlimo/ISound.h"
 #include "WindowsPhoneTorvelGlimo/Jauge.h"
@@ -133,13 +134,16 @@ class Decor {
     // Creation and removal. ObjectStart returns the slot or -1 when all slots are
     // taken; speed launches the object along a line (see DecorObjectStart.cpp).
     int ObjectStart(TinyPoint pos, int type, int speed);
+    int ObjectStart(TinyPoint pos, ObjectType type, int speed) { return ObjectStart(pos, ToInt(type), speed); }
     bool ObjectDelete(TinyPoint pos, int type);
+    bool ObjectDelete(TinyPoint pos, ObjectType type) { return ObjectDelete(pos, ToInt(type)); }
     void ModifDecor(TinyPoint pos, int icon);
     int MoveObjectDelete(TinyPoint cel);
     int MoveObjectFree() const;
 
     // Search and order.
     int MoveObjectSearch(TinyPoint pos, int type) const;
+    int MoveObjectSearch(TinyPoint pos, ObjectType type) const { return MoveObjectSearch(pos, ToInt(type)); }
     int MoveObjectSearch(TinyPoint pos) const;
     static int SortGetType(int type);
     void MoveObjectSort();
@@ -320,7 +324,9 @@ class Decor {
 
     // Sounds heard where they happen on the screen; hero noises are silent while hidden.
     void PlaySound(int sound, TinyPoint pos);
+    void PlaySound(SoundId sound, TinyPoint pos) { PlaySound(ToInt(sound), pos); }
     void StopSound(int sound);
+    void StopSound(SoundId sound) { StopSound(ToInt(sound)); }
     void StopSound();
     void StartSound();
     // Keeps exactly one engine loop running for the vehicle ridden.
