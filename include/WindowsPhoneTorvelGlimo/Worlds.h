@@ -3,6 +3,7 @@
 #include "System/IO/IsolatedStorage/IsolatedStorageFile.h"
 #include "System/IO/IsolatedStorage/IsolatedStorageFileStream.h"
 #include "System/Text/StringBuilder.h"
+#include "WindowsPhoneTorvelGlimo/FieldLines.h"
 #include "WindowsPhoneTorvelGlimo/TinyPoint.h"
 
 #include <cstddef>
@@ -25,7 +26,7 @@ class Worlds {
   public:
     Worlds() = delete;
 
-    using Lines = std::vector<std::string>;
+    using Lines = FieldLines;
 
     // Puts count bytes into the open stream. The game writes them in one call;
     // tests substitute a writer that fails part-way.
@@ -41,6 +42,7 @@ class Worlds {
     static std::optional<Lines> ReadWorld(int gamer, int rank);
 
     // --- Field readers (only the first count lines are looked at) ---------
+    // Each query is answered from the index the lines carry, not by a scan.
 
     // Malformed or absent values read as 0, false, 0.0 and (0, 0).
     static int GetIntField(const Lines& lines, int count, const std::string& section, int rank,
