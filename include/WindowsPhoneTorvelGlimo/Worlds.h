@@ -14,8 +14,9 @@
 
 namespace WindowsPhoneTorvelGlimo {
 
-// Every file the game reads or writes: the mission files shipped with the game,
-// the player progress block and the mission in progress.
+// Every file the game reads or writes: the mission files shipped with the game
+// (written by the mission compiler with the writers below), the player
+// progress block and the mission in progress.
 //
 // Mission files and the mission in progress share one line syntax. A line that
 // begins with "Name:" is a line of section Name; a field key=value of such a line
@@ -68,6 +69,10 @@ class Worlds {
 
     static void WriteClear();
     static void WriteSection(const std::string& name);
+    // "name:" and its line feed: the bare line that heads a grid in a mission
+    // file. The mission in progress heads its grids with WriteSection and
+    // WriteEndSection instead; both forms read the same.
+    static void WriteGridSection(const std::string& name);
     static void WriteIntField(const std::string& name, int value);
     static void WriteBoolField(const std::string& name, bool value);
     // Fifteen significant digits with a decimal point, whatever the locale.
