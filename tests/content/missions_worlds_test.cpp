@@ -8,10 +8,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <regex>
 #include <set>
-#include <iterator>
 #include <string>
 #include <vector>
 
