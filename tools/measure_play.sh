@@ -25,8 +25,7 @@ xsession_start "$build/measure"
 start_game play
 wait_log "BackgroundCache done backgrounds/init"
 sleep 1.5
-click "${button_play[@]}"
-wait_log "[TitleContainer] Filesystem open succeeded: worlds/world001.txt"
+click_until "[TitleContainer] Filesystem open succeeded: worlds/world001.txt" "${button_play[@]}"
 wait_log "BackgroundCache done backgrounds/decor"
 renderer="$(grep -o -m1 'SDL_Renderer uses [A-Za-z0-9]*' "$log" | sed 's/SDL_Renderer uses //' || true)"
 sleep "$warmup"

@@ -92,9 +92,37 @@ shot() { import -window "$window" "$xsession_out/shots/$1.png" || fail "no scree
 click() {
   xdotool mousemove --window "$window" "$1" "$2"
   xdotool mousedown 1
-  sleep 0.4
+  sleep 0.5
   xdotool mouseup 1
   sleep 0.3
+}
+
+# act_until TEXT COUNT COMMAND...: runs the command (a click, a key press) until
+# TEXT has been logged COUNT times. On a machine so loaded that a press and its
+# release fall between two updates the input is lost, so it is repeated a few
+# times before failing.
+act_until() {
+  local text="$1" count="$2" attempt deadline
+  shift 2
+  for attempt in 1 2 3; do
+    "$@"
+    deadline=$((SECONDS + step_timeout / 3))
+    while [ "$(log_count "$text")" -lt "$count" ] && [ "$SECONDS" -lt "$deadline" ]; do
+      kill -0 "$game_pid" 2>/dev/null || fail "the game ended while waiting for \"$text\""
+      sleep 0.2
+    done
+    [ "$(log_count "$text")" -lt "$count" ] || return 0
+    echo "$xsession_name: no \"$text\" after \"$*\" (attempt $attempt); once more" >&2
+  done
+  fail "no \"$text\" in the log after three times \"$*\""
+}
+
+# click_until TEXT [COUNT] X Y
+click_until() {
+  local text="$1" count=1
+  shift
+  if [ "$#" -eq 3 ]; then count="$1"; shift; fi
+  act_until "$text" "$count" click "$1" "$2"
 }
 
 hold() { xdotool keydown "$1"; sleep "$2"; xdotool keyup "$1"; }

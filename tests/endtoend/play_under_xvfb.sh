@@ -35,14 +35,12 @@ sleep 1.5 # the pictures come to rest in one second
 shot 1-start
 [ ! -e "$(progress)" ] || fail "the progress file was written before a player was chosen"
 
-click "${button_gamer_b[@]}"
-wait_log "GameData::Write saved=1 selectedGamer=1"
+click_until "GameData::Write saved=1 selectedGamer=1" "${button_gamer_b[@]}"
 shot 2-player-b
 [ "$(stat -c %s "$(progress)")" -eq 640 ] || fail "the progress file is not 640 bytes"
 [ "$(selected_player)" = 1 ] || fail "the progress file does not select player B"
 
-click "${button_play[@]}"
-wait_log "[TitleContainer] Filesystem open succeeded: worlds/world001.txt"
+click_until "[TitleContainer] Filesystem open succeeded: worlds/world001.txt" "${button_play[@]}"
 wait_log "BackgroundCache done backgrounds/decor"
 sleep 1
 shot 3-mission-1
@@ -59,25 +57,20 @@ if compare -metric AE "$out/shots/3-mission-1.png" "$out/shots/4-walked-and-jump
   fail "the play screen did not change while the hero walked"
 fi
 
-hold Escape 0.3
-wait_log "BackgroundCache done backgrounds/pause"
+act_until "BackgroundCache done backgrounds/pause" 1 hold Escape 0.3
 sleep 1.2 # the hero spins in
 shot 5-pause
 
 # The setup reached from the pause screen goes back into the same mission.
-click "${button_pause_setup[@]}"
-wait_log "BackgroundCache done backgrounds/setup"
+click_until "BackgroundCache done backgrounds/setup" "${button_pause_setup[@]}"
 sleep 1.5
 shot 6-play-setup
-click "${button_setup_return[@]}"
-wait_log "BackgroundCache done backgrounds/decor" 2
+click_until "BackgroundCache done backgrounds/decor" 2 "${button_setup_return[@]}"
 sleep 0.5
 
-hold Escape 0.3
-wait_log "BackgroundCache done backgrounds/pause" 2
+act_until "BackgroundCache done backgrounds/pause" 2 hold Escape 0.3
 sleep 1.2
-click "${button_pause_continue[@]}"
-wait_log "BackgroundCache done backgrounds/decor" 3
+click_until "BackgroundCache done backgrounds/decor" 3 "${button_pause_continue[@]}"
 sleep 1
 shot 7-resumed
 [ "$(log_count "[TitleContainer] Filesystem open succeeded: worlds/world001.txt")" -eq 1 ] ||
