@@ -1,19 +1,25 @@
 #pragma once
 
-#include "System/Random.h"
 #include "WindowsPhoneTorvelGlimo/Def.h"
-#include "WindowsPhoneTorvelGlimo/GameData.h"
-#include "WindowsPhoneTorvelGlimo/IPixmap.h"
-#include "WindowsPhoneTorvelGlimo/ISound.h"
+#include "WindowsPhoneTorvelGlimo/GameFacts.h"
 #include "WindowsPhoneTorvelGlimo/Jauge.h"
 #include "WindowsPhoneTorvelGlimo/TinyPoint.h"
 #include "WindowsPhoneTorvelGlimo/TinyRect.h"
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
+namespace System {
+class Random;
+}
+
 namespace WindowsPhoneTorvelGlimo {
+
+class GameData;
+class IPixmap;
+class ISound;
 
 // The world of one mission: the two cell grids, the moving objects, the hero, the
 // doors of the world map, the head-up display counters and the camera. The game
@@ -22,13 +28,13 @@ namespace WindowsPhoneTorvelGlimo {
 // of them and the tests work on the same state.
 class Decor {
   public:
-    static constexpr int MAXMOVEOBJECT = 200;
-    static constexpr int MAXQUART = 441;
+    static constexpr int MAXMOVEOBJECT = kMoveObjectSlots;
+    static constexpr int MAXQUART = kDecorIconCount;
     static constexpr int SCROLL_SPEED = 8;
     static constexpr int SCROLL_MARGX = 80;
     static constexpr int SCROLL_MARGY = 40;
     static constexpr int GLIMOFLOOR = 2;
-    static constexpr int GLIMOOFFY = 6;
+    static constexpr int GLIMOOFFY = kHeroCellOffset.Y;
     static constexpr int GLIMOSURF = 12;
     static constexpr int GLIMOSUSPEND = 12;
     static constexpr int OVERHEIGHT = 80;
@@ -117,29 +123,32 @@ class Decor {
     TinyPoint ScreenPosition(TinyPoint world, TinyPoint p) const;
     bool IsObjectVisible(const MoveObject& object, TinyPoint p) const;
     // The layers of a frame, back to front.
-    void BuildBackground(TinyPoint p);
-    void BuildBigDecor(TinyPoint p);
-    void BuildDecorBehind(TinyPoint p);
+    void BuildBackground(TinyPoint p) const;
+    void BuildBigDecor(TinyPoint p) const;
+    void BuildDecorBehind(TinyPoint p) const;
     void BuildGlimoWithEffect(TinyPoint p);
-    void BuildObjectsFirstPass(TinyPoint p);
-    void BuildDecorMain(TinyPoint p);
-    void BuildObjectsLiftPass(TinyPoint p);
+    void BuildObjectsFirstPass(TinyPoint p) const;
+    void BuildDecorMain(TinyPoint p) const;
+    void BuildObjectsLiftPass(TinyPoint p) const;
     void BuildDecorAnimated(TinyPoint p);
-    void BuildObjectsEffectPass(TinyPoint p);
-    void DrawTrainingHint();
+    void BuildObjectsEffectPass(TinyPoint p) const;
+    void DrawTrainingHint() const;
 
     // --- Moving objects: operations ----------------------------------------------
 
     // Creation and removal. ObjectStart returns the slot or -1 when all slots are
     // taken; speed launches the object along a line (see DecorObjectStart.cpp).
     int ObjectStart(TinyPoint pos, int type, int speed);
+    int ObjectStart(TinyPoint pos, ObjectType type, int speed) { return ObjectStart(pos, ToInt(type), speed); }
     bool ObjectDelete(TinyPoint pos, int type);
+    bool ObjectDelete(TinyPoint pos, ObjectType type) { return ObjectDelete(pos, ToInt(type)); }
     void ModifDecor(TinyPoint pos, int icon);
     int MoveObjectDelete(TinyPoint cel);
     int MoveObjectFree() const;
 
     // Search and order.
     int MoveObjectSearch(TinyPoint pos, int type) const;
+    int MoveObjectSearch(TinyPoint pos, ObjectType type) const { return MoveObjectSearch(pos, ToInt(type)); }
     int MoveObjectSearch(TinyPoint pos) const;
     static int SortGetType(int type);
     void MoveObjectSort();
@@ -236,7 +245,7 @@ class Decor {
     // The sound tied to an animation frame of action at phase, 0 for none.
     static int GlimoFrameSound(int action, int phase);
     // The mocking gesture to queue for a hero at pos, or 0.
-    int MockeryDetect(TinyPoint pos);
+    int MockeryDetect(TinyPoint pos) const;
     // Queues the mocking gesture when the hero may mock now.
     void GlimoMockeryStep();
     // Starts or drops the pending idle gesture; ages and counts down its timers.
@@ -313,14 +322,16 @@ class Decor {
     // Fly-away sprites: jump up, fall off the screen while turning, vanish.
     void ByeByeAdd(int channel, int icon, TinyPoint pos, double rotationSpeed, double animationSpeed);
     void ByeByeStep();
-    void ByeByeDraw(TinyPoint posDecor);
+    void ByeByeDraw(TinyPoint posDecor) const;
     void ByeByeHelico();
 
     // --- World sounds: operations ------------------------------------------------
 
     // Sounds heard where they happen on the screen; hero noises are silent while hidden.
     void PlaySound(int sound, TinyPoint pos);
+    void PlaySound(SoundId sound, TinyPoint pos) { PlaySound(ToInt(sound), pos); }
     void StopSound(int sound);
+    void StopSound(SoundId sound) { StopSound(ToInt(sound)); }
     void StopSound();
     void StartSound();
     // Keeps exactly one engine loop running for the vehicle ridden.

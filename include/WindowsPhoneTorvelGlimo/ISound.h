@@ -1,5 +1,6 @@
 #pragma once
 
+#include "WindowsPhoneTorvelGlimo/GameFacts.h"
 #include "WindowsPhoneTorvelGlimo/TinyPoint.h"
 
 namespace WindowsPhoneTorvelGlimo {
@@ -24,6 +25,14 @@ class ISound {
     virtual bool PlayImage(int channel, TinyPoint pos, int rank, bool bLoop) = 0;
     virtual bool PosImage(int channel, TinyPoint pos) = 0;
     virtual bool Stop(int channel) = 0;
+
+    // The same by name; these forward to the numbered slots above and add none.
+    bool PlayImage(SoundId sound, TinyPoint pos, int rank, bool bLoop)
+    {
+        return PlayImage(ToInt(sound), pos, rank, bLoop);
+    }
+    bool PosImage(SoundId sound, TinyPoint pos) { return PosImage(ToInt(sound), pos); }
+    bool Stop(SoundId sound) { return Stop(ToInt(sound)); }
 };
 
 } // namespace WindowsPhoneTorvelGlimo

@@ -37,7 +37,7 @@ class Sound : public ISound {
     };
 
     static constexpr int MAXVOLUME = 20;
-    static constexpr int SOUND_COUNT = 93;
+    static constexpr int SOUND_COUNT = kSoundCount;
     static constexpr const char* DOT_WAV = ".wav";
     static constexpr int tableVolumePitchLength = 200;
     // Per channel c: volume factor at 2c, pitch at 2c + 1.
@@ -61,6 +61,9 @@ class Sound : public ISound {
     bool PlayImage(int channel, TinyPoint pos, int rank, bool bLoop) override;
     bool PosImage(int channel, TinyPoint pos) override;
     bool Stop(int channel) override;
+    using ISound::PlayImage;
+    using ISound::PosImage;
+    using ISound::Stop;
 
     // Volume 0 ... 1 and balance -1 ... 1 of a sound heard from a play-area position.
     double GetVolume(TinyPoint pos) const;
