@@ -8,9 +8,9 @@ namespace WindowsPhoneTorvelGlimo {
 
 using Glyph = Def::ButtonGlyph;
 
-InputPad::InputPad(IGame1* game1, Decor* decor, IPixmap* pixmap, ISound* sound, GameData* gameData)
-    : game1(game1), decor(decor), pixmap(pixmap), sound(sound), gameData(gameData),
-      accelSlider(TinyPoint{320, 400}, gameData->getAccelSensitivityProperty()), padPressed(false),
+InputPad::InputPad(IGame1* game, Decor* world, IPixmap* drawing, ISound* audio, GameData* progress)
+    : game1(game), decor(world), pixmap(drawing), sound(audio), gameData(progress),
+      accelSlider(TinyPoint{320, 400}, progress->getAccelSensitivityProperty()), padPressed(false),
       showCheatMenu(false), padTouchPos{0, 0}, lastButtonDown(Glyph::None), buttonPressed(Glyph::None),
       touchOrClickCount(0), accelStarted(false), accelActive(false), accelSpeedX(0.0), accelLastState(false),
       accelWaitZero(false), mission(0), Phase_(Def::Phase::None), PixmapOrigin_{0, 0}, fullScreenKeyDown(false)
@@ -215,9 +215,9 @@ Def::ButtonGlyph InputPad::ButtonDetect(TinyPoint pos) const
     return Glyph::None;
 }
 
-void InputPad::StartMission(int mission)
+void InputPad::StartMission(int number)
 {
-    this->mission = mission;
+    mission = number;
     accelWaitZero = true;
 }
 

@@ -25,8 +25,9 @@ TinyRect Edges(double left, double right, double top, double bottom)
 
 } // namespace
 
-MenuLayout::MenuLayout(IPixmap& pixmap, const InputPad& pad, const GameData& gameData, MyResource::Language language)
-    : pixmap(pixmap), pad(pad), gameData(gameData), language(language), origin(pixmap.getOriginProperty())
+MenuLayout::MenuLayout(IPixmap& drawing, const InputPad& inputPad, const GameData& progress,
+                       MyResource::Language texts)
+    : pixmap(drawing), pad(inputPad), gameData(progress), language(texts), origin(drawing.getOriginProperty())
 {
 }
 
