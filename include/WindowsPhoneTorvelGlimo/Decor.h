@@ -299,6 +299,7 @@ class Decor {
     void GlimoStepTimedStates();
     void GlimoLayTrail(ObjectType type);
     void GlimoStepCrash();
+    void GlimoStepSink();
     void GlimoStepWater();
     void GlimoStepDrown();
     void GlimoStepGrab();
