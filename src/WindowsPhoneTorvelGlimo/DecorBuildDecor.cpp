@@ -171,9 +171,11 @@ void Decor::BuildDecorAnimated(TinyPoint p)
         } else if (v == 91) {
             const int s = (17 * i + 13 * j) % 3 + 3;
             frame = Tables::table_decor_eau2[(11 * i + 7 * j + t / s) % 6];
-        } else if (v == 305) {
-            // Lightning shows only while it strikes: once the hazard test exists,
-            // draw m_random->Next(305, 308) here while BlitzActif(i, j) holds.
+        } else if (v == CellIcon::Lightning) {
+            // Lightning shows only while it strikes, flickering between its frames.
+            if (BlitzActif(i, j)) {
+                frame = m_random->Next(CellIcon::LightningFlash.first, CellIcon::LightningFlash.last + 1);
+            }
         } else if (v == 110 || v == 114 || v == 118 || v == 122) {
             static const short* const streams[] = {Tables::table_decor_ventg, Tables::table_decor_ventd,
                                                    Tables::table_decor_venth, Tables::table_decor_ventb};

@@ -24,8 +24,7 @@ void Decor::GlimoStepGravity(GlimoFrame& f)
         m_glimoAir = true;
     }
 
-    // Springs (IsRessort, hazards and pickups) bounce the hero here once that
-    // concern exists.
+    GlimoStepSpring();
 
     if (jumpHeld && footOrSkate && m_glimoFocus && !m_glimoAir && m_glimoAction != Def::ACTION_JUMP &&
         m_glimoAction != Def::ACTION_TURN) {
@@ -68,7 +67,9 @@ void Decor::GlimoStepGravity(GlimoFrame& f)
         feet.Bottom = f.end.Y + 59;
         if (DecorDetect(feet)) {
             f.end.Y = f.end.Y / 32 * 32 + GLIMOOFFY;
-            PlaySound(SoundEnviron(3, m_detectIcon), m_glimoPos);
+            if (!IsRessort(f.end)) {
+                PlaySound(SoundEnviron(3, m_detectIcon), m_glimoPos);
+            }
             if (m_glimoFocus) {
                 GlimoSetAction(Def::ACTION_STOPJUMP);
             }
