@@ -1,6 +1,6 @@
 #include "WindowsPhoneTorvelGlimo/Decor.h"
 
-#include <cmath>
+#include <algorithm>
 
 namespace WindowsPhoneTorvelGlimo {
 
@@ -15,6 +15,9 @@ constexpr int kGluePhase = 8;
 constexpr int kFireEndPhase = 14;
 constexpr int kTurnPhase = 10;
 constexpr int kBulletSpeedDown = 55;
+constexpr int kBombDrop = 40;
+// The pilot's contact box ends 58 pixels down; a bullet's starts 10 pixels into its icon.
+constexpr int kBombClear = 58 - 10;
 constexpr double kFireKick = 10.0;
 constexpr int kFireDelay = 10;
 
@@ -81,10 +84,13 @@ void Decor::GlimoStepHelico(GlimoFrame& f)
 
     if (m_glimoAction == D::ACTION_HELICOGLU) {
         if (m_glimoPhase == kGluePhase) {
-            TinyPoint start(m_glimoPos.X, m_glimoPos.Y + 40);
+            TinyPoint start(m_glimoPos.X, m_glimoPos.Y + kBombDrop);
             if (vy > 0.0) {
                 start.Y += static_cast<int>(4.0 * vy);
             }
+            // A bomb let go inside the pilot's own reach would glue him: it starts
+            // clear below him, also after this frame's sink.
+            start.Y = std::max(start.Y, m_glimoPos.Y + kBombClear + std::max(0, static_cast<int>(vy)));
             const int s = ObjectStart(start, ObjectType::GlueBullet, kBulletSpeedDown);
             vy -= kFireKick;
             if (s != -1) {
