@@ -1,4 +1,4 @@
-#include "WindowsPhoneTorvelGlimo/Decor.h"
+#include "DecorShared.h"
 
 namespace WindowsPhoneTorvelGlimo {
 
@@ -29,12 +29,8 @@ int DeathFrames(int action)
 }
 
 // The soul of a fallen hero and the smoke of a burnt one rise off the screen.
-constexpr int kSoulIcon = 230;
 constexpr int kSoulRise = 300;
-constexpr int kSmokeIcon = 40;
 constexpr int kSmokeRise = 2000;
-// The life that flies from its counter to the hero coming back.
-constexpr int kLifeIcon = 48;
 
 // The world's bottom edge, and how far below it a falling hero is heard and lost.
 constexpr int kSmallWorldHeight = Def::LYIMAGE;
@@ -42,6 +38,11 @@ constexpr int kFallHeard = 40;
 constexpr int kFallLost = 1000;
 
 } // namespace
+
+bool Decor::IsGlimoDeath(int action)
+{
+    return action == Def::ACTION_CLEAR1 || (action >= Def::ACTION_CLEAR2 && action <= Def::ACTION_CLEAR8);
+}
 
 void Decor::GlimoDead(int action1, int action2)
 {
@@ -68,7 +69,7 @@ void Decor::GlimoDead(int action1, int action2)
         const bool soul = action == Def::ACTION_CLEAR2;
         const TinyPoint start = WorldToHud(m_glimoPos);
         const TinyPoint end(start.X, start.Y - (soul ? kSoulRise : kSmokeRise));
-        VoyageInit(start, end, soul ? kSoulIcon : kSmokeIcon, Def::CHELEMENT);
+        VoyageInit(start, end, soul ? ElementIcon::Soul.first : ElementIcon::BurntSmoke, Def::CHELEMENT);
         PlaySound(SoundId::Ghost, m_glimoPos);
     } else if (action == Def::ACTION_CLEAR4) {
         for (const int speed : {-70, 20, -20}) {
@@ -99,7 +100,7 @@ void Decor::GlimoStepDeathEnd()
                 to = m_pixmap->HotSpotToHud(to);
             }
             // The travel takes the life and gives the focus back when it lands.
-            VoyageInit(VoyageGetPosVie(m_nbVies), to, kLifeIcon, Def::CHGLIMO);
+            VoyageInit(VoyageGetPosVie(m_nbVies), to, HeroIcon::Life, Def::CHGLIMO);
         }
         m_glimoFront = false;
     }

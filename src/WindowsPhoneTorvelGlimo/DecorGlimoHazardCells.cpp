@@ -1,21 +1,18 @@
-#include "WindowsPhoneTorvelGlimo/Decor.h"
+#include "DecorShared.h"
 
 namespace WindowsPhoneTorvelGlimo {
 
 namespace {
 
 // The hero's vertical centre line, where every cell test looks.
-constexpr int kCentreX = 30;
+constexpr int kCentreX = kHeroHalf;
 // The feet are tested in the cell the hero's icon ends in.
-constexpr int kFeetY = Def::DIMGLIMOY;
+constexpr int kFeetY = kHeroSize;
 
 // The icon of the cell holding the world point (x, y); -1 outside the world.
 int CellAt(const Decor& d, int x, int y)
 {
-    if (x < 0 || y < 0 || x >= kWorldPixelsX || y >= kWorldPixelsY) {
-        return CellIcon::Empty;
-    }
-    return d.m_decor[x / kCellSize][y / kCellSize].icon;
+    return Grid::IconAtPixel(d.m_decor, TinyPoint(x, y));
 }
 
 // Whether the hero's centre line lies within [first, last] of its cell: a
@@ -84,8 +81,7 @@ bool Decor::IsBlitz(TinyPoint pos, bool bAlways)
 bool Decor::BlitzActif(int celx, int cely)
 {
     const int n = m_time % 100;
-    if (cely > 0 && celx >= 0 && celx < kWorldCellsX && cely < kWorldCellsY &&
-        m_decor[celx][cely - 1].icon == CellIcon::LightningSource) {
+    if (cely > 0 && Grid::Icon(m_decor, TinyPoint(celx, cely - 1)) == CellIcon::LightningSource) {
         // The crackles are heard on a rhythm of their own, between strikes too.
         switch (n) {
         case 0:
@@ -129,7 +125,7 @@ int Decor::IsDoor(TinyPoint pos, TinyPoint& celPorte) const
 {
     // A door is opened from the cell in front as well, so the hero need not
     // walk into it.
-    const int front = m_glimoDir == Def::DIR_LEFT ? -Def::DIMGLIMOX : Def::DIMGLIMOX;
+    const int front = m_glimoDir == Def::DIR_LEFT ? -kHeroSize : kHeroSize;
     for (const int x : {pos.X + kCentreX, pos.X + kCentreX + front}) {
         const int icon = CellAt(*this, x, pos.Y);
         if (CellIcon::KeyDoors.contains(icon)) {
@@ -145,7 +141,7 @@ int Decor::IsTeleporte(TinyPoint pos) const
     if (pos.X % kCellSize >= 7) {
         return -1;
     }
-    const int icon = CellAt(*this, pos.X + kCentreX, pos.Y - Def::DIMGLIMOY);
+    const int icon = CellAt(*this, pos.X + kCentreX, pos.Y - kHeroSize);
     return CellIcon::Teleporters.contains(icon) ? icon : -1;
 }
 
@@ -167,8 +163,8 @@ bool Decor::IsDeepWater(TinyPoint pos) const
 bool Decor::IsOutWater(TinyPoint pos) const
 {
     const int x = pos.X + kCentreX;
-    const int y = pos.Y + Def::DIMGLIMOY / 2;
-    if (x < 0 || y < 0 || x >= kWorldPixelsX || y >= kWorldPixelsY) {
+    const int y = pos.Y + kHeroHalf;
+    if (!Grid::ContainsPixel(TinyPoint(x, y))) {
         return false;
     }
     const int icon = CellAt(*this, x, y);

@@ -1,4 +1,4 @@
-#include "WindowsPhoneTorvelGlimo/Decor.h"
+#include "DecorShared.h"
 
 namespace WindowsPhoneTorvelGlimo {
 
@@ -22,14 +22,10 @@ bool IsHarmfulDecoy(int type)
            type == ObjectType::HarmfulDecoy3;
 }
 
-bool IsDeathAction(int action)
-{
-    return action == Def::ACTION_CLEAR1 || (action >= Def::ACTION_CLEAR2 && action <= Def::ACTION_CLEAR8);
-}
-
+// An explosion is centred on the box it replaces.
 TinyPoint BlastAt(TinyPoint p)
 {
-    return TinyPoint(p.X - 34, p.Y - 34);
+    return Geometry::Offset(p, -34, -34);
 }
 
 // The catcher lies in wait at its two ends; only then does it grab.
@@ -114,7 +110,7 @@ void Decor::GlimoContactGlue(int i)
         return;
     }
     const int a = m_glimoAction;
-    if (a == Def::ACTION_WIN || a == Def::ACTION_BYE || IsDeathAction(a) || a == Def::ACTION_GLU ||
+    if (a == Def::ACTION_WIN || a == Def::ACTION_BYE || IsGlimoDeath(a) || a == Def::ACTION_GLU ||
         a == Def::ACTION_ELECTRO || a == Def::ACTION_HIDE) {
         return;
     }

@@ -1,4 +1,4 @@
-#include "WindowsPhoneTorvelGlimo/Decor.h"
+#include "DecorShared.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -23,7 +23,7 @@ constexpr Fan kFans[] = {
 
 bool InsideWorld(int x, int y)
 {
-    return x >= 0 && y >= 0 && x < kWorldPixelsX && y < kWorldPixelsY;
+    return Grid::ContainsPixel(TinyPoint(x, y));
 }
 
 // Only a hero at the blowing side of the fan's cell runs into its blades.
@@ -52,8 +52,8 @@ constexpr int kSwitchReach = 20; // columns to each side
 
 bool Decor::IsVentillo(TinyPoint pos)
 {
-    const int x = pos.X + 30;
-    const int y = pos.Y + 30;
+    const int x = pos.X + kHeroHalf;
+    const int y = pos.Y + kHeroHalf;
     if (!InsideWorld(x, y)) {
         return false;
     }
@@ -87,7 +87,7 @@ bool Decor::SearchTeleporte(TinyPoint pos, TinyPoint& newpos) const
                 continue;
             }
             // The hero arrives standing under the other end.
-            const TinyPoint p(x * kCellSize, y * kCellSize + Def::DIMGLIMOY);
+            const TinyPoint p(x * kCellSize, y * kCellSize + kHeroSize);
             if (std::abs(p.X - pos.X) > kTeleportMinDistance || std::abs(p.Y - pos.Y) > kTeleportMinDistance) {
                 newpos = p;
                 return true;

@@ -1,5 +1,4 @@
-#include "WindowsPhoneTorvelGlimo/Decor.h"
-#include "WindowsPhoneTorvelGlimo/Misc.h"
+#include "DecorShared.h"
 
 namespace WindowsPhoneTorvelGlimo {
 
@@ -29,8 +28,7 @@ bool Decor::GlimoElectro(TinyPoint p) const
     }
     const TinyRect enemy(p.X + 16, p.X + 44, p.Y + 11, p.Y + 58);
     const TinyRect field(m_glimoPos.X - 56, m_glimoPos.X + 116, m_glimoPos.Y - 29, m_glimoPos.Y + 98);
-    TinyRect meet;
-    return Misc::IntersectRect(meet, enemy, field);
+    return Geometry::Meets(enemy, field);
 }
 
 } // namespace WindowsPhoneTorvelGlimo

@@ -1,13 +1,8 @@
-#include "WindowsPhoneTorvelGlimo/Decor.h"
+#include "DecorShared.h"
 
 namespace WindowsPhoneTorvelGlimo {
 
 namespace {
-
-bool IsDeathAction(int action)
-{
-    return action == Def::ACTION_CLEAR1 || (action >= Def::ACTION_CLEAR2 && action <= Def::ACTION_CLEAR8);
-}
 
 // The frames a teleport takes before the hero comes out at the other end.
 constexpr int kTeleportFrames = 128;
@@ -17,11 +12,6 @@ constexpr TinyPoint kKeysHud(520, 418);
 // The key icons that fly to the doors, one every 7 icons on the element sheet.
 constexpr int kDoorKeyIcon = 214;
 constexpr int kDoorKeyIconStep = 7;
-
-TinyPoint Shifted(TinyPoint p, int dx, int dy)
-{
-    return TinyPoint(p.X + dx, p.Y + dy);
-}
 
 } // namespace
 
@@ -36,14 +26,14 @@ void Decor::GlimoStepSpring()
         for (bool* v : vehicles) {
             if (*v) {
                 *v = false;
-                ObjectStart(Shifted(m_glimoPos, -34, -34), ObjectType::Explosion2, 0);
+                ObjectStart(Geometry::Offset(m_glimoPos, -34, -34), ObjectType::Explosion2, 0);
                 m_decorAction = 1;
                 m_decorPhase = 0;
                 PlaySound(SoundId::Explosion, m_glimoPos);
             }
         }
     }
-    if (!IsDeathAction(m_glimoAction)) {
+    if (!IsGlimoDeath(m_glimoAction)) {
         GlimoSetAction(Def::ACTION_AIR);
     }
     const bool high = (m_keyPress & Def::KEY_JUMP) != 0 && m_glimoFocus;
@@ -65,7 +55,7 @@ void Decor::GlimoStepHazards()
         if (m_glimoFocus && !isProtected) {
             GlimoDead(D::ACTION_CLEAR1, D::ACTION_CLEAR2);
         }
-        ObjectStart(Shifted(m_glimoPos, -34, -34), ObjectType::Explosion4, 0);
+        ObjectStart(Geometry::Offset(m_glimoPos, -34, -34), ObjectType::Explosion4, 0);
         m_decorAction = 2;
         m_decorPhase = 0;
         GlimoStopEngines();
@@ -80,7 +70,7 @@ void Decor::GlimoStepHazards()
         m_glimoFront = true;
     }
 
-    if (IsDeathAction(m_glimoAction)) {
+    if (IsGlimoDeath(m_glimoAction)) {
         return;
     }
 
@@ -158,7 +148,7 @@ void Decor::GlimoStepHazards()
         for (const int speed : {-60, 60, 10, -10}) {
             ObjectStart(m_glimoPos, ObjectType::SmallSparkle, speed);
         }
-        ObjectStart(Shifted(m_glimoPos, -34, -34), ObjectType::Explosion5, 0);
+        ObjectStart(Geometry::Offset(m_glimoPos, -34, -34), ObjectType::Explosion5, 0);
         m_decorAction = 2;
         m_decorPhase = 0;
     }
@@ -171,7 +161,7 @@ void Decor::GlimoStepHazards()
         m_glimoVitesseY = 0.0;
         m_glimoPos.X = m_glimoPos.X / kCellSize * kCellSize;
         PlaySound(SoundId::Teleport, m_glimoPos);
-        ObjectStart(Shifted(m_glimoPos, 0, -5), ObjectType::Explosion7, 0);
+        ObjectStart(Geometry::Offset(m_glimoPos, 0, -5), ObjectType::Explosion7, 0);
     }
 
     TinyPoint cel;

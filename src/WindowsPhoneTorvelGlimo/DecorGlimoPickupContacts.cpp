@@ -1,4 +1,4 @@
-#include "WindowsPhoneTorvelGlimo/Decor.h"
+#include "DecorShared.h"
 
 namespace WindowsPhoneTorvelGlimo {
 
@@ -10,12 +10,6 @@ constexpr TinyPoint kTreasureHud(430, 430);
 constexpr TinyPoint kDecoyHud(0, 438);
 constexpr TinyPoint kDynamiteHud(505, 414);
 
-// The travelling icons of the pickups (element sheet unless said otherwise).
-constexpr int kBulletsIcon = 177;
-constexpr int kTreasureIcon = 6;
-constexpr int kEggIcon = 21;
-constexpr int kDecoyIcon = 108; // button sheet
-constexpr int kDynamiteIcon = 252;
 
 // The counters are full at these.
 constexpr int kMaxBullets = 10;
@@ -33,9 +27,9 @@ struct KeyPickup {
 };
 
 constexpr KeyPickup kKeys[] = {
-    {ObjectType::Key1, 1, 215, {520, 418}},
-    {ObjectType::Key2, 2, 222, {530, 418}},
-    {ObjectType::Key3, 4, 229, {540, 418}},
+    {ObjectType::Key1, 1, ElementIcon::Key1, {520, 418}},
+    {ObjectType::Key2, 2, ElementIcon::Key2, {530, 418}},
+    {ObjectType::Key3, 4, ElementIcon::Key3, {540, 418}},
 };
 
 } // namespace
@@ -87,14 +81,14 @@ void Decor::GlimoContactPickup(int i)
             return;
         }
         o.type = 0;
-        VoyageInit(WorldToHud(at), kBulletsHud, kBulletsIcon, Def::CHELEMENT);
+        VoyageInit(WorldToHud(at), kBulletsHud, ElementIcon::Ammunition, Def::CHELEMENT);
         m_glimoBullet = kMaxBullets;
         return;
     }
     if (type == ObjectType::Treasure) {
         o.type = 0;
         sparkles();
-        VoyageInit(WorldToHud(at), kTreasureHud, kTreasureIcon, Def::CHELEMENT);
+        VoyageInit(WorldToHud(at), kTreasureHud, ElementIcon::Treasure, Def::CHELEMENT);
         return;
     }
     for (const KeyPickup& key : kKeys) {
@@ -115,7 +109,7 @@ void Decor::GlimoContactPickup(int i)
             return;
         }
         o.type = 0;
-        VoyageInit(WorldToHud(at), VoyageGetPosVie(m_nbVies + 1), kEggIcon, Def::CHELEMENT);
+        VoyageInit(WorldToHud(at), VoyageGetPosVie(m_nbVies + 1), ElementIcon::Egg, Def::CHELEMENT);
         return;
     }
     if (type == ObjectType::Decoy) {
@@ -124,17 +118,17 @@ void Decor::GlimoContactPickup(int i)
         }
         ButtonPressed_ = Def::ButtonGlyph::None;
         o.type = 0;
-        VoyageInit(WorldToHud(at), kDecoyHud, kDecoyIcon, Def::CHBUTTON);
+        VoyageInit(WorldToHud(at), kDecoyHud, kButtonIconDecoy, Def::CHBUTTON);
         return;
     }
     if (type == ObjectType::Dynamite) {
-        const bool flying = m_voyageIcon == kDynamiteIcon && m_voyageChannel == Def::CHELEMENT;
+        const bool flying = m_voyageIcon == ElementIcon::Dynamite && m_voyageChannel == Def::CHELEMENT;
         if (!m_glimoFocus || m_glimoDynamite != 0 || flying || !action) {
             return;
         }
         ButtonPressed_ = Def::ButtonGlyph::None;
         o.type = 0;
-        VoyageInit(WorldToHud(at), kDynamiteHud, kDynamiteIcon, Def::CHELEMENT);
+        VoyageInit(WorldToHud(at), kDynamiteHud, ElementIcon::Dynamite, Def::CHELEMENT);
         GlimoSetAction(Def::ACTION_TAKEDYNAMITE);
         m_glimoFocus = false;
     }

@@ -1,15 +1,8 @@
-#include "WindowsPhoneTorvelGlimo/Decor.h"
-#include "WindowsPhoneTorvelGlimo/Misc.h"
+#include "DecorShared.h"
 
 namespace WindowsPhoneTorvelGlimo {
 
 namespace {
-
-bool Meets(TinyRect a, TinyRect b)
-{
-    TinyRect meet;
-    return Misc::IntersectRect(meet, a, b);
-}
 
 // Effects and debris that the hero walks through.
 bool IsIntangible(int type)
@@ -29,8 +22,8 @@ bool IsIntangible(int type)
 int Decor::MoveObjectDetect(TinyPoint pos, bool& bNear) const
 {
     TinyRect hero = GlimoRect(pos);
-    hero.Left = pos.X + 16;
-    hero.Right = pos.X + 44;
+    hero.Left = pos.X + kHeroBodyBox.left;
+    hero.Right = pos.X + kHeroBodyBox.right;
     const TinyRect zone(hero.Left - 20, hero.Right + 20, hero.Top - 40, hero.Bottom + 30);
     const bool pushing = m_glimoAction == Def::ACTION_PUSH || m_glimoAction == Def::ACTION_POP;
 
@@ -59,11 +52,11 @@ int Decor::MoveObjectDetect(TinyPoint pos, bool& bNear) const
         } else if (type == ObjectType::GlueBullet) {
             area = TinyRect(x + 24, x + 40, y + 10, y + 28);
         }
-        if (Meets(area, hero)) {
+        if (Geometry::Meets(area, hero)) {
             bNear = true;
             return i;
         }
-        if (type == ObjectType::Creature && nearBomb == -1 && Meets(area, zone)) {
+        if (type == ObjectType::Creature && nearBomb == -1 && Geometry::Meets(area, zone)) {
             nearBomb = i;
         }
     }
@@ -78,14 +71,14 @@ void Decor::MoveObjectFollow(TinyPoint pos)
         return;
     }
     TinyRect hero = GlimoRect(pos);
-    hero.Left = pos.X + 16;
-    hero.Right = pos.X + 44;
+    hero.Left = pos.X + kHeroBodyBox.left;
+    hero.Right = pos.X + kHeroBodyBox.right;
     for (MoveObject& o : m_moveObject) {
         if (o.type != ObjectType::SleepingFollower) {
             continue;
         }
         const TinyPoint p = o.posCurrent;
-        if (Meets(TinyRect(p.X - 100, p.X + 160, p.Y - 100, p.Y + 160), hero)) {
+        if (Geometry::Meets(TinyRect(p.X - 100, p.X + 160, p.Y - 100, p.Y + 160), hero)) {
             o.type = ToInt(ObjectType::ChasingFollower);
             PlaySound(SoundId::FollowerWakes, p);
         }
