@@ -9,6 +9,7 @@
 #include "WindowsPhoneTorvelGlimo/Jauge.h"
 #include "WindowsPhoneTorvelGlimo/TinyPoint.h"
 #include "WindowsPhoneTorvelGlimo/TinyRect.h"
+#include "WindowsPhoneTorvelGlimo/Worlds.h"
 
 #include <cstdint>
 #include <memory>
@@ -87,6 +88,9 @@ class Decor {
     // gamer and bUser do not change which file is read. False leaves the
     // built-in world of InitDecor in place.
     bool Read(int gamer, int rank, bool bUser);
+    // The same from the lines of a world file already read; the replay tool
+    // loads world files by path this way.
+    bool ReadLines(const Worlds::Lines& lines);
     // Makes the loaded world ready to play; bTest gives the hero three lives.
     void PlayPrepare(bool bTest);
     // One update of the world. A standard exception inside it ends the step and
@@ -499,6 +503,15 @@ class Decor {
     std::unique_ptr<System::Random> m_random;
     std::vector<ByeByeObject> byeByeObjects;
     Def::ButtonGlyph ButtonPressed_ = Def::ButtonGlyph::None;
+
+    // --- Checks of the guarded step ------------------------------------------------
+
+    // Steps whose exception MoveStep dropped. The game never reads it and nothing
+    // is logged for it; the soak tests require it to stay 0.
+    int getDiscardedStepsProperty() const { return discardedSteps_; }
+
+  private:
+    int discardedSteps_ = 0;
 };
 
 } // namespace WindowsPhoneTorvelGlimo
