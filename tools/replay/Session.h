@@ -31,6 +31,9 @@ const char* OutcomeName(Outcome outcome);
 class Session {
   public:
     explicit Session(std::uint32_t seed);
+    // The world holds the addresses of the services below.
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
 
     // Starts the mission of these world-file lines for the player selected in
     // player, in the game's order: the world read, the lives and door flags
