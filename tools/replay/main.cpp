@@ -5,8 +5,8 @@
 #include "FrameInput.h"
 #include "PlayerSetup.h"
 #include "Session.h"
+#include "WorldFile.h"
 
-#include "System/String.h"
 #include "XELO/Logger.h"
 
 #include <cerrno>
@@ -17,7 +17,6 @@
 #include <iostream>
 #include <iterator>
 #include <optional>
-#include <regex>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -144,12 +143,11 @@ int MissionOf(const Options& o)
     if (o.mission) {
         return *o.mission;
     }
-    static const std::regex name(R"((^|/)world([0-9]{1,6})\.txt$)");
-    std::smatch match;
-    if (!std::regex_search(o.world, match, name)) {
+    const std::optional<int> mission = Replay::MissionOfWorldFile(o.world);
+    if (!mission) {
         throw std::runtime_error("cannot tell the mission from the name " + o.world + "; give --mission N");
     }
-    return std::stoi(match[2].str());
+    return *mission;
 }
 
 bool Met(const Expectation& e, const Replay::Session& session)
@@ -170,10 +168,7 @@ bool Met(const Expectation& e, const Replay::Session& session)
 int Run(const Options& o)
 {
     const std::vector<Replay::ScriptRun> script = Replay::ParseScript(ReadWhole(o.script));
-    const WindowsPhoneTorvelGlimo::Worlds::Lines world = System::String::Split(ReadWhole(o.world), '\n');
-    if (world.empty() || (world.size() == 1 && world[0].empty())) {
-        throw std::runtime_error("the world file " + o.world + " is empty");
-    }
+    const WindowsPhoneTorvelGlimo::Worlds::Lines world = Replay::ReadWorldFile(o.world);
     const int mission = MissionOf(o);
     const WindowsPhoneTorvelGlimo::GameData player =
         o.progress ? Replay::LoadProgress(*o.progress, o.gamer.value_or(0))
