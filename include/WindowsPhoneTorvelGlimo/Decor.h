@@ -232,6 +232,23 @@ class Decor {
     void GlimoStepVertigo(GlimoFrame& f);
     void GlimoStepSafe(const GlimoFrame& f);
 
+    // --- Hero motion core: boxes, lift landings and the mission end --------------
+
+    // Down held in front of a box grips it, down and steering away pulls it.
+    void GlimoStepCaisseGrip(GlimoFrame& f);
+    // How far a push or a pull moves the hero this frame, toward side (-1 or 1).
+    int GlimoCaisseMove(int side) const;
+    // The hero walking into box i (a contact of the frame) starts pushing it.
+    void GlimoTouchCaisse(int i);
+    // Later frames of a push or a pull move the box along, or end them.
+    void GlimoStepCaisseFollow(const GlimoFrame& f);
+    // A falling hero caught by a lift or a conveyor belt stands on it.
+    void GlimoStepLiftLanding(GlimoFrame& f);
+    // The landing's action and flag changes, shared by the decor and the lifts.
+    void GlimoLand();
+    // The win and world-door gestures end the mission (m_term) at their last frame.
+    void GlimoStepMissionEnd();
+
     // --- Hero animation: operations ----------------------------------------------
 
     // The icon and channel that draw the hero this frame, from its action, its

@@ -96,7 +96,8 @@ void Decor::GlimoStep()
     // Fans, world doors and the hazards (hazards and death) go here.
     GlimoMockeryStep();
     // MoveObjectFollow and the contacts with moving objects (vehicles, hazards and
-    // pickups, box push and pull) go here.
+    // pickups; a box walked into through GlimoTouchCaisse) go here.
+    GlimoStepCaisseFollow(f);
     // The idle animations also keep their clock and the mocking delay.
     GlimoOufStep();
     if (m_glimoTimeFire > 0) {
@@ -112,8 +113,8 @@ void Decor::GlimoStep()
         GlimoSetAction(Def::ACTION_NON);
         PlaySound(27, m_glimoPos);
     }
-    // Death end, restart or loss (hazards and death) and the win and world-door
-    // ends (doors and progression) go here.
+    // Death end, restart or loss (hazards and death) goes here.
+    GlimoStepMissionEnd();
     if (m_glimoAction != f.actionStart) {
         if (f.actionStart == Def::ACTION_MOCKERY || f.actionStart == Def::ACTION_MOCKERYi) {
             StopSound(65);

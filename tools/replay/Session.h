@@ -58,7 +58,9 @@ class Session {
 
     WindowsPhoneTorvelGlimo::Decor& World() { return *decor; }
     const WindowsPhoneTorvelGlimo::Decor& World() const { return *decor; }
+    // What the last step drew and played.
     Hosting::PixmapRecorder& Pixmap() { return pixmap; }
+    Hosting::SoundRecorder& Sound() { return sound; }
 
   private:
     Hosting::PixmapRecorder pixmap;
