@@ -56,6 +56,7 @@ void Decor::GlimoStepContacts()
         GlimoContactGlue(i);
         GlimoContactPickup(i);
         GlimoTouchItem(i);
+        GlimoTouchCaisse(i);
     }
     if (type == ObjectType::Goal || type == ObjectType::GoalKey) {
         GlimoContactGoal(i);
