@@ -33,9 +33,8 @@ class VehicleWorldTest : public HeroMotionTest {
         decor->SetSpeedX(speedX);
         decor->SetSpeedY(speedY);
         decor->KeyChange(keys);
-        if (action) {
-            decor->setButtonPressedProperty(Def::ButtonGlyph::PlayAction);
-        }
+        // The game hands over the button released in this update, or none.
+        decor->setButtonPressedProperty(action ? Def::ButtonGlyph::PlayAction : Def::ButtonGlyph::None);
         decor->MoveStep();
         decor->m_time++;
     }
