@@ -36,7 +36,7 @@ TEST_F(ItemTest, EatingAndDrinkingStartTheirStateWhenTheGestureEnds)
         ObjectType item;
         int gesture;
         int frames;
-        bool Decor::* state;
+        bool Decor::*state;
         SoundId start;
         SoundId end;
         bool itemComesBack;
@@ -44,8 +44,7 @@ TEST_F(ItemTest, EatingAndDrinkingStartTheirStateWhenTheGestureEnds)
     const Case cases[] = {
         {"lollipop", ObjectType::Lollipop, Def::ACTION_SUCETTE, 32, &Decor::m_glimoPower, SoundId::Lollipop,
          SoundId::PowerOn, true},
-        {"drink", ObjectType::Drink, Def::ACTION_DRINK, 36, &Decor::m_glimoHide, SoundId::Drink, SoundId::Hide,
-         true},
+        {"drink", ObjectType::Drink, Def::ACTION_DRINK, 36, &Decor::m_glimoHide, SoundId::Drink, SoundId::Hide, true},
         {"charger", ObjectType::Charger, Def::ACTION_CHARGE, 64, &Decor::m_glimoCloud, SoundId::Charge,
          SoundId::Charged, true},
     };
@@ -90,7 +89,7 @@ TEST_F(ItemTest, TouchingTheShieldOrThePotionStartsThemAtOnce)
 {
     struct Case {
         ObjectType item;
-        bool Decor::* state;
+        bool Decor::*state;
         SoundId sound;
         int itemsLeft;
     };
@@ -149,8 +148,8 @@ TEST_F(ItemTest, DynamiteAndDecoysAreLaidOnlyOnWholeGround)
         const char* name;
         int dynamite;
         int decoys;
-        bool gap;       // one foot over a hole
-        bool charger;   // a charger under the hero
+        bool gap;     // one foot over a hole
+        bool charger; // a charger under the hero
         ObjectType laid;
         int action;
     };

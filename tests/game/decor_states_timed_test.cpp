@@ -15,7 +15,7 @@ using WindowsPhoneTorvelGlimo::TinyPoint;
 
 class TimedStateTest : public VehicleWorldTest {
   protected:
-    void Start(bool Decor::* flag)
+    void Start(bool Decor::*flag)
     {
         (*decor).*flag = true;
         decor->m_glimoTimeShield = 100;
@@ -28,7 +28,7 @@ TEST_F(TimedStateTest, EachStateRunsItsTimeDownAtItsOwnPace)
 {
     struct Case {
         const char* name;
-        bool Decor::* flag;
+        bool Decor::*flag;
         int period;
         int warnAt;      // 0: no warning
         SoundId warning; // or the sound of the end
@@ -85,7 +85,7 @@ TEST_F(TimedStateTest, TrailsAreLaidAtTheirSpacing)
 {
     struct Case {
         const char* name;
-        bool Decor::* flag;
+        bool Decor::*flag;
         ObjectType trail;
         int spacing;
     };

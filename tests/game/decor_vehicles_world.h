@@ -8,11 +8,11 @@
 
 namespace TorvelTest {
 
-using WindowsPhoneTorvelGlimo::CellIcon::DeepWater;
-using WindowsPhoneTorvelGlimo::CellIcon::WaterSurface;
 using WindowsPhoneTorvelGlimo::ObjectType;
 using WindowsPhoneTorvelGlimo::SoundId;
 using WindowsPhoneTorvelGlimo::ToInt;
+using WindowsPhoneTorvelGlimo::CellIcon::DeepWater;
+using WindowsPhoneTorvelGlimo::CellIcon::WaterSurface;
 
 // The empty world of the hero motion tests with a floor on row 10 from column 0
 // to 30, stepped as the game steps it: the objects, the hero and the engine
