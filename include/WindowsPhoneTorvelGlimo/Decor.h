@@ -1,21 +1,25 @@
 #pragma once
 
-#include "System/Random.h"
 #include "WindowsPhoneTorvelGlimo/Def.h"
-#include "WindowsPhoneTorvelGlimo/GameData.h"
 #include "WindowsPhoneTorvelGlimo/GameFacts.h"
-#include "WindowsPhoneTorvelGlimo/IPixmap.h"
-#include "WindowsPhoneTorvelGlimo/ISound.h"
 #include "WindowsPhoneTorvelGlimo/Jauge.h"
 #include "WindowsPhoneTorvelGlimo/TinyPoint.h"
 #include "WindowsPhoneTorvelGlimo/TinyRect.h"
-#include "WindowsPhoneTorvelGlimo/Worlds.h"
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
+namespace System {
+class Random;
+}
+
 namespace WindowsPhoneTorvelGlimo {
+
+class GameData;
+class IPixmap;
+class ISound;
 
 // The world of one mission: the two cell grids, the moving objects, the hero, the
 // doors of the world map, the head-up display counters and the camera. The game
@@ -24,13 +28,13 @@ namespace WindowsPhoneTorvelGlimo {
 // of them and the tests work on the same state.
 class Decor {
   public:
-    static constexpr int MAXMOVEOBJECT = 200;
-    static constexpr int MAXQUART = 441;
+    static constexpr int MAXMOVEOBJECT = kMoveObjectSlots;
+    static constexpr int MAXQUART = kDecorIconCount;
     static constexpr int SCROLL_SPEED = 8;
     static constexpr int SCROLL_MARGX = 80;
     static constexpr int SCROLL_MARGY = 40;
     static constexpr int GLIMOFLOOR = 2;
-    static constexpr int GLIMOOFFY = 6;
+    static constexpr int GLIMOOFFY = kHeroCellOffset.Y;
     static constexpr int GLIMOSURF = 12;
     static constexpr int GLIMOSUSPEND = 12;
     static constexpr int OVERHEIGHT = 80;
@@ -90,7 +94,7 @@ class Decor {
     bool Read(int gamer, int rank, bool bUser);
     // The same from the lines of a world file already read; the replay tool
     // loads world files by path this way.
-    bool ReadLines(const Worlds::Lines& lines);
+    bool ReadLines(const std::vector<std::string>& lines);
     // Makes the loaded world ready to play; bTest gives the hero three lives.
     void PlayPrepare(bool bTest);
     // One update of the world. A standard exception inside it ends the step and
@@ -122,16 +126,16 @@ class Decor {
     TinyPoint ScreenPosition(TinyPoint world, TinyPoint p) const;
     bool IsObjectVisible(const MoveObject& object, TinyPoint p) const;
     // The layers of a frame, back to front.
-    void BuildBackground(TinyPoint p);
-    void BuildBigDecor(TinyPoint p);
-    void BuildDecorBehind(TinyPoint p);
+    void BuildBackground(TinyPoint p) const;
+    void BuildBigDecor(TinyPoint p) const;
+    void BuildDecorBehind(TinyPoint p) const;
     void BuildGlimoWithEffect(TinyPoint p);
-    void BuildObjectsFirstPass(TinyPoint p);
-    void BuildDecorMain(TinyPoint p);
-    void BuildObjectsLiftPass(TinyPoint p);
+    void BuildObjectsFirstPass(TinyPoint p) const;
+    void BuildDecorMain(TinyPoint p) const;
+    void BuildObjectsLiftPass(TinyPoint p) const;
     void BuildDecorAnimated(TinyPoint p);
-    void BuildObjectsEffectPass(TinyPoint p);
-    void DrawTrainingHint();
+    void BuildObjectsEffectPass(TinyPoint p) const;
+    void DrawTrainingHint() const;
 
     // --- Moving objects: operations ----------------------------------------------
 
@@ -261,7 +265,7 @@ class Decor {
     // The sound tied to an animation frame of action at phase, 0 for none.
     static int GlimoFrameSound(int action, int phase);
     // The mocking gesture to queue for a hero at pos, or 0.
-    int MockeryDetect(TinyPoint pos);
+    int MockeryDetect(TinyPoint pos) const;
     // Queues the mocking gesture when the hero may mock now.
     void GlimoMockeryStep();
     // Starts or drops the pending idle gesture; ages and counts down its timers.
@@ -338,7 +342,7 @@ class Decor {
     // Fly-away sprites: jump up, fall off the screen while turning, vanish.
     void ByeByeAdd(int channel, int icon, TinyPoint pos, double rotationSpeed, double animationSpeed);
     void ByeByeStep();
-    void ByeByeDraw(TinyPoint posDecor);
+    void ByeByeDraw(TinyPoint posDecor) const;
     void ByeByeHelico();
 
     // --- World sounds: operations ------------------------------------------------

@@ -1,4 +1,4 @@
-#include "WindowsPhoneTorvelGlimo/Decor.h"
+#include "DecorShared.h"
 
 namespace WindowsPhoneTorvelGlimo {
 
@@ -33,7 +33,7 @@ void Decor::GlimoStepGravity(GlimoFrame& f)
     }
     if (jumpHeld && m_glimoAction == Def::ACTION_JUMP && m_glimoPhase >= 3) {
         GlimoSetAction(Def::ACTION_AIR);
-        PlaySound(1, m_glimoPos);
+        PlaySound(SoundId::Jump, m_glimoPos);
         if (m_glimoSkate) {
             m_glimoVitesseY = m_glimoPower ? -17.0 : -13.0;
         } else if (IsNormalJump(m_glimoPos)) {
@@ -51,9 +51,9 @@ void Decor::GlimoStepGravity(GlimoFrame& f)
     if (f.headHit && m_glimoVitesseY < 0.0) {
         if (m_glimoVitesseY < -14.0 && !IsDeathAction(m_glimoAction) && !m_glimoSkate) {
             m_glimoJumpAie = true;
-            PlaySound(40, m_glimoPos);
+            PlaySound(SoundId::Bonk, m_glimoPos);
         } else {
-            PlaySound(SoundEnviron(4, f.headIcon), m_glimoPos);
+            PlaySound(SoundEnviron(ToInt(SoundId::Bump), f.headIcon), m_glimoPos);
         }
         m_glimoVitesseY = 1.0;
     }
@@ -64,11 +64,11 @@ void Decor::GlimoStepGravity(GlimoFrame& f)
 
     if (m_glimoVitesseY >= 0.0) {
         TinyRect feet = GlimoRect(f.end);
-        feet.Top = f.end.Y + 30;
-        feet.Bottom = f.end.Y + 59;
+        feet.Top = f.end.Y + kHeroHalf;
+        feet.Bottom = f.end.Y + kHeroBox.bottom + 1;
         if (DecorDetect(feet)) {
             f.end.Y = f.end.Y / 32 * 32 + GLIMOOFFY;
-            PlaySound(SoundEnviron(3, m_detectIcon), m_glimoPos);
+            PlaySound(SoundEnviron(ToInt(SoundId::Land), m_detectIcon), m_glimoPos);
             GlimoLand();
         }
         GlimoStepLiftLanding(f);
@@ -94,14 +94,14 @@ void Decor::GlimoStepLiftLanding(GlimoFrame& f)
     }
     // The middle of the feet, from the knees down: the carrier's top strip is
     // searched along the whole way of this frame's fall.
-    const TinyRect feet(f.end.X + 20, f.end.X + 40, f.end.Y + 27, f.end.Y + 59);
+    const TinyRect feet(f.end.X + 20, f.end.X + 40, f.end.Y + 27, f.end.Y + kHeroBox.bottom + 1);
     const int lift = AscenseurDetect(feet, m_glimoPos, f.end);
     if (lift == -1) {
         return;
     }
     m_glimoTransport = lift;
     PlaySound(SoundId::Land, m_glimoPos);
-    f.end.Y = m_moveObject[lift].posCurrent.Y - 58;
+    f.end.Y = m_moveObject[lift].posCurrent.Y - kHeroBox.bottom;
     GlimoLand();
 }
 

@@ -1,5 +1,6 @@
 #include "Session.h"
 
+#include "System/Random.h"
 #include "WindowsPhoneTorvelGlimo/Tables.h"
 
 #include <cstdio>
