@@ -258,6 +258,57 @@ class Decor {
     // True in a vehicle, in the balloon or squashed: no gesture starts then.
     bool IsGlimoAnimBusy() const;
 
+    // --- Hero vehicles and special states: operations ---------------------------
+
+    // Riding one of the five vehicles (the water and timed states are no vehicles).
+    bool GlimoRiding() const;
+    // A parked helicopter over a passable cell is taken on a mere touch.
+    bool IsFloatingObject(int i) const;
+
+    // Velocity rules shared by the vehicles, on m_glimoVitesseX. Accelerate returns
+    // the side steered to (-1, 0, 1); the side check stops a vehicle that would run
+    // into the decor on that side from at.
+    int GlimoAccelerate(double k, double step);
+    void GlimoBrake(double b);
+    void GlimoSideCheck(TinyPoint at, int side);
+    // Sets the action, restarting its phase only when it changes.
+    void GlimoKeepAction(int action);
+    // An explosion at the hero with a screen shake; the engines fall silent.
+    void GlimoExplodeAtHero(ObjectType type, int shake);
+    // The second gauge shows the time left of the timed state.
+    void GlimoShowTimer();
+    void GlimoHideTimer();
+
+    // Contacts with moving objects, called in the contact order of the frame.
+    void GlimoTakeVehicle(int i);
+    void GlimoBalloonBurst(int i);
+    void GlimoWaspSting(int i);
+    void GlimoTouchItem(int i);
+
+    // The stages of the frame that belong to the vehicles and the special states.
+    void GlimoStepSpecial(GlimoFrame& f);
+    void GlimoStepLeave(GlimoFrame& f);
+    void GlimoStepHelico(GlimoFrame& f);
+    void GlimoStepOver(GlimoFrame& f);
+    void GlimoStepBalloon(GlimoFrame& f);
+    void GlimoStepEcrase(GlimoFrame& f);
+    void GlimoStepJeep(GlimoFrame& f);
+    void GlimoStepTank(GlimoFrame& f);
+    void GlimoStepWheelsFall(GlimoFrame& f);
+    void GlimoStepSkate(GlimoFrame& f);
+    void GlimoStepNage(GlimoFrame& f);
+    void GlimoStepSurf(GlimoFrame& f);
+    void GlimoStepSuspend(GlimoFrame& f);
+    void GlimoStepLay(GlimoFrame& f);
+    void GlimoStepStateEnds();
+    void GlimoStepTimedStates();
+    void GlimoLayTrail(ObjectType type);
+    void GlimoStepCrash();
+    void GlimoStepSink();
+    void GlimoStepWater();
+    void GlimoStepDrown();
+    void GlimoStepGrab();
+
     // --- Boxes, lifts and explosives: operations ---------------------------------
 
     // Boxes: the slot list, the group that moves with a pushed box, and the push.

@@ -25,7 +25,8 @@ void Decor::GlimoStepGravity(GlimoFrame& f)
         m_glimoAction != Def::ACTION_TURN) {
         GlimoSetAction(Def::ACTION_JUMP);
     }
-    if (jumpHeld && m_glimoAction == Def::ACTION_JUMP && m_glimoPhase >= 3) {
+    // A hero hanging from a bar jumps off it by the bar rule, not by this one.
+    if (jumpHeld && footOrSkate && m_glimoAction == Def::ACTION_JUMP && m_glimoPhase >= 3) {
         GlimoSetAction(Def::ACTION_AIR);
         PlaySound(SoundId::Jump, m_glimoPos);
         if (m_glimoSkate) {

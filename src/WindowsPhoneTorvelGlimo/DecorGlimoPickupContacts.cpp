@@ -49,9 +49,13 @@ void Decor::GlimoStepContacts()
     const bool touching = i != -1 && bNear;
     const int type = touching ? m_moveObject[i].type : 0;
     if (touching) {
+        GlimoTakeVehicle(i);
+        GlimoBalloonBurst(i);
         GlimoContactCreature(i);
+        GlimoWaspSting(i);
         GlimoContactGlue(i);
         GlimoContactPickup(i);
+        GlimoTouchItem(i);
     }
     if (type == ObjectType::Goal || type == ObjectType::GoalKey) {
         GlimoContactGoal(i);

@@ -78,19 +78,23 @@ void Decor::GlimoStep()
 
     GlimoStepGravity(f);
     GlimoStepTimedEnds();
+    GlimoStepStateEnds();
     GlimoOufEnd();
     GlimoStepLook();
     GlimoStepWalk(f);
     GlimoStepDrift(f);
-    // Vehicle and special-state motion, dynamite and decoys (vehicles) go here.
+    GlimoStepSpecial(f);
     GlimoStepResolve(f);
     GlimoStepVertigo(f);
     GlimoSearchIcon();
-    // The countdown of the timed states (vehicles) goes here.
+    GlimoStepTimedStates();
     if (m_glimoTimeNoAsc > 0) {
         m_glimoTimeNoAsc--;
     }
-    // Water, vehicles falling into water and bars (vehicles) go here.
+    GlimoStepCrash();
+    GlimoStepWater();
+    GlimoStepSink();
+    GlimoStepGrab();
     if (m_glimoNoBarre > 0) {
         m_glimoNoBarre--;
     }

@@ -91,6 +91,7 @@ TEST_F(HazardStepTest, EachHazardKillsTheWayItShould)
         {"shield in lava",
          [&] {
              decor->m_glimoShield = true;
+             decor->m_glimoTimeShield = 100;
              PutAtHero(CellIcon::Lava);
          },
          {}, false, nullptr},
