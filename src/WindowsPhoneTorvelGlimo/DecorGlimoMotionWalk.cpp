@@ -81,7 +81,9 @@ void Decor::GlimoStepWalk(GlimoFrame& f)
         const bool turnBlocked =
             IsOneOf(m_glimoAction, {D::ACTION_TURN, D::ACTION_TURNAIR, D::ACTION_UP, D::ACTION_DOWN, D::ACTION_POP});
         const bool wheels = m_glimoJeep || m_glimoTank || m_glimoSkate;
-        if (m_glimoDir != wanted && !turnBlocked && (onFoot || (wheels && std::abs(m_glimoVitesseX) <= 8.0))) {
+        // Every state turns (flying, swimming, hanging have their own turn ends);
+        // a fast wheeled vehicle must slow down first.
+        if (m_glimoDir != wanted && !turnBlocked && (!wheels || std::abs(m_glimoVitesseX) <= 8.0)) {
             PlaySound(SoundId::Turn, m_glimoPos);
             if (m_glimoAir) {
                 GlimoSetAction(D::ACTION_TURNAIR);
@@ -109,7 +111,7 @@ void Decor::GlimoStepWalk(GlimoFrame& f)
         }
     }
 
-    if (m_glimoAction == D::ACTION_TURN && m_glimoPhase >= 6 && onFoot) {
+    if (m_glimoAction == D::ACTION_TURN && m_glimoPhase >= 6 && (onFoot || m_glimoBalloon || m_glimoEcrase)) {
         GlimoSetAction(D::ACTION_STOP);
         m_glimoDir = m_glimoDir == D::DIR_LEFT ? D::DIR_RIGHT : D::DIR_LEFT;
     }

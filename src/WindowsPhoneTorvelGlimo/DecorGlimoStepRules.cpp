@@ -170,9 +170,13 @@ void Decor::GlimoStepSafe(const GlimoFrame& f)
     bool safe = m_glimoFocus && !m_glimoAir && !m_glimoBalloon && !m_glimoEcrase && !m_glimoShield && !m_glimoHide &&
                 !f.vertigoLeft && !f.vertigoRight && m_glimoTransport == -1;
     safe = safe && (!flying || GlimoIsGround());
-    // Lava, traps, drops, saws, bridges, teleporters, lightning and timed blocks
-    // (hazards and death) also make a position unsafe once they exist.
-    safe = safe && !IsBalleTraj(m_glimoPos) && !IsMoveTraj(m_glimoPos);
+    // A restart point must stay harmless whatever the frame: drops and
+    // lightning count even while they are idle.
+    TinyPoint cel;
+    const TinyPoint p = m_glimoPos;
+    safe = safe && !IsLave(p) && !IsPiege(p) && !IsGoutte(p, true) && !IsScie(p) && !IsBridge(p, cel) &&
+           IsTeleporte(p) == -1 && !IsBlitz(p, true) && !IsTemp(p);
+    safe = safe && !IsBalleTraj(p) && !IsMoveTraj(p);
     if (!safe) {
         return;
     }

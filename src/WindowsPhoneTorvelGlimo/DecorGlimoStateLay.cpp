@@ -1,0 +1,47 @@
+#include "WindowsPhoneTorvelGlimo/Decor.h"
+
+namespace WindowsPhoneTorvelGlimo {
+
+void Decor::GlimoStepLay(GlimoFrame& f)
+{
+    using D = Def;
+    if (ButtonPressed_ != D::ButtonGlyph::PlayAction || !m_glimoFocus || GlimoRiding() || m_glimoBalloon ||
+        m_glimoEcrase || f.groundFree || m_glimoTransport != -1 || (m_glimoDynamite <= 0 && m_glimoPerso <= 0)) {
+        return;
+    }
+    const TinyPoint at = m_glimoPos;
+    // Whatever is laid must stand on ground under both feet.
+    const auto bothFeet = [&] {
+        return DecorDetect(TinyRect(at.X + 18, at.X + 20, at.Y + 58, at.Y + 60)) &&
+               DecorDetect(TinyRect(at.X + 40, at.X + 42, at.Y + 58, at.Y + 60));
+    };
+    ButtonPressed_ = D::ButtonGlyph::None;
+
+    if (m_glimoDynamite > 0) {
+        if (bothFeet() && ObjectStart(at, ObjectType::LitDynamite, 0) != -1) {
+            GlimoSetAction(D::ACTION_PUTDYNAMITE);
+            m_glimoFocus = false;
+            PlaySound(SoundId::Lay, at);
+            m_glimoDynamite--;
+        }
+        return;
+    }
+
+    bool near = false;
+    const int touching = MoveObjectDetect(at, near);
+    // Decoys are not stacked on one another.
+    const bool onDecoy = touching != -1 && m_moveObject[touching].type == ObjectType::Decoy;
+    if (!onDecoy && bothFeet() && MoveChargeDetect(at) == -1 && ObjectStart(at, ObjectType::Decoy, 0) != -1) {
+        GlimoSetAction(D::ACTION_OUF2);
+        m_glimoFocus = false;
+        PlaySound(SoundId::Lay, at);
+        m_glimoPerso--;
+        return;
+    }
+    if (m_glimoFocus) {
+        GlimoSetAction(D::ACTION_OUF3);
+        PlaySound(SoundId::Refusal, at);
+    }
+}
+
+} // namespace WindowsPhoneTorvelGlimo
