@@ -5,7 +5,6 @@
 #include "WindowsPhoneTorvelGlimo/Jauge.h"
 #include "WindowsPhoneTorvelGlimo/TinyPoint.h"
 #include "WindowsPhoneTorvelGlimo/TinyRect.h"
-#include "WindowsPhoneTorvelGlimo/Worlds.h"
 
 #include <cstdint>
 #include <memory>
@@ -29,8 +28,8 @@ class ISound;
 // of them and the tests work on the same state.
 class Decor {
   public:
-    static constexpr int MAXMOVEOBJECT = 200;
-    static constexpr int MAXQUART = 441;
+    static constexpr int MAXMOVEOBJECT = kMoveObjectSlots;
+    static constexpr int MAXQUART = kDecorIconCount;
     static constexpr int SCROLL_SPEED = 8;
     static constexpr int SCROLL_MARGX = 80;
     static constexpr int SCROLL_MARGY = 40;
@@ -95,7 +94,7 @@ class Decor {
     bool Read(int gamer, int rank, bool bUser);
     // The same from the lines of a world file already read; the replay tool
     // loads world files by path this way.
-    bool ReadLines(const Worlds::Lines& lines);
+    bool ReadLines(const std::vector<std::string>& lines);
     // Makes the loaded world ready to play; bTest gives the hero three lives.
     void PlayPrepare(bool bTest);
     // One update of the world. A standard exception inside it ends the step and

@@ -23,6 +23,8 @@ inline constexpr int kWorldPixelsY = kWorldCellsY * kCellSize;
 inline constexpr int kQuarterSize = kCellSize / 4;
 // Decor icons 0 ... kDecorIconCount - 1 have solidity flags; others count as empty.
 inline constexpr int kDecorIconCount = 441;
+// Moving-object slots of a world.
+inline constexpr int kMoveObjectSlots = 200;
 
 static_assert(Def::DIMOBJX == Def::DIMOBJY, "cells are square");
 static_assert(kWorldPixelsX == 6400 && kWorldPixelsY == 6400, "world files address 6400 x 6400 pixels");
@@ -329,6 +331,9 @@ inline constexpr IconRange Decoy{257, 262};
 // The decoy as the display counts it (sheet CHBUTTON).
 inline constexpr int kButtonIconDecoy = 108;
 
+// Missions 11 ... 14 teach the game and show hints.
+inline constexpr int kFirstTrainingMission = 11;
+inline constexpr int kLastTrainingMission = 14;
 // The main map, whose doors lead to the worlds' hubs (mission 10 x world).
 inline constexpr int kMainMapMission = 1;
 // The mission the way back from a hub leads to, and the last of the game.

@@ -62,7 +62,7 @@ void Decor::GlimoDead(int action1, int action2)
     m_glimoRestart = false;
     m_glimoActionOuf = 0;
     m_jauges[0].SetHide(true);
-    m_jauges[1].SetHide(true);
+    GlimoHideTimer();
     GlimoStopEngines();
 
     if (action == Def::ACTION_CLEAR2 || action == Def::ACTION_CLEAR3) {

@@ -141,7 +141,7 @@ void Decor::GlimoGlued()
     }
     m_glimoCloud = false;
     m_glimoHide = false;
-    m_jauges[1].SetHide(true);
+    GlimoHideTimer();
 }
 
 void Decor::GlimoOufBackOff()

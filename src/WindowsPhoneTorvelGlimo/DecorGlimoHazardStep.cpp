@@ -20,18 +20,13 @@ void Decor::GlimoStepSpring()
     if (!IsRessort(m_glimoPos) || m_glimoNage || m_glimoSurf || m_glimoSuspend || m_glimoAir) {
         return;
     }
-    if (!GlimoProtected()) {
+    if (GlimoRiding() && !GlimoProtected()) {
         // A spring breaks any vehicle; the hero alone bounces off it.
-        bool* vehicles[] = {&m_glimoHelico, &m_glimoOver, &m_glimoJeep, &m_glimoTank, &m_glimoSkate};
-        for (bool* v : vehicles) {
-            if (*v) {
-                *v = false;
-                ObjectStart(Geometry::Offset(m_glimoPos, -34, -34), ObjectType::Explosion2, 0);
-                m_decorAction = 1;
-                m_decorPhase = 0;
-                PlaySound(SoundId::Explosion, m_glimoPos);
-            }
+        for (bool* v : {&m_glimoHelico, &m_glimoOver, &m_glimoJeep, &m_glimoTank, &m_glimoSkate}) {
+            *v = false;
         }
+        GlimoExplodeAtHero(ObjectType::Explosion2, 1);
+        PlaySound(SoundId::Explosion, m_glimoPos);
     }
     if (!IsGlimoDeath(m_glimoAction)) {
         GlimoSetAction(Def::ACTION_AIR);
@@ -55,10 +50,7 @@ void Decor::GlimoStepHazards()
         if (m_glimoFocus && !isProtected) {
             GlimoDead(D::ACTION_CLEAR1, D::ACTION_CLEAR2);
         }
-        ObjectStart(Geometry::Offset(m_glimoPos, -34, -34), ObjectType::Explosion4, 0);
-        m_decorAction = 2;
-        m_decorPhase = 0;
-        GlimoStopEngines();
+        GlimoExplodeAtHero(ObjectType::Explosion4, 2);
         PlaySound(SoundId::Explosion, m_glimoPos);
     }
 
@@ -141,16 +133,12 @@ void Decor::GlimoStepHazards()
         }
         m_glimoTimeShield = 100;
         m_glimoPosMagic = m_glimoPos;
-        m_jauges[1].SetLevel(m_glimoTimeShield);
-        m_jauges[1].SetHide(false);
-        GlimoStopEngines();
+        GlimoShowTimer();
         PlaySound(SoundId::Crushed, m_glimoPos);
         for (const int speed : {-60, 60, 10, -10}) {
             ObjectStart(m_glimoPos, ObjectType::SmallSparkle, speed);
         }
-        ObjectStart(Geometry::Offset(m_glimoPos, -34, -34), ObjectType::Explosion5, 0);
-        m_decorAction = 2;
-        m_decorPhase = 0;
+        GlimoExplodeAtHero(ObjectType::Explosion5, 2);
     }
 
     if (m_glimoFocus && !m_glimoAir && !m_glimoHelico && !m_glimoOver && !m_glimoBalloon && !m_glimoEcrase &&
