@@ -5,6 +5,7 @@
 #include "WindowsPhoneTorvelGlimo/Jauge.h"
 #include "WindowsPhoneTorvelGlimo/TinyPoint.h"
 #include "WindowsPhoneTorvelGlimo/TinyRect.h"
+#include "WindowsPhoneTorvelGlimo/Worlds.h"
 
 #include <cstdint>
 #include <memory>
@@ -92,6 +93,9 @@ class Decor {
     // gamer and bUser do not change which file is read. False leaves the
     // built-in world of InitDecor in place.
     bool Read(int gamer, int rank, bool bUser);
+    // The same from the lines of a world file already read; the replay tool
+    // loads world files by path this way.
+    bool ReadLines(const Worlds::Lines& lines);
     // Makes the loaded world ready to play; bTest gives the hero three lives.
     void PlayPrepare(bool bTest);
     // One update of the world. A standard exception inside it ends the step and
@@ -232,6 +236,23 @@ class Decor {
     void GlimoStepResolve(GlimoFrame& f);
     void GlimoStepVertigo(GlimoFrame& f);
     void GlimoStepSafe(const GlimoFrame& f);
+
+    // --- Hero motion core: boxes, lift landings and the mission end --------------
+
+    // Down held in front of a box grips it, down and steering away pulls it.
+    void GlimoStepCaisseGrip(GlimoFrame& f);
+    // How far a push or a pull moves the hero this frame, toward side (-1 or 1).
+    int GlimoCaisseMove(int side) const;
+    // The hero walking into box i (a contact of the frame) starts pushing it.
+    void GlimoTouchCaisse(int i);
+    // Later frames of a push or a pull move the box along, or end them.
+    void GlimoStepCaisseFollow(const GlimoFrame& f);
+    // A falling hero caught by a lift or a conveyor belt stands on it.
+    void GlimoStepLiftLanding(GlimoFrame& f);
+    // The landing's action and flag changes, shared by the decor and the lifts.
+    void GlimoLand();
+    // The win and world-door gestures end the mission (m_term) at their last frame.
+    void GlimoStepMissionEnd();
 
     // --- Hero animation: operations ----------------------------------------------
 
@@ -619,6 +640,15 @@ class Decor {
     std::unique_ptr<System::Random> m_random;
     std::vector<ByeByeObject> byeByeObjects;
     Def::ButtonGlyph ButtonPressed_ = Def::ButtonGlyph::None;
+
+    // --- Checks of the guarded step ------------------------------------------------
+
+    // Steps whose exception MoveStep dropped. The game never reads it and nothing
+    // is logged for it; the soak tests require it to stay 0.
+    int getDiscardedStepsProperty() const { return discardedSteps_; }
+
+  private:
+    int discardedSteps_ = 0;
 };
 
 } // namespace WindowsPhoneTorvelGlimo

@@ -66,17 +66,40 @@ void Decor::GlimoStepGravity(GlimoFrame& f)
             if (!IsRessort(f.end)) {
                 PlaySound(SoundEnviron(ToInt(SoundId::Land), m_detectIcon), m_glimoPos);
             }
-            if (m_glimoFocus) {
-                GlimoSetAction(Def::ACTION_STOPJUMP);
-            }
-            m_glimoAir = false;
-            if (m_glimoJumpAie) {
-                m_glimoJumpAie = false;
-                GlimoSetAction(Def::ACTION_JUMPAIE);
-            }
+            GlimoLand();
         }
-        // Landing on a lift (AscenseurDetect, boxes and lifts) goes here.
+        GlimoStepLiftLanding(f);
     }
+}
+
+void Decor::GlimoLand()
+{
+    if (m_glimoFocus) {
+        GlimoSetAction(Def::ACTION_STOPJUMP);
+    }
+    m_glimoAir = false;
+    if (m_glimoJumpAie) {
+        m_glimoJumpAie = false;
+        GlimoSetAction(Def::ACTION_JUMPAIE);
+    }
+}
+
+void Decor::GlimoStepLiftLanding(GlimoFrame& f)
+{
+    if (!m_glimoAir || m_glimoVitesseY < 0.0) {
+        return;
+    }
+    // The middle of the feet, from the knees down: the carrier's top strip is
+    // searched along the whole way of this frame's fall.
+    const TinyRect feet(f.end.X + 20, f.end.X + 40, f.end.Y + 27, f.end.Y + 59);
+    const int lift = AscenseurDetect(feet, m_glimoPos, f.end);
+    if (lift == -1) {
+        return;
+    }
+    m_glimoTransport = lift;
+    PlaySound(SoundId::Land, m_glimoPos);
+    f.end.Y = m_moveObject[lift].posCurrent.Y - 58;
+    GlimoLand();
 }
 
 } // namespace WindowsPhoneTorvelGlimo

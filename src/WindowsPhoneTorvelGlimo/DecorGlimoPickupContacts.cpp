@@ -56,6 +56,9 @@ void Decor::GlimoStepContacts()
         GlimoContactGlue(i);
         GlimoContactPickup(i);
         GlimoTouchItem(i);
+        if (type == ObjectType::Box) {
+            GlimoTouchCaisse(i);
+        }
     }
     if (type == ObjectType::Goal || type == ObjectType::GoalKey) {
         GlimoContactGoal(i);

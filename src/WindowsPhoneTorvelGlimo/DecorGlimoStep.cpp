@@ -101,6 +101,7 @@ void Decor::GlimoStep()
     GlimoStepHazards();
     GlimoMockeryStep();
     GlimoStepContacts();
+    GlimoStepCaisseFollow(f);
     // The idle animations also keep their clock and the mocking delay.
     GlimoOufStep();
     if (m_glimoTimeFire > 0) {
@@ -117,7 +118,7 @@ void Decor::GlimoStep()
         PlaySound(SoundId::Refusal, m_glimoPos);
     }
     GlimoStepDeathEnd();
-    // The win and world-door ends (doors and progression) go here.
+    GlimoStepMissionEnd();
     if (m_glimoAction != f.actionStart) {
         if (f.actionStart == Def::ACTION_MOCKERY || f.actionStart == Def::ACTION_MOCKERYi) {
             StopSound(SoundId::Mock);

@@ -140,15 +140,17 @@ void Decor::GlimoStepVertigo(GlimoFrame& f)
         return;
     }
     if (m_glimoTransport != -1) {
-        // On a lift the lift answers (AscenseurVertigo, AscenseurShift of boxes and lifts).
-        return;
+        // On a carrier its edges count, not the decor under it.
+        AscenseurVertigo(m_glimoTransport, f.vertigoLeft, f.vertigoRight);
+    } else {
+        f.vertigoLeft = freeStrip(24, 26);
+        f.vertigoRight = freeStrip(34, 36);
     }
-    f.vertigoLeft = freeStrip(24, 26);
-    f.vertigoRight = freeStrip(34, 36);
     const bool frontOnly = (m_glimoDir == D::DIR_LEFT && f.vertigoLeft && !f.vertigoRight) ||
                            (m_glimoDir == D::DIR_RIGHT && f.vertigoRight && !f.vertigoLeft);
     if (frontOnly) {
-        if (flying) {
+        // A belt carries the hero off its end: he steps back instead of teetering.
+        if (flying || AscenseurShift(m_glimoTransport)) {
             GlimoSetAction(D::ACTION_RECEDE);
         } else {
             PlaySound(SoundId::Teeter, m_glimoPos);
