@@ -5,7 +5,6 @@
 #include "WindowsPhoneTorvelGlimo/Jauge.h"
 #include "WindowsPhoneTorvelGlimo/TinyPoint.h"
 #include "WindowsPhoneTorvelGlimo/TinyRect.h"
-#include "WindowsPhoneTorvelGlimo/Worlds.h"
 
 #include <cstdint>
 #include <memory>
@@ -95,7 +94,7 @@ class Decor {
     bool Read(int gamer, int rank, bool bUser);
     // The same from the lines of a world file already read; the replay tool
     // loads world files by path this way.
-    bool ReadLines(const Worlds::Lines& lines);
+    bool ReadLines(const std::vector<std::string>& lines);
     // Makes the loaded world ready to play; bTest gives the hero three lives.
     void PlayPrepare(bool bTest);
     // One update of the world. A standard exception inside it ends the step and
@@ -294,8 +293,12 @@ class Decor {
     void GlimoSideCheck(TinyPoint at, int side);
     // Sets the action, restarting its phase only when it changes.
     void GlimoKeepAction(int action);
+    // A burst or explosion centred on the hero (its 128-pixel picture around him).
+    void GlimoBurstAtHero(ObjectType type);
     // An explosion at the hero with a screen shake; the engines fall silent.
     void GlimoExplodeAtHero(ObjectType type, int shake);
+    // Four sparkles flying up, down, right and left from pos.
+    void GlimoSparkles(TinyPoint pos, ObjectType type);
     // The second gauge shows the time left of the timed state.
     void GlimoShowTimer();
     void GlimoHideTimer();

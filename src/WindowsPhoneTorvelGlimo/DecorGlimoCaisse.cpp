@@ -49,7 +49,8 @@ int Decor::GlimoCaisseMove(int side) const
 
 void Decor::GlimoTouchCaisse(int i)
 {
-    if (m_glimoAction != Def::ACTION_MARCH || !m_glimoFocus || !GlimoOnFoot()) {
+    if (m_moveObject[i].type != ObjectType::Box || m_glimoAction != Def::ACTION_MARCH || !m_glimoFocus ||
+        !GlimoOnFoot()) {
         return;
     }
     const TinyPoint box = m_moveObject[i].posCurrent;

@@ -91,14 +91,14 @@ void Decor::GlimoStepLiftLanding(GlimoFrame& f)
     }
     // The middle of the feet, from the knees down: the carrier's top strip is
     // searched along the whole way of this frame's fall.
-    const TinyRect feet(f.end.X + 20, f.end.X + 40, f.end.Y + 27, f.end.Y + 59);
+    const TinyRect feet(f.end.X + 20, f.end.X + 40, f.end.Y + 27, f.end.Y + kHeroBox.bottom + 1);
     const int lift = AscenseurDetect(feet, m_glimoPos, f.end);
     if (lift == -1) {
         return;
     }
     m_glimoTransport = lift;
     PlaySound(SoundId::Land, m_glimoPos);
-    f.end.Y = m_moveObject[lift].posCurrent.Y - 58;
+    f.end.Y = m_moveObject[lift].posCurrent.Y - kHeroBox.bottom;
     GlimoLand();
 }
 

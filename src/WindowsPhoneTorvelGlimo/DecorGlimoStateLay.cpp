@@ -1,4 +1,4 @@
-#include "WindowsPhoneTorvelGlimo/Decor.h"
+#include "DecorShared.h"
 
 namespace WindowsPhoneTorvelGlimo {
 
@@ -12,12 +12,11 @@ void Decor::GlimoStepLay(GlimoFrame& f)
     const TinyPoint at = m_glimoPos;
     // Whatever is laid must stand on ground under both feet.
     const auto bothFeet = [&] {
-        return DecorDetect(TinyRect(at.X + 18, at.X + 20, at.Y + 58, at.Y + 60)) &&
-               DecorDetect(TinyRect(at.X + 40, at.X + 42, at.Y + 58, at.Y + 60));
+        return DecorDetect(TinyRect(at.X + 18, at.X + 20, at.Y + kHeroBox.bottom, at.Y + kHeroBox.bottom + 2)) &&
+               DecorDetect(TinyRect(at.X + 40, at.X + 42, at.Y + kHeroBox.bottom, at.Y + kHeroBox.bottom + 2));
     };
-    ButtonPressed_ = D::ButtonGlyph::None;
-
     if (m_glimoDynamite > 0) {
+        ButtonPressed_ = D::ButtonGlyph::None;
         if (bothFeet() && ObjectStart(at, ObjectType::LitDynamite, 0) != -1) {
             GlimoSetAction(D::ACTION_PUTDYNAMITE);
             m_glimoFocus = false;
@@ -29,9 +28,12 @@ void Decor::GlimoStepLay(GlimoFrame& f)
 
     bool near = false;
     const int touching = MoveObjectDetect(at, near);
-    // Decoys are not stacked on one another.
-    const bool onDecoy = touching != -1 && m_moveObject[touching].type == ObjectType::Decoy;
-    if (!onDecoy && bothFeet() && MoveChargeDetect(at) == -1 && ObjectStart(at, ObjectType::Decoy, 0) != -1) {
+    if (touching != -1 && m_moveObject[touching].type == ObjectType::Decoy) {
+        // Standing on a decoy the button picks it up: it is left to the contacts.
+        return;
+    }
+    ButtonPressed_ = D::ButtonGlyph::None;
+    if (bothFeet() && MoveChargeDetect(at) == -1 && ObjectStart(at, ObjectType::Decoy, 0) != -1) {
         GlimoSetAction(D::ACTION_OUF2);
         m_glimoFocus = false;
         PlaySound(SoundId::Lay, at);

@@ -91,7 +91,7 @@ TEST_F(HazardStepTest, EachHazardKillsTheWayItShould)
         {"shield in lava",
          [&] {
              decor->m_glimoShield = true;
-             decor->m_glimoTimeShield = 100;
+             decor->m_glimoTimeShield = 100; // the shield lasts only while its time runs
              PutAtHero(CellIcon::Lava);
          },
          {}, false, nullptr},

@@ -10,6 +10,7 @@
 using namespace ReplayTest;
 using Replay::FrameInput;
 using WindowsPhoneTorvelGlimo::SoundId;
+using WindowsPhoneTorvelGlimo::kHeroBox;
 
 namespace {
 
@@ -108,6 +109,39 @@ TEST(BoxReplay, PullingDrawsTheBoxAlongAtThreePixelsOnceUnderWay)
             }
         }
         EXPECT_EQ(d.m_glimoActionOuf, Def::ACTION_OUF3) << "a long pull ends with a wipe of the brow";
+    }
+}
+
+TEST(BoxReplay, WalkingIntoABoxPushesItUnlessAWallHoldsIt)
+{
+    for (const bool wall : {false, true}) {
+        SCOPED_TRACE(wall ? "wall behind the box" : "free box");
+        FixtureWorld world;
+        world.Row(0, 20, FloorRow);
+        world.StartOn(2, FloorRow - 1, Def::DIR_RIGHT);
+        world.Object(ObjectType::Box, {6 * 64, (FloorRow - 1) * 64}, Def::CHOBJECT, 43);
+        if (wall) {
+            world.Cell(7, FloorRow - 1, FixtureWorld::Solid);
+        }
+        Replay::Session session(0);
+        Start(session, world);
+        const Decor& d = session.World();
+        const int box = FirstOfType(d, ObjectType::Box);
+        bool heard = false;
+        for (int frame = 0; frame < 60; frame++) {
+            session.Step(Input(1, 0));
+            heard = heard || Played(session, SoundId::Push);
+        }
+        EXPECT_TRUE(heard);
+        EXPECT_EQ(d.m_glimoAction, Def::ACTION_PUSH);
+        const int boxX = d.m_moveObject[box].posCurrent.X;
+        if (wall) {
+            EXPECT_EQ(boxX, 6 * 64);
+            EXPECT_LE(d.m_glimoPos.X + kHeroBox.right, boxX) << "the hero does not walk into the box";
+        } else {
+            EXPECT_GT(boxX, 6 * 64 + 60);
+            EXPECT_EQ(boxX - d.m_glimoPos.X, 55) << "the box goes just ahead of the hero";
+        }
     }
 }
 
