@@ -104,10 +104,16 @@ enum class ObjectType : int {
     HarmfulDecoy3 = 203,
 };
 
-constexpr int ToInt(ObjectType t) { return static_cast<int>(t); }
+constexpr int ToInt(ObjectType t)
+{
+    return static_cast<int>(t);
+}
 
 // MoveObject::type is a stored int; comparing it with a name reads as what it means.
-constexpr bool operator==(int type, ObjectType t) { return type == ToInt(t); }
+constexpr bool operator==(int type, ObjectType t)
+{
+    return type == ToInt(t);
+}
 
 // --- Sounds --------------------------------------------------------------------
 
@@ -213,8 +219,14 @@ enum class SoundId : int {
 inline constexpr int kSoundCount = static_cast<int>(SoundId::FollowerWakes) + 1;
 static_assert(kSoundCount == 93);
 
-constexpr int ToInt(SoundId s) { return static_cast<int>(s); }
-constexpr bool operator==(int sound, SoundId s) { return sound == ToInt(s); }
+constexpr int ToInt(SoundId s)
+{
+    return static_cast<int>(s);
+}
+constexpr bool operator==(int sound, SoundId s)
+{
+    return sound == ToInt(s);
+}
 
 // --- Icon ranges ---------------------------------------------------------------
 
@@ -274,8 +286,8 @@ inline constexpr int Drop = 404;
 inline constexpr int DropIdle = 410;
 
 // Doors of the world map and the hubs.
-inline constexpr IconRange WorldDoors{158, 165};        // worlds 1 ... 8
-inline constexpr IconRange WorldDoorsSecond{166, 173};  // their second forms
+inline constexpr IconRange WorldDoors{158, 165};       // worlds 1 ... 8
+inline constexpr IconRange WorldDoorsSecond{166, 173}; // their second forms
 inline constexpr int WorldDoor9 = 309;
 inline constexpr int WorldDoor9Second = 310;
 inline constexpr IconRange LateWorldDoors{411, 415};       // worlds 10 ... 14
@@ -286,7 +298,51 @@ inline constexpr int GoldDoor = 183;
 inline constexpr int WayBack = 184;
 // Treasure door n (icon 420 + n) opens once n treasures are found.
 inline constexpr IconRange TreasureDoors{421, 440};
+
+// Pieces the scene draws higher than their cell.
+inline constexpr IconRange RaisedPieces{107, 109};
+inline constexpr int RaisedPost = 157;
 } // namespace CellIcon
+
+// The world a world door leads to, in either of its two forms; 0 for any other icon.
+constexpr int WorldOfDoor(int icon)
+{
+    using namespace CellIcon;
+    if (WorldDoors.contains(icon)) {
+        return 1 + WorldDoors.indexOf(icon);
+    }
+    if (WorldDoorsSecond.contains(icon)) {
+        return 1 + WorldDoorsSecond.indexOf(icon);
+    }
+    if (icon == WorldDoor9 || icon == WorldDoor9Second) {
+        return 9;
+    }
+    if (LateWorldDoors.contains(icon)) {
+        return 10 + LateWorldDoors.indexOf(icon);
+    }
+    if (LateWorldDoorsSecond.contains(icon)) {
+        return 10 + LateWorldDoorsSecond.indexOf(icon);
+    }
+    return 0;
+}
+static_assert(WorldOfDoor(158) == 1 && WorldOfDoor(173) == 8 && WorldOfDoor(310) == 9 && WorldOfDoor(420) == 14);
+static_assert(WorldOfDoor(174) == 0 && WorldOfDoor(-1) == 0);
+
+// How many pixels higher than its cell the scene draws a decor icon.
+constexpr int CellDrawLift(int icon)
+{
+    using namespace CellIcon;
+    if (RaisedPieces.contains(icon) || icon == RaisedPost) {
+        return 7;
+    }
+    if (icon == Bridge) {
+        return 2;
+    }
+    if (icon == Drop || icon == DropIdle) {
+        return 9;
+    }
+    return 0;
+}
 
 // Pictures of the animated elements (sheet CHELEMENT) that the rules recognise.
 namespace ElementIcon {

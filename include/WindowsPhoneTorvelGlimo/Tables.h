@@ -300,4 +300,7 @@ class Tables {
     static DecorActionRecord FindDecorAction(const short* table, std::size_t size, int action);
 };
 
+static_assert(sizeof(Tables::table_drinkoffset) / sizeof(short) == Tables::table_drinkoffsetLength);
+static_assert(sizeof(Tables::table_explo1) / sizeof(short) == Tables::table_explo1Length);
+
 } // namespace WindowsPhoneTorvelGlimo

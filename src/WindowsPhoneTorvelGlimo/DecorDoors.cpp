@@ -68,20 +68,11 @@ int Decor::IsWorld(TinyPoint pos) const
 {
     using namespace CellIcon;
     const int icon = Grid::IconAtPixel(m_decor, Geometry::Offset(pos, kHeroHalf, kHeroHalf));
-    // Worlds 1 ... 8 and 10 ... 14 in either form, and the hub doors 1 ... 8.
-    struct Run {
-        IconRange icons;
-        int first;
-    };
-    static constexpr Run runs[] = {{WorldDoors, 1},      {WorldDoorsSecond, 1},     {LateWorldDoors, 10},
-                                   {LateWorldDoorsSecond, 10}, {DoorSigns, 1}};
-    if (icon == WorldDoor9 || icon == WorldDoor9Second) {
-        return 9;
+    if (const int world = WorldOfDoor(icon); world != 0) {
+        return world;
     }
-    for (const Run& run : runs) {
-        if (run.icons.contains(icon)) {
-            return run.first + run.icons.indexOf(icon);
-        }
+    if (DoorSigns.contains(icon)) {
+        return 1 + DoorSigns.indexOf(icon);
     }
     if (icon == WayBack) {
         return kFinalMission;

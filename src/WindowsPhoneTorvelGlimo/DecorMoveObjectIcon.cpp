@@ -12,7 +12,7 @@ namespace {
 using Table = std::span<const short>;
 
 // The animation counter wraps well before it could overflow.
-constexpr int PHASE_WRAP = 32701;
+constexpr int PhaseWrap = 32701;
 
 int Loop(Table table, int index)
 {
@@ -235,7 +235,8 @@ const IconRule* IconRuleOf(int type)
         Patrol(T::EnemyTank, tank),
         Cycle(T::Creature, ElementIcon::CreatureFrames, 2, E),
         Cycle(T::HangingCreature, ElementIcon::HangingCreatureFrames, 2, E),
-        Special(T::Treasure, [](Decor&, int, Decor::MoveObject& o, int f) { Show(o, TreasureIcon(f), Def::CHELEMENT); }),
+        Special(T::Treasure,
+                [](Decor&, int, Decor::MoveObject& o, int f) { Show(o, TreasureIcon(f), Def::CHELEMENT); }),
         Cycle(T::Egg, ElementIcon::EggFrames, 4, E),
         Cycle(T::Goal, ElementIcon::GoalFrames, 3, E),
         Once(T::Explosion1, Tb::table_explo1, 1, 0, 39, X),
@@ -355,7 +356,7 @@ void Decor::MoveObjectStepIcon(int i)
     }
 
     o.phase += 1;
-    if (o.phase >= PHASE_WRAP) {
+    if (o.phase >= PhaseWrap) {
         o.phase = 0;
     }
 

@@ -162,6 +162,9 @@ std::map<int, World> loadAll()
     for (const auto& e : fs::directory_iterator(dir))
         if (e.path().extension() == ".txt" && e.path().stem().string().rfind("world", 0) == 0)
             worlds.emplace(std::stoi(e.path().stem().string().substr(5)), readWorld(e.path()));
+    // Every test over the worlds would pass on none at all.
+    if (worlds.empty())
+        throw std::runtime_error("no world files in " + dir.string());
     return worlds;
 }
 
@@ -229,15 +232,18 @@ TEST(MissionWorlds, EveryMissionSourceIsCompiled)
 TEST(MissionWorlds, FilesFollowTheWorldSyntax)
 {
     const fs::path dir = fs::path(TORVEL_BINARY_DIR) / "game" / "worlds";
+    int files = 0;
     for (const auto& e : fs::directory_iterator(dir)) {
         if (e.path().extension() != ".txt")
             continue;
+        ++files;
         try {
             readWorld(e.path());
         } catch (const std::exception& ex) {
             ADD_FAILURE() << e.path() << ": " << ex.what();
         }
     }
+    EXPECT_GT(files, 0) << "no world files in " << dir;
 }
 
 // The game's reader is lenient where this test's reader is strict; both must

@@ -1,37 +1,23 @@
 #include "WindowsPhoneTorvelGlimo/Decor.h"
+#include "decor_world.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
 using WindowsPhoneTorvelGlimo::Decor;
+using WindowsPhoneTorvelGlimo::ObjectType;
 using WindowsPhoneTorvelGlimo::TinyPoint;
 
 namespace {
 
 // The dynamite lies at (500, 500), so the main blast's corner is (466, 466) and
 // its area 466..594 both ways, over the cells 7..8 x 7..8.
-class BlastTest : public ::testing::Test {
+class BlastTest : public TorvelTest::EmptyWorldTest {
   protected:
     static constexpr int kDynamite = 0;
-    std::unique_ptr<Decor> decor = std::make_unique<Decor>();
 
-    void SetUp() override
-    {
-        for (auto& column : decor->m_decor) {
-            for (auto& cell : column) {
-                cell.icon = -1;
-            }
-        }
-        Put(kDynamite, 56, {500, 500});
-    }
-
-    void Put(int slot, int type, TinyPoint pos)
-    {
-        Decor::MoveObject& o = decor->m_moveObject[slot];
-        o.type = type;
-        o.posStart = o.posEnd = o.posCurrent = pos;
-    }
+    void SetUp() override { Put(kDynamite, ObjectType::LitDynamite, {500, 500}); }
 
     int TypeAt(TinyPoint pos) const
     {
@@ -82,7 +68,7 @@ TEST_F(BlastTest, TearsAwaySawsAndDripsInItsFourCellsOnly)
 
 TEST_F(BlastTest, BlastAtTheWorldCornerStaysInsideTheGrid)
 {
-    Put(kDynamite, 56, {10, 10}); // corner (-24, -24)
+    Put(kDynamite, ObjectType::LitDynamite, {10, 10}); // corner (-24, -24)
     decor->m_decor[0][0].icon = 378;
     decor->DynamiteStart(kDynamite, 0, 0);
     EXPECT_EQ(decor->m_decor[0][0].icon, -1);
@@ -118,11 +104,11 @@ TEST_F(BlastTest, DestroysListedObjectsWhoseSquareMeetsTheArea)
 
 TEST_F(BlastTest, BoxHitTakesItsWholeStackAlong)
 {
-    Put(20, 12, {580, 372}); // top of the stack, outside the area itself
-    Put(21, 12, {580, 436});
-    Put(22, 12, {580, 500}); // hit
-    Put(23, 12, {644, 500}); // beside the stack, outside the area
-    Put(24, 12, {900, 900});
+    Put(20, ObjectType::Box, {580, 372}); // top of the stack, outside the area itself
+    Put(21, ObjectType::Box, {580, 436});
+    Put(22, ObjectType::Box, {580, 500}); // hit
+    Put(23, ObjectType::Box, {644, 500}); // beside the stack, outside the area
+    Put(24, ObjectType::Box, {900, 900});
     decor->UpdateCaisse();
     decor->DynamiteStart(kDynamite, 0, 0);
     EXPECT_EQ(decor->m_moveObject[20].type, 0);

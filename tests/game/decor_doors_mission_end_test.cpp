@@ -1,7 +1,7 @@
 // The end of a mission decided by the hero's last gesture: the win and the world door.
 
 #include "WindowsPhoneTorvelGlimo/Decor.h"
-#include "decor_empty_world.h"
+#include "decor_world.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "LogCapture.h"
-#include "decor_fixture.h"
+#include "decor_world.h"
 
 #include "WindowsPhoneTorvelGlimo/Decor.h"
 #include "WindowsPhoneTorvelGlimo/GameData.h"

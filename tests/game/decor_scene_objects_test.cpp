@@ -1,10 +1,11 @@
-#include "decor_scene_fixture.h"
+#include "decor_world.h"
 
 #include <vector>
 
 using TorvelTest::PixmapRecorder;
 using TorvelTest::SceneTest;
 using WindowsPhoneTorvelGlimo::Def;
+using WindowsPhoneTorvelGlimo::ObjectType;
 using WindowsPhoneTorvelGlimo::TinyPoint;
 
 namespace {
@@ -39,7 +40,7 @@ TEST_F(SceneTest, ObjectIconsSitAtTheirScrolledPositionWithTheirOffsetsAndFade)
     decor->m_posDecor = {64, 0};
     for (const Case& c : cases) {
         pixmap.icons.clear();
-        PutObject(7, c.type, {200, 100}, Def::CHELEMENT, 11).phase = c.phase;
+        Put(7, c.type, {200, 100}).Icon(Def::CHELEMENT, 11).Phase(c.phase);
         decor->Build();
         const auto calls = Except(SceneIcons(), Def::CHGLIMO);
         ASSERT_EQ(calls.size(), 1u) << c.type;
@@ -65,7 +66,7 @@ TEST_F(SceneTest, OnlyObjectsNearTheScreenAreDrawn)
     decor->m_posDecor = {640, 480};
     for (const Case& c : cases) {
         pixmap.icons.clear();
-        PutObject(0, 5, c.pos, Def::CHELEMENT, 3);
+        Put(0, ObjectType::Treasure, c.pos).Icon(Def::CHELEMENT, 3);
         decor->Build();
         EXPECT_EQ(Except(SceneIcons(), Def::CHGLIMO).size(), c.drawn ? 1u : 0u) << c.pos.X << "," << c.pos.Y;
     }
@@ -73,12 +74,12 @@ TEST_F(SceneTest, OnlyObjectsNearTheScreenAreDrawn)
 
 TEST_F(SceneTest, LowerSlotsAreDrawnOnTopInEveryPass)
 {
-    PutObject(0, 5, {0, 0}, Def::CHELEMENT, 100);
-    PutObject(5, 5, {0, 0}, Def::CHELEMENT, 105);
-    PutObject(1, 47, {0, 0}, Def::CHOBJECT, 101);
-    PutObject(6, 48, {0, 0}, Def::CHOBJECT, 106);
-    PutObject(2, 10, {0, 0}, Def::CHEXPLO, 102);
-    PutObject(8, 53, {0, 0}, Def::CHEXPLO, 108);
+    Put(0, ObjectType::Treasure, {0, 0}).Icon(Def::CHELEMENT, 100);
+    Put(5, ObjectType::Treasure, {0, 0}).Icon(Def::CHELEMENT, 105);
+    Put(1, ObjectType::ConveyorRight, {0, 0}).Icon(Def::CHOBJECT, 101);
+    Put(6, ObjectType::ConveyorLeft, {0, 0}).Icon(Def::CHOBJECT, 106);
+    Put(2, ObjectType::Explosion3, {0, 0}).Icon(Def::CHEXPLO, 102);
+    Put(8, ObjectType::Tentacle, {0, 0}).Icon(Def::CHEXPLO, 108);
     decor->Build();
     std::vector<int> order;
     for (const auto& call : Except(SceneIcons(), Def::CHGLIMO)) {
@@ -91,7 +92,7 @@ TEST_F(SceneTest, LowerSlotsAreDrawnOnTopInEveryPass)
 
 TEST_F(SceneTest, DrinksBubbleAndSecretBlocksShowWhenAsked)
 {
-    PutObject(0, 30, {100, 200}, Def::CHELEMENT, 40);
+    Put(0, ObjectType::Drink, {100, 200}).Icon(Def::CHELEMENT, 40);
     decor->Build();
     struct Bubble {
         int icon;
@@ -118,7 +119,7 @@ TEST_F(SceneTest, DrinksBubbleAndSecretBlocksShowWhenAsked)
     const Secret secrets[] = {{20, true, true}, {20, false, false}, {32, true, false}, {34, true, false}};
     for (const Secret& s : secrets) {
         pixmap.icons.clear();
-        PutObject(0, 12, {64, 64}, Def::CHOBJECT, s.icon);
+        Put(0, ObjectType::Box, {64, 64}).Icon(Def::CHOBJECT, s.icon);
         decor->m_bDrawSecret = s.shown;
         decor->Build();
         const auto drawn = Except(SceneIcons(), Def::CHGLIMO);
@@ -250,7 +251,7 @@ TEST_F(SceneTest, TheHeroIsDrawnWithItsChannelRotationAndProtection)
         decor->m_time = c.time;
         c.setUp(*decor);
         if (decor->m_glimoFront) {
-            PutObject(0, 8, {100, 100}, Def::CHEXPLO, 8);
+            Put(0, ObjectType::Explosion1, {100, 100}).Icon(Def::CHEXPLO, 8);
         }
         decor->Build();
         const auto calls = SceneIcons();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "SoundRecorder.h"
-#include "decor_scene_fixture.h"
+#include "decor_world.h"
 
 namespace TorvelTest {
 
