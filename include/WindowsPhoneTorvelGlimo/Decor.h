@@ -293,8 +293,12 @@ class Decor {
     void GlimoSideCheck(TinyPoint at, int side);
     // Sets the action, restarting its phase only when it changes.
     void GlimoKeepAction(int action);
+    // A burst or explosion centred on the hero (its 128-pixel picture around him).
+    void GlimoBurstAtHero(ObjectType type);
     // An explosion at the hero with a screen shake; the engines fall silent.
     void GlimoExplodeAtHero(ObjectType type, int shake);
+    // Four sparkles flying up, down, right and left from pos.
+    void GlimoSparkles(TinyPoint pos, ObjectType type);
     // The second gauge shows the time left of the timed state.
     void GlimoShowTimer();
     void GlimoHideTimer();

@@ -1,4 +1,4 @@
-#include "WindowsPhoneTorvelGlimo/Decor.h"
+#include "DecorShared.h"
 
 namespace WindowsPhoneTorvelGlimo {
 
@@ -13,7 +13,6 @@ constexpr int kDeposeSkateStart = 12;
 constexpr int kSkateEnd = 20;
 // Shake kind of the balloon's burst around the stung hero.
 constexpr int kShakeBalloon = 5;
-constexpr int kSparkleSpeeds[] = {-60, 60, 10, -10};
 
 bool IsBalloonBreaker(int type)
 {
@@ -21,17 +20,12 @@ bool IsBalloonBreaker(int type)
            type == ObjectType::SleepingFollower || type == ObjectType::ChasingFollower;
 }
 
-bool Meets(TinyRect a, TinyRect b)
-{
-    return a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom && b.Top < a.Bottom;
-}
-
 } // namespace
 
 void Decor::GlimoTouchItem(int i)
 {
     using D = Def;
-    if (i < 0 || i >= MAXMOVEOBJECT || !m_glimoFocus) {
+    if (!ObjectKind::IsSlot(i) || !m_glimoFocus) {
         return;
     }
     const MoveObject& o = m_moveObject[i];
@@ -53,9 +47,7 @@ void Decor::GlimoTouchItem(int i)
     if (type == ObjectType::InvertPotion && !m_glimoHide) {
         ObjectDelete(pos, type);
         PlaySound(SoundId::Invert, m_glimoPos);
-        for (int speed : kSparkleSpeeds) {
-            ObjectStart(m_glimoPos, ObjectType::SmallSparkle, speed);
-        }
+        GlimoSparkles(m_glimoPos, ObjectType::SmallSparkle);
         m_glimoInvert = true;
         m_glimoTimeShield = kFullTime;
         GlimoShowTimer();
@@ -107,8 +99,8 @@ void Decor::GlimoTouchItem(int i)
 
 void Decor::GlimoWaspSting(int i)
 {
-    if (i < 0 || i >= MAXMOVEOBJECT || m_moveObject[i].type != ObjectType::Wasp || m_glimoBalloon ||
-        GlimoProtected() || !m_glimoFocus) {
+    if (!ObjectKind::IsSlot(i) || m_moveObject[i].type != ObjectType::Wasp || m_glimoBalloon || GlimoProtected() ||
+        !m_glimoFocus) {
         return;
     }
     const TinyPoint wasp = m_moveObject[i].posCurrent;
@@ -132,14 +124,14 @@ void Decor::GlimoWaspSting(int i)
     GlimoShowTimer();
     GlimoStopEngines();
     PlaySound(SoundId::Bonk, wasp);
-    ObjectStart(TinyPoint(m_glimoPos.X - 34, m_glimoPos.Y - 34), ObjectType::Explosion5, 0);
+    GlimoBurstAtHero(ObjectType::Explosion5);
     m_decorAction = kShakeBalloon;
     m_decorPhase = 0;
 }
 
 void Decor::GlimoBalloonBurst(int i)
 {
-    if (i < 0 || i >= MAXMOVEOBJECT || !m_glimoBalloon || !IsBalloonBreaker(m_moveObject[i].type) ||
+    if (!ObjectKind::IsSlot(i) || !m_glimoBalloon || !IsBalloonBreaker(m_moveObject[i].type) ||
         m_glimoPosHelico.X != -1) {
         return;
     }
@@ -148,7 +140,7 @@ void Decor::GlimoBalloonBurst(int i)
     m_glimoTimeShield = 0;
     GlimoHideTimer();
     m_decorAction = 0;
-    ObjectStart(TinyPoint(m_glimoPos.X - 34, m_glimoPos.Y - 34), ObjectType::Explosion6, 0);
+    GlimoBurstAtHero(ObjectType::Explosion6);
     PlaySound(SoundId::Boing, m_glimoPos);
     m_glimoPos.Y += 4;
     m_glimoVitesseY = 0.0;
@@ -186,9 +178,7 @@ void Decor::GlimoStepStateEnds()
         if (phase == kTakeSkateRemove) {
             const TinyRect hero = GlimoRect(m_glimoPos);
             for (const MoveObject& o : m_moveObject) {
-                const TinyRect box(o.posCurrent.X, o.posCurrent.X + kCellSize, o.posCurrent.Y,
-                                   o.posCurrent.Y + kCellSize);
-                if (o.type == ObjectType::Skateboard && Meets(box, hero)) {
+                if (o.type == ObjectType::Skateboard && Geometry::Meets(Geometry::CellBox(o.posCurrent), hero)) {
                     ObjectDelete(o.posCurrent, o.type);
                     break;
                 }

@@ -1,4 +1,4 @@
-#include "WindowsPhoneTorvelGlimo/Decor.h"
+#include "DecorShared.h"
 
 namespace WindowsPhoneTorvelGlimo {
 
@@ -12,8 +12,8 @@ void Decor::GlimoStepLay(GlimoFrame& f)
     const TinyPoint at = m_glimoPos;
     // Whatever is laid must stand on ground under both feet.
     const auto bothFeet = [&] {
-        return DecorDetect(TinyRect(at.X + 18, at.X + 20, at.Y + 58, at.Y + 60)) &&
-               DecorDetect(TinyRect(at.X + 40, at.X + 42, at.Y + 58, at.Y + 60));
+        return DecorDetect(TinyRect(at.X + 18, at.X + 20, at.Y + kHeroBox.bottom, at.Y + kHeroBox.bottom + 2)) &&
+               DecorDetect(TinyRect(at.X + 40, at.X + 42, at.Y + kHeroBox.bottom, at.Y + kHeroBox.bottom + 2));
     };
     if (m_glimoDynamite > 0) {
         ButtonPressed_ = D::ButtonGlyph::None;

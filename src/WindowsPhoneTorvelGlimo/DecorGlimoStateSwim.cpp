@@ -1,4 +1,4 @@
-#include "WindowsPhoneTorvelGlimo/Decor.h"
+#include "DecorShared.h"
 #include "WindowsPhoneTorvelGlimo/Tables.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "WindowsPhoneTorvelGlimo/Decor.h"
+#include "DecorShared.h"
 
 #include <cstdlib>
 
@@ -11,7 +11,7 @@ enum class StateEnd { Quiet, Invert, Balloon, Squashed };
 // One timed state: its flag, how many frames each unit of the shared counter
 // lasts, the warning near its end (0 for none) and what its end leaves behind.
 struct TimedState {
-    bool Decor::* flag;
+    bool Decor::*flag;
     int period;
     int warnAt;
     SoundId warning;
@@ -28,8 +28,6 @@ constexpr TimedState kTimedStates[] = {
     {&Decor::m_glimoEcrase, 2, 0, SoundId::Click, StateEnd::Squashed},
 };
 
-// The four launch speeds that send sparkles up, down, right and left.
-constexpr int kSparkleSpeeds[] = {-60, 60, 10, -10};
 constexpr int kInvertReach = 100;
 constexpr int kTrailGap = 39;
 constexpr int kGhostGap = 9;
@@ -39,7 +37,6 @@ constexpr int kGhostGap = 9;
 void Decor::GlimoStepTimedStates()
 {
     const TinyPoint hero = m_glimoPos;
-    const TinyPoint corner(hero.X - 34, hero.Y - 34);
     for (const TimedState& state : kTimedStates) {
         if (!(this->*state.flag)) {
             continue;
@@ -62,15 +59,13 @@ void Decor::GlimoStepTimedStates()
                 break;
             }
             case StateEnd::Balloon:
-                ObjectStart(corner, ObjectType::Explosion6, 0);
+                GlimoBurstAtHero(ObjectType::Explosion6);
                 PlaySound(SoundId::Boing, hero);
                 break;
             case StateEnd::Squashed:
                 m_glimoAir = true;
-                for (int speed : kSparkleSpeeds) {
-                    ObjectStart(hero, ObjectType::SmallSparkle, speed);
-                }
-                ObjectStart(corner, ObjectType::Explosion5, 0);
+                GlimoSparkles(hero, ObjectType::SmallSparkle);
+                GlimoBurstAtHero(ObjectType::Explosion5);
                 PlaySound(SoundId::Boing, hero);
                 break;
             }

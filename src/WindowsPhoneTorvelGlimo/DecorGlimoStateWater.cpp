@@ -1,4 +1,4 @@
-#include "WindowsPhoneTorvelGlimo/Decor.h"
+#include "DecorShared.h"
 
 namespace WindowsPhoneTorvelGlimo {
 
@@ -71,8 +71,8 @@ void Decor::GlimoStepWater()
 
     const bool inWater = m_glimoNage || m_glimoSurf;
     const int rowOffset = Mod(m_glimoPos.Y, kCellSize);
-    if (inWater && (rowOffset == 52 || rowOffset == 32) &&
-        IsOutWater(TinyPoint(m_glimoPos.X, m_glimoPos.Y - 60)) && (m_keyPress & D::KEY_JUMP) != 0) {
+    if (inWater && (rowOffset == 52 || rowOffset == 32) && IsOutWater(TinyPoint(m_glimoPos.X, m_glimoPos.Y - 60)) &&
+        (m_keyPress & D::KEY_JUMP) != 0) {
         m_glimoNage = false;
         m_glimoSurf = false;
         GlimoSetAction(D::ACTION_AIR);

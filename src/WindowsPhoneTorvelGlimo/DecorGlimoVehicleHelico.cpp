@@ -1,4 +1,4 @@
-#include "WindowsPhoneTorvelGlimo/Decor.h"
+#include "DecorShared.h"
 
 #include <algorithm>
 
@@ -16,8 +16,8 @@ constexpr int kFireEndPhase = 14;
 constexpr int kTurnPhase = 10;
 constexpr int kBulletSpeedDown = 55;
 constexpr int kBombDrop = 40;
-// The pilot's contact box ends 58 pixels down; a bullet's starts 10 pixels into its icon.
-constexpr int kBombClear = 58 - 10;
+// The pilot's contact box ends at his feet; a bullet's starts 10 pixels into its icon.
+constexpr int kBombClear = kHeroBox.bottom - 10;
 constexpr double kFireKick = 10.0;
 constexpr int kFireDelay = 10;
 

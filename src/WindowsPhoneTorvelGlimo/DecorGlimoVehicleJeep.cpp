@@ -1,4 +1,4 @@
-#include "WindowsPhoneTorvelGlimo/Decor.h"
+#include "DecorShared.h"
 #include "WindowsPhoneTorvelGlimo/Misc.h"
 
 #include <cstdlib>
@@ -33,12 +33,12 @@ void Decor::GlimoStepWheelsFall(GlimoFrame& f)
     f.end.Y += static_cast<int>(vy);
 
     if (airborne && m_glimoTransport == -1) {
-        const TinyRect wheels(f.end.X + 20, f.end.X + 40, f.end.Y + 25, f.end.Y + 59);
+        const TinyRect wheels(f.end.X + 20, f.end.X + 40, f.end.Y + 25, f.end.Y + kHeroBox.bottom + 1);
         const int lift = AscenseurDetect(wheels, m_glimoPos, f.end);
         if (lift != -1) {
             m_glimoTransport = lift;
             PlaySound(SoundId::Land, m_glimoPos);
-            f.end.Y = m_moveObject[lift].posCurrent.Y - 58;
+            f.end.Y = m_moveObject[lift].posCurrent.Y - kHeroBox.bottom;
             // A vehicle has no landing pose: it just stops falling.
             vy = 0.0;
         }
@@ -54,8 +54,8 @@ void Decor::GlimoStepJeep(GlimoFrame& f)
     m_glimoMotorHigh = m_glimoAction != D::ACTION_STOP;
 
     const TinyRect box = GlimoRect(f.end);
-    const TinyRect leftStrip(box.Left, box.Right - kHalfCut, f.end.Y + 58, f.end.Y + 59);
-    const TinyRect rightStrip(box.Left + kHalfCut, box.Right, f.end.Y + 58, f.end.Y + 59);
+    const TinyRect leftStrip(box.Left, box.Right - kHalfCut, f.end.Y + kHeroBox.bottom, f.end.Y + kHeroBox.bottom + 1);
+    const TinyRect rightStrip(box.Left + kHalfCut, box.Right, f.end.Y + kHeroBox.bottom, f.end.Y + kHeroBox.bottom + 1);
     const bool leftFree = !DecorDetect(leftStrip);
     const bool rightFree = !DecorDetect(rightStrip);
 

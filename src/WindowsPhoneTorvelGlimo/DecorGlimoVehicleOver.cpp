@@ -1,4 +1,4 @@
-#include "WindowsPhoneTorvelGlimo/Decor.h"
+#include "DecorShared.h"
 
 namespace WindowsPhoneTorvelGlimo {
 
@@ -30,8 +30,8 @@ void Decor::GlimoStepOver(GlimoFrame& f)
     // The craft rides on a cushion of air that carries no higher than OVERHEIGHT
     // above a floor or a lift.
     TinyRect below = GlimoRect(f.end);
-    below.Top = f.end.Y + 58;
-    below.Bottom = f.end.Y + 58 + OVERHEIGHT + 1;
+    below.Top = f.end.Y + kHeroBox.bottom;
+    below.Bottom = f.end.Y + kHeroBox.bottom + OVERHEIGHT + 1;
     const bool overLift = MoveAscenseurDetect(f.end, OVERHEIGHT) != -1;
     const bool free = !overLift && !DecorDetect(below);
 

@@ -1,8 +1,17 @@
-#include "WindowsPhoneTorvelGlimo/Decor.h"
+#include "DecorShared.h"
 
 #include <algorithm>
 
 namespace WindowsPhoneTorvelGlimo {
+
+namespace {
+
+// A burst picture is 128 pixels wide: its corner lies this far up and left of the hero's.
+constexpr int kBurstReach = 34;
+// Launch speeds that send a sparkle up, down, right and left.
+constexpr int kSparkleSpeeds[] = {-60, 60, 10, -10};
+
+} // namespace
 
 bool Decor::GlimoRiding() const
 {
@@ -11,17 +20,13 @@ bool Decor::GlimoRiding() const
 
 bool Decor::IsFloatingObject(int i) const
 {
-    if (i < 0 || i >= MAXMOVEOBJECT) {
+    if (!ObjectKind::IsSlot(i)) {
         return false;
     }
     const TinyPoint p = m_moveObject[i].posCurrent;
-    const int cx = (p.X + kCellSize / 2) / kCellSize;
-    const int cy = p.Y / kCellSize + 1;
-    // Outside the grid there is nothing to stand on.
-    if (p.X + kCellSize / 2 < 0 || p.Y < 0 || cx >= kWorldCellsX || cy >= kWorldCellsY) {
-        return true;
-    }
-    return IsPassIcon(m_decor[cx][cy].icon);
+    // Outside the grid the cell reads as empty: there is nothing to stand on.
+    const TinyPoint under((p.X + kCellSize / 2) / kCellSize, p.Y / kCellSize + 1);
+    return IsPassIcon(Grid::Icon(m_decor, under));
 }
 
 int Decor::GlimoAccelerate(double k, double step)
@@ -67,9 +72,21 @@ void Decor::GlimoKeepAction(int action)
     }
 }
 
+void Decor::GlimoBurstAtHero(ObjectType type)
+{
+    ObjectStart(Geometry::Offset(m_glimoPos, -kBurstReach, -kBurstReach), type, 0);
+}
+
+void Decor::GlimoSparkles(TinyPoint pos, ObjectType type)
+{
+    for (const int speed : kSparkleSpeeds) {
+        ObjectStart(pos, type, speed);
+    }
+}
+
 void Decor::GlimoExplodeAtHero(ObjectType type, int shake)
 {
-    ObjectStart(TinyPoint(m_glimoPos.X - 34, m_glimoPos.Y - 34), type, 0);
+    GlimoBurstAtHero(type);
     m_decorAction = shake;
     m_decorPhase = 0;
     GlimoStopEngines();

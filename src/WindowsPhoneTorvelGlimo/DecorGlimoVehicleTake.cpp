@@ -1,4 +1,4 @@
-#include "WindowsPhoneTorvelGlimo/Decor.h"
+#include "DecorShared.h"
 
 #include <cmath>
 
@@ -13,8 +13,8 @@ constexpr double kSkateLeaveSpeed = 8.0;
 
 void Decor::GlimoTakeVehicle(int i)
 {
-    if (i < 0 || i >= MAXMOVEOBJECT || !m_glimoFocus || GlimoRiding() || m_glimoNage || m_glimoSurf ||
-        m_glimoSuspend || m_glimoBalloon || m_glimoEcrase || m_glimoPosHelico.X != -1) {
+    if (!ObjectKind::IsSlot(i) || !m_glimoFocus || GlimoRiding() || m_glimoNage || m_glimoSurf || m_glimoSuspend ||
+        m_glimoBalloon || m_glimoEcrase || m_glimoPosHelico.X != -1) {
         return;
     }
     const MoveObject& o = m_moveObject[i];
@@ -64,23 +64,22 @@ void Decor::GlimoTakeVehicle(int i)
 
 void Decor::GlimoStepLeave(GlimoFrame& f)
 {
-    if (ButtonPressed_ != Def::ButtonGlyph::PlayAction || !m_glimoFocus || f.groundFree ||
-        m_glimoTransport != -1 || !GlimoRiding()) {
+    if (ButtonPressed_ != Def::ButtonGlyph::PlayAction || !m_glimoFocus || f.groundFree || m_glimoTransport != -1 ||
+        !GlimoRiding()) {
         return;
     }
     const TinyPoint at = m_glimoPos;
     if (m_glimoHelico || m_glimoOver) {
         ButtonPressed_ = Def::ButtonGlyph::None;
         const auto foot = [&](int left, int right) {
-            return DecorDetect(TinyRect(at.X + left, at.X + right, at.Y + 58, at.Y + 60));
+            return DecorDetect(TinyRect(at.X + left, at.X + right, at.Y + kHeroBox.bottom, at.Y + kHeroBox.bottom + 2));
         };
         // A flying machine is parked only where the ground holds both of its feet.
         if (!foot(20, 22) || !foot(38, 40)) {
             return;
         }
         const bool helico = m_glimoHelico;
-        ObjectStart(TinyPoint(at.X, at.Y - 2), helico ? ObjectType::ParkedHelicopter : ObjectType::ParkedHovercraft,
-                    0);
+        ObjectStart(TinyPoint(at.X, at.Y - 2), helico ? ObjectType::ParkedHelicopter : ObjectType::ParkedHovercraft, 0);
         m_glimoHelico = false;
         m_glimoOver = false;
         GlimoSetAction(Def::ACTION_STOP);

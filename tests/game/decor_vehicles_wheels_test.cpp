@@ -170,7 +170,7 @@ TEST_F(WheelsTest, SkateboardIsTakenInStepsAndRemovedOnlyOnceStoodOn)
 TEST_F(WheelsTest, VehiclesDriveIntoWaterAndAreLost)
 {
     using WindowsPhoneTorvelGlimo::Decor;
-    for (bool Decor::* flag : {&Decor::m_glimoJeep, &Decor::m_glimoTank, &Decor::m_glimoSkate, &Decor::m_glimoOver}) {
+    for (bool Decor::*flag : {&Decor::m_glimoJeep, &Decor::m_glimoTank, &Decor::m_glimoSkate, &Decor::m_glimoOver}) {
         for (auto& o : decor->m_moveObject) {
             o.type = 0;
         }

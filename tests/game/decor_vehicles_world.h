@@ -8,11 +8,11 @@
 
 namespace TorvelTest {
 
-using WindowsPhoneTorvelGlimo::CellIcon::DeepWater;
-using WindowsPhoneTorvelGlimo::CellIcon::WaterSurface;
 using WindowsPhoneTorvelGlimo::ObjectType;
 using WindowsPhoneTorvelGlimo::SoundId;
 using WindowsPhoneTorvelGlimo::ToInt;
+using WindowsPhoneTorvelGlimo::CellIcon::DeepWater;
+using WindowsPhoneTorvelGlimo::CellIcon::WaterSurface;
 
 // The empty world of the hero motion tests with a floor on row 10 from column 0
 // to 30, stepped as the game steps it: the objects, the hero and the engine
@@ -33,9 +33,8 @@ class VehicleWorldTest : public HeroMotionTest {
         decor->SetSpeedX(speedX);
         decor->SetSpeedY(speedY);
         decor->KeyChange(keys);
-        if (action) {
-            decor->setButtonPressedProperty(Def::ButtonGlyph::PlayAction);
-        }
+        // The game hands over the button released in this update, or none.
+        decor->setButtonPressedProperty(action ? Def::ButtonGlyph::PlayAction : Def::ButtonGlyph::None);
         decor->MoveStep();
         decor->m_time++;
     }
