@@ -51,6 +51,12 @@ void Decor::GlimoDead(int action1, int action2)
     if (action2 != -1 && m_random->Next() % 2 != 0) {
         action = action2;
     }
+    // Whatever travel is in flight lands now: a life landing later would hand
+    // the controls back to a dead hero.
+    if (m_voyageIcon != -1) {
+        m_voyagePhase = m_voyageTotal;
+        VoyageStep();
+    }
     GlimoSetAction(action);
     m_glimoFocus = false;
     // The death takes every vehicle and state; a falling hero goes on falling.

@@ -11,6 +11,7 @@ namespace CellIcon = WindowsPhoneTorvelGlimo::CellIcon;
 using TorvelTest::HazardTest;
 using TorvelTest::ObjectType;
 using TorvelTest::SoundId;
+using WindowsPhoneTorvelGlimo::Decor;
 using WindowsPhoneTorvelGlimo::Def;
 using WindowsPhoneTorvelGlimo::TinyPoint;
 
@@ -84,6 +85,7 @@ TEST_F(HeroDeathTest, LastLives)
         decor->m_nbVies = c.lives;
         PutAtHero(CellIcon::Lava);
         Frame();
+        PutAtHero(-1); // the start, where the hero comes back, is safe again
         ASSERT_TRUE(FramesUntil([&] { return decor->IsTerminated() != 0 || Hidden(); }, 120));
         EXPECT_EQ(decor->IsTerminated(), c.term);
         EXPECT_EQ(decor->m_nbVies, c.livesAfter);
@@ -143,6 +145,21 @@ TEST_F(HeroDeathTest, DeathTakesVehiclesAndStatesButNotTheFall)
         EXPECT_NE(std::find(sound.calls.begin(), sound.calls.end(), TorvelTest::SoundRecorder::StopCall(engine)),
                   sound.calls.end())
             << engine;
+    }
+}
+
+TEST_F(HeroDeathTest, LifeLandingDuringANewDeathDoesNotRaiseTheHero)
+{
+    // Coming back from a death, the hero dies again before the life has landed.
+    decor->m_glimoAction = Def::ACTION_HIDE;
+    decor->m_glimoFocus = false;
+    decor->VoyageInit(Decor::VoyageGetPosVie(3), TinyPoint(100, 100), WindowsPhoneTorvelGlimo::HeroIcon::Life,
+                      Def::CHGLIMO);
+    decor->GlimoDead(Def::ACTION_CLEAR1, -1);
+    for (int i = 0; i < 60; i++) {
+        Frame();
+        ASSERT_FALSE(decor->m_glimoFocus) << "frame " << i;
+        ASSERT_EQ(decor->m_glimoAction, Def::ACTION_CLEAR1) << "frame " << i;
     }
 }
 

@@ -52,6 +52,8 @@ TEST_F(PickupTest, PickupsFlyToTheirCountersAndCountOnArrival)
         {"dynamite without the button", ObjectType::Dynamite, false, nullptr, false, nullptr},
         {"second dynamite", ObjectType::Dynamite, true, [&] { decor->m_glimoDynamite = 1; }, false, nullptr},
         {"decoy", ObjectType::Decoy, true, nullptr, true, [&] { EXPECT_EQ(decor->m_glimoPerso, 1); }},
+        {"fifth decoy", ObjectType::Decoy, true, [&] { decor->m_glimoPerso = 4; }, true,
+         [&] { EXPECT_EQ(decor->m_glimoPerso, 5); }},
         {"decoy when five are carried", ObjectType::Decoy, true, [&] { decor->m_glimoPerso = 5; }, false, nullptr},
         {"egg", ObjectType::Egg, false, [&] { decor->m_nbVies = 9; }, true,
          [&] { EXPECT_EQ(decor->m_nbVies, 10); }},

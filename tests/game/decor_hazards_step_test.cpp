@@ -107,6 +107,18 @@ TEST_F(HazardStepTest, EachHazardKillsTheWayItShould)
              PutObject(ObjectType::Creature, hero);
          },
          {}, false, [&] { EXPECT_EQ(CountObjects(ObjectType::Creature), 1); }},
+        {"shield at a fan",
+         [&] {
+             decor->m_glimoShield = true;
+             decor->m_glimoTimeShield = 100;
+             decor->m_glimoPos.X = 108;
+             PutAtHero(CellIcon::FanLeft);
+         },
+         {}, false,
+         [&] {
+             EXPECT_EQ(CountObjects(ObjectType::Explosion4), 1) << "the fan blows up all the same";
+             EXPECT_EQ(decor->m_decor[2][9].icon, -1);
+         }},
         {"jeep over a trap",
          [&] {
              decor->m_glimoJeep = true;
@@ -272,6 +284,19 @@ TEST_F(HazardStepTest, KeyDoorOpensOnlyWithItsKey)
             EXPECT_EQ(decor->m_voyageStart, TinyPoint(520, 418));
         }
     }
+}
+
+TEST_F(HazardStepTest, WorldDoorTakesTheControlsForItsEnding)
+{
+    PutAtHero(CellIcon::WorldDoors.first + 2);
+    Frame();
+    EXPECT_EQ(decor->m_glimoAction, Def::ACTION_BYE);
+    EXPECT_FALSE(decor->m_glimoFocus);
+    EXPECT_TRUE(decor->m_glimoFront);
+    EXPECT_TRUE(Played(SoundId::WorldDoor));
+    sound.calls.clear();
+    Frame();
+    EXPECT_FALSE(Played(SoundId::WorldDoor)) << "entered once";
 }
 
 TEST_F(HazardStepTest, BridgeUnderTheFeetStartsToCollapse)

@@ -27,12 +27,7 @@ class HazardTest : public HeroMotionTest {
     // For tables of cases: a fresh world in the same starting state.
     void Reset()
     {
-        decor = std::make_unique<Decor>();
-        for (auto& column : decor->m_decor) {
-            for (auto& cell : column) {
-                cell.icon = -1;
-            }
-        }
+        decor = EmptyWorld();
         decor->m_dimDecor = TinyPoint(100, 100);
         decor->m_glimoAction = Def::ACTION_STOP;
         decor->m_glimoDir = Def::DIR_RIGHT;
@@ -67,12 +62,7 @@ class HazardTest : public HeroMotionTest {
     int PutObject(ObjectType type, TinyPoint pos)
     {
         const int i = decor->MoveObjectFree();
-        Decor::MoveObject& o = decor->m_moveObject[i];
-        o = Decor::MoveObject{};
-        o.type = static_cast<int>(type);
-        o.posStart = o.posEnd = o.posCurrent = pos;
-        o.step = 1;
-        o.channel = Def::CHELEMENT;
+        Put(i, type, pos).Step(1).Icon(Def::CHELEMENT, 0);
         return i;
     }
 
