@@ -4,6 +4,7 @@ namespace {
 
 using TorvelTest::ObjectType;
 using TorvelTest::SoundId;
+using TorvelTest::ToInt;
 using TorvelTest::VehicleWorldTest;
 using WindowsPhoneTorvelGlimo::Def;
 using WindowsPhoneTorvelGlimo::TinyPoint;
@@ -217,6 +218,48 @@ TEST_F(FlightTest, GlueBombFromTheHelicopterSpendsABullet)
         EXPECT_EQ(TimesPlayed(SoundId::Shot), c.shots);
         EXPECT_EQ(TimesPlayed(SoundId::NoBullets), c.clicks);
         EXPECT_TRUE(decor->m_glimoFocus);
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FlightTest, EachFlyingMachineIsParkedWithTheStopOfItsOwnEngine)
+{
+    struct Case {
+        const char* name;
+        bool Decor::*flag;
+        ObjectType parked;
+        SoundId stop;
+        SoundId high;
+        SoundId low;
+    };
+    using WindowsPhoneTorvelGlimo::Decor;
+    const Case cases[] = {
+        {"helicopter", &Decor::m_glimoHelico, ObjectType::ParkedHelicopter, SoundId::HelicopterStop,
+         SoundId::HelicopterHigh, SoundId::HelicopterLow},
+        {"hovercraft", &Decor::m_glimoOver, ObjectType::ParkedHovercraft, SoundId::EngineStop, SoundId::EngineHigh,
+         SoundId::EngineLow},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (auto& o : decor->m_moveObject) {
+            o.type = 0;
+        }
+        decor->m_glimoPos = TinyPoint(128, StandY);
+        decor->m_glimoPosHelico = TinyPoint(-1, -1);
+        (*decor).*c.flag = true;
+        Steps(2);
+        sound.calls.clear();
+        Step(0.0, 0.0, 0, true);
+        EXPECT_FALSE((*decor).*c.flag);
+        EXPECT_EQ(Count(c.parked), 1);
+        const auto& calls = sound.calls;
+        EXPECT_EQ(sound.Played().front(), ToInt(c.stop));
+        for (const SoundId loop : {c.high, c.low}) {
+            EXPECT_NE(std::find(calls.begin(), calls.end(), TorvelTest::SoundRecorder::StopCall(loop)), calls.end());
+        }
     }
 }
 
