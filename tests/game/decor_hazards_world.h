@@ -1,6 +1,6 @@
 #pragma once
 
-#include "decor_hero_motion_world.h"
+#include "decor_world.h"
 #include "decor_sound_recorder.h"
 
 #include "System/Random.h"
