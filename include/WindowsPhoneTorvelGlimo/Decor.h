@@ -17,6 +17,7 @@ class Random;
 
 namespace WindowsPhoneTorvelGlimo {
 
+class FieldLines;
 class GameData;
 class IPixmap;
 class ISound;
@@ -94,7 +95,7 @@ class Decor {
     bool Read(int gamer, int rank, bool bUser);
     // The same from the lines of a world file already read; the replay tool
     // loads world files by path this way.
-    bool ReadLines(const std::vector<std::string>& lines);
+    bool ReadLines(const FieldLines& lines);
     // Makes the loaded world ready to play; bTest gives the hero three lives.
     void PlayPrepare(bool bTest);
     // One update of the world. A standard exception inside it ends the step and

@@ -57,9 +57,9 @@ class FixtureWorld {
                           " icon=" + std::to_string(icon) + " ");
     }
 
-    WindowsPhoneTorvelGlimo::Worlds::Lines Lines() const
+    std::vector<std::string> Lines() const
     {
-        WindowsPhoneTorvelGlimo::Worlds::Lines lines;
+        std::vector<std::string> lines;
         lines.push_back("DescFile: posDecor=0;0 dimDecor=100;100 music=1 region=1 glimoPos=" + Point(start) +
                         " glimoDir=" + std::to_string(startDir) + " ");
         lines.push_back("Decor:");

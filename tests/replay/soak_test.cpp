@@ -87,8 +87,8 @@ TEST_P(MissionSoak, RandomPlayHoldsTogether)
 }
 
 INSTANTIATE_TEST_SUITE_P(GeneratedMissions, MissionSoak, ::testing::ValuesIn(GeneratedMissions()),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                             return "world" + std::to_string(info.param);
+                         [](const ::testing::TestParamInfo<int>& mission) {
+                             return "world" + std::to_string(mission.param);
                          });
 
 } // namespace
