@@ -27,9 +27,10 @@ namespace {
 
 void checkStart(const Mission& m)
 {
-    const Point p = m.heroStart();
-    if (m.startCell.x < 0 || m.startCell.y < 0 || m.startCell.x >= kCells || m.startCell.y + 1 >= kCells)
+    // Checked before the start is turned into pixels, which a far-off cell would overflow.
+    if (m.startCell.x < 0 || m.startCell.y < 0 || m.startCell.x >= kCells || m.startCell.y >= kCells - 1)
         throw DesignError(m.file, m.startLine, "the hero starts outside the world");
+    const Point p = m.heroStart();
     // The hero's box must be free and the strip under his feet solid.
     if (hitsDecor(m.decor, p.x + 12, p.x + 48, p.y + 11, p.y + 58))
         throw DesignError(m.file, m.startLine, "the hero starts inside solid decor");
