@@ -83,6 +83,7 @@ bool Decor::Read(int gamer, int rank, bool /*bUser*/)
         }
         m_moveObject[n] = ReadMoveObject(lines, count, n, type);
     }
+    HoldWorldValues();
     return true;
 }
 
