@@ -140,8 +140,18 @@ bool ReadGif(const unsigned char* data, std::size_t size, ImageHeader& h, std::s
             if (size - at < 10) {
                 break;
             }
-            if (!CheckSides(Le16(data + at + 5), Le16(data + at + 7), "GIF frame", reason)) {
+            const std::int64_t left = Le16(data + at + 1);
+            const std::int64_t top = Le16(data + at + 3);
+            const std::int64_t frameWidth = Le16(data + at + 5);
+            const std::int64_t frameHeight = Le16(data + at + 7);
+            if (!CheckSides(frameWidth, frameHeight, "GIF frame", reason)) {
                 return false;
+            }
+            // SDL_image draws each frame into the screen without clipping it.
+            if (left + frameWidth > width || top + frameHeight > height) {
+                return Refuse(reason, "GIF frame of " + std::to_string(frameWidth) + " x " +
+                                          std::to_string(frameHeight) + " at (" + std::to_string(left) + ", " +
+                                          std::to_string(top) + ") lies outside its screen");
             }
             frames++;
             at += 10 + GifColorTableBytes(data[at + 9]) + 1;
