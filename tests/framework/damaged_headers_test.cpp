@@ -163,6 +163,11 @@ TEST(DamagedHeaders, APictureAskingForTooMuchIsRefusedBeforeDecoding)
         {"GIF screen of 65535 x 65535", GifHeader(65535, 65535, 1, 1), "GIF screen of 65535 x 65535"},
         {"GIF frame of 60000 x 60000", GifHeader(4, 4, 60000, 60000), "GIF frame of 60000 x 60000"},
         {"GIF frame larger than its screen", GifHeader(2, 2, 609, 512), "lies outside its screen"},
+        {"GIF of 82-bit codes", [] {
+             Bytes b = GifHeader(2, 2, 2, 2);
+             b[23] = 0x52;
+             return b;
+         }(), "codes of 83 bits"},
         {"GIF without a frame", Bytes{'G', 'I', 'F', '8', '7', 'a', 4, 0, 4, 0, 0, 0, 0, 0x3B}, "holds no picture"},
         {"JPEG", Bytes{0xFF, 0xD8, 0xFF, 0xE0, 0, 16, 'J', 'F', 'I', 'F'}, "not a PNG, BMP or GIF picture"},
         {"empty file", Bytes{}, "not a PNG, BMP or GIF picture"},

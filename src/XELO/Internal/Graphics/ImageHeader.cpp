@@ -16,6 +16,8 @@ constexpr unsigned char GifExtension = 0x21;
 constexpr unsigned char GifImage = 0x2C;
 constexpr unsigned char GifTrailer = 0x3B;
 constexpr unsigned char GifColorTableFlag = 0x80;
+constexpr unsigned char GifMinCodeSize = 2;
+constexpr unsigned char GifMaxCodeSize = 8;
 
 std::uint32_t Le16(const unsigned char* p)
 {
@@ -154,8 +156,17 @@ bool ReadGif(const unsigned char* data, std::size_t size, ImageHeader& h, std::s
                                           std::to_string(top) + ") lies outside its screen");
             }
             frames++;
-            at += 10 + GifColorTableBytes(data[at + 9]) + 1;
-            if (at > size || !SkipGifBlocks(data, size, at)) {
+            at += 10 + GifColorTableBytes(data[at + 9]);
+            if (at >= size) {
+                break;
+            }
+            // The decoder's code tables hold codes of at most 12 bits; a larger
+            // starting size makes it write outside them.
+            if (data[at] < GifMinCodeSize || data[at] > GifMaxCodeSize) {
+                return Refuse(reason, "GIF frame starts with codes of " + std::to_string(data[at] + 1) + " bits");
+            }
+            at += 1;
+            if (!SkipGifBlocks(data, size, at)) {
                 break;
             }
         } else {
