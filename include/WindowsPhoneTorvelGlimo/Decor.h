@@ -1,20 +1,25 @@
 #pragma once
 
-#include "System/Random.h"
 #include "WindowsPhoneTorvelGlimo/Def.h"
-#include "WindowsPhoneTorvelGlimo/GameData.h"
 #include "WindowsPhoneTorvelGlimo/GameFacts.h"
-#include "WindowsPhoneTorvelGlimo/IPixmap.h"
-#include "WindowsPhoneTorvelGlimo/ISound.h"
 #include "WindowsPhoneTorvelGlimo/Jauge.h"
 #include "WindowsPhoneTorvelGlimo/TinyPoint.h"
 #include "WindowsPhoneTorvelGlimo/TinyRect.h"
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
+namespace System {
+class Random;
+}
+
 namespace WindowsPhoneTorvelGlimo {
+
+class GameData;
+class IPixmap;
+class ISound;
 
 // The world of one mission: the two cell grids, the moving objects, the hero, the
 // doors of the world map, the head-up display counters and the camera. The game
@@ -29,7 +34,7 @@ class Decor {
     static constexpr int SCROLL_MARGX = 80;
     static constexpr int SCROLL_MARGY = 40;
     static constexpr int GLIMOFLOOR = 2;
-    static constexpr int GLIMOOFFY = 6;
+    static constexpr int GLIMOOFFY = kHeroCellOffset.Y;
     static constexpr int GLIMOSURF = 12;
     static constexpr int GLIMOSUSPEND = 12;
     static constexpr int OVERHEIGHT = 80;
@@ -118,16 +123,16 @@ class Decor {
     TinyPoint ScreenPosition(TinyPoint world, TinyPoint p) const;
     bool IsObjectVisible(const MoveObject& object, TinyPoint p) const;
     // The layers of a frame, back to front.
-    void BuildBackground(TinyPoint p);
-    void BuildBigDecor(TinyPoint p);
-    void BuildDecorBehind(TinyPoint p);
+    void BuildBackground(TinyPoint p) const;
+    void BuildBigDecor(TinyPoint p) const;
+    void BuildDecorBehind(TinyPoint p) const;
     void BuildGlimoWithEffect(TinyPoint p);
-    void BuildObjectsFirstPass(TinyPoint p);
-    void BuildDecorMain(TinyPoint p);
-    void BuildObjectsLiftPass(TinyPoint p);
+    void BuildObjectsFirstPass(TinyPoint p) const;
+    void BuildDecorMain(TinyPoint p) const;
+    void BuildObjectsLiftPass(TinyPoint p) const;
     void BuildDecorAnimated(TinyPoint p);
-    void BuildObjectsEffectPass(TinyPoint p);
-    void DrawTrainingHint();
+    void BuildObjectsEffectPass(TinyPoint p) const;
+    void DrawTrainingHint() const;
 
     // --- Moving objects: operations ----------------------------------------------
 
@@ -240,7 +245,7 @@ class Decor {
     // The sound tied to an animation frame of action at phase, 0 for none.
     static int GlimoFrameSound(int action, int phase);
     // The mocking gesture to queue for a hero at pos, or 0.
-    int MockeryDetect(TinyPoint pos);
+    int MockeryDetect(TinyPoint pos) const;
     // Queues the mocking gesture when the hero may mock now.
     void GlimoMockeryStep();
     // Starts or drops the pending idle gesture; ages and counts down its timers.
@@ -317,7 +322,7 @@ class Decor {
     // Fly-away sprites: jump up, fall off the screen while turning, vanish.
     void ByeByeAdd(int channel, int icon, TinyPoint pos, double rotationSpeed, double animationSpeed);
     void ByeByeStep();
-    void ByeByeDraw(TinyPoint posDecor);
+    void ByeByeDraw(TinyPoint posDecor) const;
     void ByeByeHelico();
 
     // --- World sounds: operations ------------------------------------------------

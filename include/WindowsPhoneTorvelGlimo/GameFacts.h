@@ -286,8 +286,56 @@ inline constexpr int WayBack = 184;
 inline constexpr IconRange TreasureDoors{421, 440};
 } // namespace CellIcon
 
-// The mission the way back from a hub leads to.
+// Pictures of the animated elements (sheet CHELEMENT) that the rules recognise.
+namespace ElementIcon {
+inline constexpr int BurntSmoke = 40;
+inline constexpr int ParkedHelicopter = 68;
+inline constexpr int ParkedJeep = 89;
+inline constexpr int ParkedTank = 167;
+inline constexpr int GlueBullet = 176;
+inline constexpr int Ammunition = 177;
+inline constexpr int Drink = 178;
+inline constexpr int ParkedHovercraft = 208;
+inline constexpr int Dynamite = 252;
+// The still pictures of the three keys, in key-bit order (1, 2, 4).
+inline constexpr int Key1 = 215;
+inline constexpr int Key2 = 222;
+inline constexpr int Key3 = 229;
+inline constexpr IconRange InvertPotion{187, 194};
+// A soul rising from the hero turns through these.
+inline constexpr IconRange Soul{230, 241};
+// Animations that run through consecutive pictures.
+inline constexpr IconRange CreatureFrames{12, 20};
+inline constexpr IconRange EggFrames{21, 28};
+inline constexpr IconRange GoalFrames{29, 36};
+inline constexpr IconRange HangingCreatureFrames{48, 56};
+inline constexpr IconRange SpinningCreatureFrames{69, 77};
+// The treasure and the egg as they travel to the display.
+inline constexpr int Treasure = 6;
+inline constexpr int Egg = EggFrames.first;
+inline constexpr int Goal = GoalFrames.first;
+} // namespace ElementIcon
+
+// Pictures of the hero's sheets (CHGLIMO and its second sheet).
+namespace HeroIcon {
+inline constexpr int StandRight = 0;
+inline constexpr int StandLeft = 4;
+// A life, on the display and travelling away when one is used.
+inline constexpr int Life = 48;
+// The decoy's frames, one sheet per kind of decoy.
+inline constexpr IconRange Decoy{257, 262};
+} // namespace HeroIcon
+
+// The decoy as the display counts it (sheet CHBUTTON).
+inline constexpr int kButtonIconDecoy = 108;
+
+// The main map, whose doors lead to the worlds' hubs (mission 10 x world).
+inline constexpr int kMainMapMission = 1;
+// The mission the way back from a hub leads to, and the last of the game.
 inline constexpr int kFinalMission = 199;
+// Door flags: flag w x 10 + k opens mission door k of world w; flag
+// kKeyWinFlags + w records that world w was won on its key goal.
+inline constexpr int kKeyWinFlags = 180;
 
 // --- The hero ------------------------------------------------------------------
 
@@ -303,7 +351,14 @@ struct BoxOffsets {
 
 // The hero's collision box on foot; vehicles and states use boxes of their own.
 inline constexpr BoxOffsets kHeroBox{12, 48, 11, 58};
+// The narrower body that pickups and decoys touch.
+inline constexpr BoxOffsets kHeroBodyBox{16, 44, 11, 58};
+// The hero's icon is this wide and high; his centre is half of it in.
+inline constexpr int kHeroSize = Def::DIMGLIMOX;
+inline constexpr int kHeroHalf = Def::DIMGLIMOX / 2;
 // A hero standing on a cell's top edge stands this far into his own cell.
 inline constexpr TinyPoint kHeroCellOffset{2, 6};
+// A steered hero whose position falls below this line has fallen out of the world.
+inline constexpr int kFallOutY = 6305;
 
 } // namespace WindowsPhoneTorvelGlimo

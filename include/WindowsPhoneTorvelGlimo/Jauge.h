@@ -1,11 +1,12 @@
 #pragma once
 
 #include "WindowsPhoneTorvelGlimo/Def.h"
-#include "WindowsPhoneTorvelGlimo/IPixmap.h"
-#include "WindowsPhoneTorvelGlimo/ISound.h"
 #include "WindowsPhoneTorvelGlimo/TinyPoint.h"
 
 namespace WindowsPhoneTorvelGlimo {
+
+class IPixmap;
+class ISound;
 
 // A horizontal 124 x 22 gauge from the gauge sheet: an empty frame with a fill of
 // the mode's colour proportional to a level 0 ... 100. Inert until Create, hidden

@@ -1,4 +1,4 @@
-#include "WindowsPhoneTorvelGlimo/Decor.h"
+#include "DecorShared.h"
 #include "WindowsPhoneTorvelGlimo/Tables.h"
 
 namespace WindowsPhoneTorvelGlimo {
@@ -32,8 +32,8 @@ TinyPoint Decor::ScreenPosition(TinyPoint world, TinyPoint p) const
 bool Decor::IsObjectVisible(const MoveObject& object, TinyPoint p) const
 {
     const TinyPoint pos = object.posCurrent;
-    return object.type != 0 && pos.X >= p.X - Def::DIMOBJX && pos.X <= p.X + m_drawBounds.getWidthProperty() &&
-           pos.Y >= p.Y - Def::DIMOBJY && pos.Y <= p.Y + m_drawBounds.getHeightProperty();
+    return object.type != ObjectType::None && pos.X >= p.X - kCellSize && pos.X <= p.X + m_drawBounds.getWidthProperty() &&
+           pos.Y >= p.Y - kCellSize && pos.Y <= p.Y + m_drawBounds.getHeightProperty();
 }
 
 void Decor::Build()
@@ -62,7 +62,7 @@ void Decor::Build()
     m_time = NextCount(m_time);
 }
 
-void Decor::BuildBackground(TinyPoint p)
+void Decor::BuildBackground(TinyPoint p) const
 {
     const TinyPoint b(p.X * 2 / 3, p.Y * 2 / 3);
     TinyRect source(b.X % BackgroundWidth, BackgroundWidth, b.Y % BackgroundHeight, BackgroundHeight);

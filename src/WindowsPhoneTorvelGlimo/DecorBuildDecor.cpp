@@ -1,11 +1,19 @@
-#include "WindowsPhoneTorvelGlimo/Decor.h"
+#include "DecorShared.h"
 #include "WindowsPhoneTorvelGlimo/Tables.h"
 
 namespace WindowsPhoneTorvelGlimo {
 
 namespace {
 
-constexpr int Cell = Def::DIMOBJX;
+constexpr int Cell = kCellSize;
+
+// Pieces of the large decor (sheet CHEXPLO) that do not sit on their cell's grid line.
+constexpr int BigSeaweed = 203;
+constexpr IconRange BigTallPieces{66, 68};
+constexpr IconRange BigLowPieces{87, 89};
+// Decor icons drawn higher than their cell.
+constexpr IconRange RaisedPieces{107, 109};
+constexpr int RaisedPost = 157;
 
 // The cells one grid pass visits and where the first of them lands on the screen.
 struct CellRange {
@@ -41,18 +49,16 @@ CellRange BigDecorCells(TinyPoint p, TinyRect bounds)
 // Calls draw(i, j, icon, position) for every cell of the range inside the grid
 // that is not empty.
 template <typename Draw>
-void ForEachCell(Decor::Cellule (&grid)[Def::MAXCELX][Def::MAXCELY], const CellRange& range, Draw draw)
+void ForEachCell(const CellGrid& grid, const CellRange& range, Draw draw)
 {
     for (int i = range.firstColumn; i <= range.lastColumn; i++) {
-        if (i < 0 || i >= Def::MAXCELX) {
-            continue;
-        }
         const int x = range.origin.X + (i - range.firstColumn) * Cell;
         for (int j = range.firstRow; j <= range.lastRow; j++) {
-            if (j < 0 || j >= Def::MAXCELY || grid[i][j].icon == -1) {
+            const int icon = Grid::Icon(grid, TinyPoint(i, j));
+            if (icon == CellIcon::Empty) {
                 continue;
             }
-            draw(i, j, grid[i][j].icon, TinyPoint(x, range.origin.Y + (j - range.firstRow) * Cell));
+            draw(i, j, icon, TinyPoint(x, range.origin.Y + (j - range.firstRow) * Cell));
         }
     }
 }
@@ -62,78 +68,74 @@ TinyPoint Raised(TinyPoint pos, int pixels)
     return TinyPoint(pos.X, pos.Y - pixels);
 }
 
-bool IsInRange(int v, int low, int high)
-{
-    return v >= low && v <= high;
-}
-
 // Icons drawn by the pass behind the hero or by the animated pass instead of the
 // plain grid pass.
 bool IsDrawnElsewhere(int v)
 {
+    using namespace CellIcon;
     switch (v) {
-    case 68:
-    case 91:
-    case 92:
-    case 305:
-    case 317:
-    case 324:
-    case 373:
-    case 378:
-    case 384:
-    case 385:
-    case 404:
-    case 410:
+    case Lava:
+    case DeepWater:
+    case WaterSurface:
+    case Lightning:
+    case Crusher:
+    case TimedBlock:
+    case Trap:
+    case Saw:
+    case SwitchOff:
+    case SwitchOn:
+    case Drop:
+    case DropIdle:
         return true;
     default:
-        return IsInRange(v, 110, 137);
+        return Wind.contains(v) || Fans.contains(v);
     }
 }
 
-constexpr int IconDripShort = 404;
-constexpr int IconDripLong = 410;
+// The drop frames that show a drop about to fall.
+constexpr IconRange FallingDropFrames{CellIcon::Drop, 407};
 
 } // namespace
 
-void Decor::BuildBigDecor(TinyPoint p)
+void Decor::BuildBigDecor(TinyPoint p) const
 {
     ForEachCell(m_bigDecor, BigDecorCells(p, m_drawBounds), [&](int, int, int icon, TinyPoint pos) {
-        if (icon == 203) {
+        if (icon == BigSeaweed) {
             m_pixmap->QuickIcon(Def::CHOBJECT, Tables::table_marine[(m_time / 3) % 11], pos);
             return;
         }
-        if (IsInRange(icon, 66, 68)) {
+        if (BigTallPieces.contains(icon)) {
             pos = Raised(pos, 13);
-        } else if (IsInRange(icon, 87, 89)) {
+        } else if (BigLowPieces.contains(icon)) {
             pos = Raised(pos, 2);
         }
         m_pixmap->QuickIcon(Def::CHEXPLO, icon, pos);
     });
 }
 
-void Decor::BuildDecorBehind(TinyPoint p)
+void Decor::BuildDecorBehind(TinyPoint p) const
 {
     ForEachCell(m_decor, VisibleCells(p, m_drawBounds), [&](int, int, int icon, TinyPoint pos) {
-        if (icon == 384 || icon == 385) {
+        if (icon == CellIcon::SwitchOff || icon == CellIcon::SwitchOn) {
             m_pixmap->QuickIcon(Def::CHOBJECT, icon, pos);
         }
     });
 }
 
-void Decor::BuildDecorMain(TinyPoint p)
+void Decor::BuildDecorMain(TinyPoint p) const
 {
     ForEachCell(m_decor, VisibleCells(p, m_drawBounds), [&](int i, int, int v, TinyPoint pos) {
-        if (IsInRange(v, 107, 109) || v == 157) {
+        if (RaisedPieces.contains(v) || v == RaisedPost) {
             pos = Raised(pos, 7);
         }
-        if (v == 211) {
+        if (v == CellIcon::Spring) {
             // Neighbouring springs bounce out of step.
             v = Tables::table_ressort[(m_time / 2 + 7 * i) % 8];
         }
-        if (v == 214 && !m_bDrawSecret) {
+        if (v == CellIcon::SecretPassage && !m_bDrawSecret) {
             return;
         }
-        if (v == 364) {
+        if (v == CellIcon::Bridge) {
             pos = Raised(pos, 2);
         }
         if (IsDrawnElsewhere(v)) {
@@ -150,38 +152,40 @@ void Decor::BuildDecorAnimated(TinyPoint p)
         // Mixing the cell's coordinates keeps neighbouring cells out of step.
         const int h = 13 * i + 7 * j;
         int frame = -1;
-        if (v == 68) {
+        if (v == CellIcon::Lava) {
             frame = Tables::table_decor_lave[(h + t / 2) % 8];
-        } else if (v == 373) {
+        } else if (v == CellIcon::Trap) {
             frame = m_glimoFocus ? Tables::table_decor_piege1[(h + t / 4) % 16]
                                  : Tables::table_decor_piege2[(h + t / 2) % 4];
-        } else if (v == IconDripShort || v == IconDripLong) {
+        } else if (v == CellIcon::Drop || v == CellIcon::DropIdle) {
             frame = Tables::table_decor_goutte[(h + t / 2) % 48];
             pos = Raised(pos, 9);
             // The hazard test reads the cell: only a drop about to fall hurts.
-            m_decor[i][j].icon = IsInRange(frame, 404, 407) ? IconDripShort : IconDripLong;
-        } else if (v == 317) {
+            m_decor[i][j].icon = FallingDropFrames.contains(frame) ? CellIcon::Drop : CellIcon::DropIdle;
+        } else if (v == CellIcon::Crusher) {
             frame = Tables::table_decor_ecraseur[(t / 3) % 10];
-        } else if (v == 378) {
+        } else if (v == CellIcon::Saw) {
             frame = Tables::table_decor_scie[(h + t) % 6];
-        } else if (v == 324) {
+        } else if (v == CellIcon::TimedBlock) {
             frame = Tables::table_decor_temp[(t / 4) % 20];
-        } else if (v == 92) {
+        } else if (v == CellIcon::WaterSurface) {
             frame = Tables::table_decor_eau1[(h + t / 3) % 6];
-        } else if (v == 91) {
+        } else if (v == CellIcon::DeepWater) {
             const int s = (17 * i + 13 * j) % 3 + 3;
             frame = Tables::table_decor_eau2[(11 * i + 7 * j + t / s) % 6];
-        } else if (v == 305) {
+        } else if (v == CellIcon::Lightning) {
             // Lightning shows only while it strikes: once the hazard test exists,
             // draw m_random->Next(305, 308) here while BlitzActif(i, j) holds.
-        } else if (v == 110 || v == 114 || v == 118 || v == 122) {
+        } else if (v == CellIcon::WindLeft || v == CellIcon::WindRight || v == CellIcon::WindUp ||
+                   v == CellIcon::WindDown) {
             static const short* const streams[] = {Tables::table_decor_ventg, Tables::table_decor_ventd,
                                                    Tables::table_decor_venth, Tables::table_decor_ventb};
-            frame = streams[(v - 110) / 4][t % 4];
-        } else if (v == 126 || v == 129 || v == 132 || v == 135) {
+            frame = streams[CellIcon::Wind.indexOf(v) / 4][t % 4];
+        } else if (v == CellIcon::FanLeft || v == CellIcon::FanRight || v == CellIcon::FanUp ||
+                   v == CellIcon::FanDown) {
             static const short* const fans[] = {Tables::table_decor_ventillog, Tables::table_decor_ventillod,
                                                 Tables::table_decor_ventilloh, Tables::table_decor_ventillob};
-            frame = fans[(v - 126) / 3][(t / 2) % 3];
+            frame = fans[CellIcon::Fans.indexOf(v) / 3][(t / 2) % 3];
         }
         if (frame != -1) {
             m_pixmap->QuickIcon(Def::CHOBJECT, frame, pos);

@@ -1,45 +1,33 @@
-#include "WindowsPhoneTorvelGlimo/Decor.h"
+#include "DecorShared.h"
 #include "WindowsPhoneTorvelGlimo/Tables.h"
 
 namespace WindowsPhoneTorvelGlimo {
 
 namespace {
 
-constexpr int TypeLift = 1;
-constexpr int TypeDrink = 30;
-constexpr int TypeSecretBlock = 12;
-constexpr int TypeFading = 58;
 constexpr int FadeSteps = 20;
 constexpr double FadeOpacity = 0.3;
 constexpr int BubbleCycle = 50;
-constexpr int SecretMarkIcon = 214;
-
-bool IsInRange(int v, int low, int high)
-{
-    return v >= low && v <= high;
-}
-
-// Lifts and conveyor belts are drawn over the plain decor so that they cover the
-// rails they run on.
-bool IsLiftType(int type)
-{
-    return type == TypeLift || type == 47 || type == 48;
-}
+// Boxes drawn from these icons are plain boxes, not secret blocks.
+constexpr IconRange PlainBoxIcons{32, 34};
 
 // Explosions, the tentacle and the splashes go over everything but the hero in
-// front and the display.
+// front and the display. The two numbers after the last explosion are drawn
+// with them too.
 bool IsEffectType(int type)
 {
-    return IsInRange(type, 8, 11) || type == 53 || IsInRange(type, 90, 95) || IsInRange(type, 98, 100);
+    return (type >= ToInt(ObjectType::Explosion1) && type <= ToInt(ObjectType::Explosion4)) ||
+           type == ObjectType::Tentacle || (type >= ToInt(ObjectType::Explosion5) && type <= 95) ||
+           (type >= ToInt(ObjectType::Splash1) && type <= ToInt(ObjectType::Splash3));
 }
 
 // Some objects' icons sit lower in their 64-pixel box than the object's position says.
 TinyPoint DrawOffset(int type)
 {
-    if (type == 4 || type == 32 || type == 33) {
+    if (ObjectKind::IsEnemyVehicle(type)) {
         return TinyPoint(2, 6);
     }
-    if (type == 54) {
+    if (type == ObjectType::Catcher) {
         return TinyPoint(0, 6);
     }
     return TinyPoint();
@@ -47,21 +35,23 @@ TinyPoint DrawOffset(int type)
 
 } // namespace
 
-void Decor::BuildObjectsFirstPass(TinyPoint p)
+void Decor::BuildObjectsFirstPass(TinyPoint p) const
 {
     // From the last slot down, so that lower slots end up on top.
     for (int slot = MAXMOVEOBJECT - 1; slot >= 0; slot--) {
         const MoveObject& object = m_moveObject[slot];
-        if (!IsObjectVisible(object, p) || IsLiftType(object.type) || IsEffectType(object.type)) {
+        // Lifts and belts are drawn over the plain decor so that they cover the rails
+        // they run on.
+        if (!IsObjectVisible(object, p) || ObjectKind::IsCarrier(object.type) || IsEffectType(object.type)) {
             continue;
         }
         const TinyPoint offset = DrawOffset(object.type);
         TinyPoint pos = ScreenPosition(object.posCurrent, p);
         pos = TinyPoint(pos.X + offset.X, pos.Y + offset.Y);
-        const double opacity = object.type == TypeFading ? FadeOpacity * (FadeSteps - object.phase) / FadeSteps : 1.0;
+        const double opacity = object.type == ObjectType::HideGhost ? FadeOpacity * (FadeSteps - object.phase) / FadeSteps : 1.0;
         m_pixmap->QuickIcon(object.channel, object.icon, pos, opacity, 0.0);
 
-        if (object.type == TypeDrink) {
+        if (object.type == ObjectType::Drink) {
             // Bubbles rise from the drink and fade as they go.
             for (int l = 0; l < Tables::table_drinkoffsetLength; l++) {
                 const int f = (m_time + Tables::table_drinkoffset[l]) % BubbleCycle;
@@ -70,22 +60,22 @@ void Decor::BuildObjectsFirstPass(TinyPoint p)
                                     static_cast<double>(BubbleCycle - f) / BubbleCycle, 0.0);
             }
         }
-        if (m_bDrawSecret && object.type == TypeSecretBlock && !IsInRange(object.icon, 32, 34)) {
-            m_pixmap->QuickIcon(Def::CHOBJECT, SecretMarkIcon, pos);
+        if (m_bDrawSecret && object.type == ObjectType::Box && !PlainBoxIcons.contains(object.icon)) {
+            m_pixmap->QuickIcon(Def::CHOBJECT, CellIcon::SecretPassage, pos);
         }
     }
 }
 
-void Decor::BuildObjectsLiftPass(TinyPoint p)
+void Decor::BuildObjectsLiftPass(TinyPoint p) const
 {
     for (const MoveObject& object : m_moveObject) {
-        if (IsObjectVisible(object, p) && IsLiftType(object.type)) {
+        if (IsObjectVisible(object, p) && ObjectKind::IsCarrier(object.type)) {
             m_pixmap->QuickIcon(object.channel, object.icon, ScreenPosition(object.posCurrent, p));
         }
     }
 }
 
-void Decor::BuildObjectsEffectPass(TinyPoint p)
+void Decor::BuildObjectsEffectPass(TinyPoint p) const
 {
     for (const MoveObject& object : m_moveObject) {
         if (IsObjectVisible(object, p) && IsEffectType(object.type)) {

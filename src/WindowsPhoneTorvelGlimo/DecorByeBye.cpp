@@ -1,4 +1,4 @@
-#include "WindowsPhoneTorvelGlimo/Decor.h"
+#include "DecorShared.h"
 #include "WindowsPhoneTorvelGlimo/Tables.h"
 
 #include <algorithm>
@@ -9,9 +9,6 @@ namespace WindowsPhoneTorvelGlimo {
 
 namespace {
 
-constexpr int ICON_HELICO = 68;
-constexpr int ICON_INVERT_FIRST = 187;
-constexpr int ICON_INVERT_LAST = 194;
 constexpr double PHASE_RISE = 10.0;
 constexpr double PHASE_END = 30.0;
 
@@ -38,7 +35,7 @@ bool ByeByeMove(Decor::ByeByeObject& s)
     s.rotation += s.rotationSpeed;
     s.phase += a;
 
-    if (s.channel == Def::CHELEMENT && s.icon >= ICON_INVERT_FIRST && s.icon <= ICON_INVERT_LAST) {
+    if (s.channel == Def::CHELEMENT && ElementIcon::InvertPotion.contains(s.icon)) {
         s.icon = Tables::table_invert[(static_cast<int>(s.phase) / 2) % 20];
     }
     return s.phase <= PHASE_END;
@@ -73,7 +70,7 @@ void Decor::ByeByeStep()
     }
 }
 
-void Decor::ByeByeDraw(TinyPoint posDecor)
+void Decor::ByeByeDraw(TinyPoint posDecor) const
 {
     if (m_pixmap == nullptr) {
         return;
@@ -88,7 +85,7 @@ void Decor::ByeByeDraw(TinyPoint posDecor)
 void Decor::ByeByeHelico()
 {
     if (m_glimoHelico) {
-        ByeByeAdd(Def::CHELEMENT, ICON_HELICO, m_glimoPos, 7.0, 0.5);
+        ByeByeAdd(Def::CHELEMENT, ElementIcon::ParkedHelicopter, m_glimoPos, 7.0, 0.5);
     }
 }
 

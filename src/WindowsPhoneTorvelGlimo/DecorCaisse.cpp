@@ -1,5 +1,4 @@
-#include "WindowsPhoneTorvelGlimo/Decor.h"
-#include "WindowsPhoneTorvelGlimo/Misc.h"
+#include "DecorShared.h"
 
 #include <algorithm>
 
@@ -7,15 +6,11 @@ namespace WindowsPhoneTorvelGlimo {
 
 namespace {
 
-constexpr int kTypeCaisse = 12;
-constexpr int kCaisseSize = 64;
-
 // Boxes that touch count as one group, so each square is grown by one pixel.
 bool CaissesLinked(TinyPoint a, TinyPoint b)
 {
-    TinyRect dst;
-    return Misc::IntersectRect(dst, TinyRect(a.X - 1, a.X + kCaisseSize, a.Y - 1, a.Y + kCaisseSize),
-                               TinyRect(b.X - 1, b.X + kCaisseSize, b.Y - 1, b.Y + kCaisseSize));
+    return Geometry::Meets(TinyRect(a.X - 1, a.X + kCellSize, a.Y - 1, a.Y + kCellSize),
+                           TinyRect(b.X - 1, b.X + kCellSize, b.Y - 1, b.Y + kCellSize));
 }
 
 // Only boxes at the pushed one's height or above move with it; a pop keeps to
@@ -34,7 +29,7 @@ void Decor::UpdateCaisse()
 {
     m_nbRankCaisse = 0;
     for (int i = 0; i < MAXMOVEOBJECT; i++) {
-        if (m_moveObject[i].type == kTypeCaisse) {
+        if (m_moveObject[i].type == ObjectType::Box) {
             m_rankCaisse[m_nbRankCaisse++] = i;
         }
     }
@@ -53,7 +48,7 @@ bool Decor::AddLinkCaisse(int rank)
 void Decor::SearchLinkCaisse(int rank, bool bPop)
 {
     m_nbLinkCaisse = 0;
-    if (rank < 0 || rank >= MAXMOVEOBJECT) {
+    if (!ObjectKind::IsSlot(rank)) {
         return;
     }
     const TinyPoint b = m_moveObject[rank].posCurrent;

@@ -1,10 +1,10 @@
-#include "WindowsPhoneTorvelGlimo/Decor.h"
+#include "DecorShared.h"
 
 namespace WindowsPhoneTorvelGlimo {
 
 bool Decor::TestPushCaisse(int i, TinyPoint pos, bool bPop)
 {
-    if (i < 0 || i >= MAXMOVEOBJECT) {
+    if (!ObjectKind::IsSlot(i)) {
         return false;
     }
     const TinyPoint move(pos.X - m_moveObject[i].posCurrent.X, 0);
@@ -28,13 +28,13 @@ bool Decor::TestPushCaisse(int i, TinyPoint pos, bool bPop)
 
 bool Decor::TestPushOneCaisse(int i, TinyPoint move, int b)
 {
-    if (i < 0 || i >= MAXMOVEOBJECT) {
+    if (!ObjectKind::IsSlot(i)) {
         return false;
     }
     const int x = m_moveObject[i].posCurrent.X + move.X;
     const int y = m_moveObject[i].posCurrent.Y;
     // Only the decor stops a box here: the other boxes of the stack move with it.
-    if (DecorDetect(TinyRect(x, x + 64, y, y + 64), false)) {
+    if (DecorDetect(Geometry::CellBox(TinyPoint(x, y)), false)) {
         return false;
     }
     if (y != b) {

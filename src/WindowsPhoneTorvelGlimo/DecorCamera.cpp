@@ -1,4 +1,4 @@
-#include "WindowsPhoneTorvelGlimo/Decor.h"
+#include "DecorShared.h"
 #include "WindowsPhoneTorvelGlimo/Tables.h"
 
 #include <algorithm>
@@ -7,21 +7,18 @@ namespace WindowsPhoneTorvelGlimo {
 
 namespace {
 
-constexpr int WorldPixels = Def::MAXCELX * Def::DIMOBJX;
 // The shake offsets of the table are in units of three pixels.
 constexpr int ShakeScale = 3;
 constexpr int ZoomHoldSteps = 30;
 constexpr double RunningZoom = 1.3;
 constexpr double ZoomStep = 1.0 / 30.0;
 constexpr double CentreStep = 10.0;
-// The hero icon is 60 pixels wide; the camera centres on its middle.
-constexpr int HeroHalf = Def::DIMGLIMOX / 2;
 
 // A shaken scroll position must not show anything outside the world; a world
 // without extent on an axis never scrolls on it.
-int ClampScroll(int value, int view, int extent)
+int ClampScroll(int value, int view, int extent, int worldPixels)
 {
-    const int maximum = extent == 0 ? 0 : WorldPixels - view;
+    const int maximum = extent == 0 ? 0 : worldPixels - view;
     return std::min(std::max(value, 0), maximum);
 }
 
@@ -53,8 +50,8 @@ TinyPoint Decor::DecorNextAction()
     }
     const int dx = record.pairs[m_decorPhase * 2];
     const int dy = record.pairs[m_decorPhase * 2 + 1];
-    const int x = ClampScroll(m_posDecor.X + ShakeScale * dx, m_drawBounds.getWidthProperty(), m_dimDecor.X);
-    const int y = ClampScroll(m_posDecor.Y + ShakeScale * dy, m_drawBounds.getHeightProperty(), m_dimDecor.Y);
+    const int x = ClampScroll(m_posDecor.X + ShakeScale * dx, m_drawBounds.getWidthProperty(), m_dimDecor.X, kWorldPixelsX);
+    const int y = ClampScroll(m_posDecor.Y + ShakeScale * dy, m_drawBounds.getHeightProperty(), m_dimDecor.Y, kWorldPixelsY);
     m_decorPhase++;
     return TinyPoint(x, y);
 }
@@ -79,8 +76,9 @@ void Decor::MoveHotSpot()
 
     if (zoom) {
         m_hotSpotFinalZoom = RunningZoom;
-        m_hotSpotFinalX = m_glimoPos.X - m_posDecor.X + HeroHalf;
-        m_hotSpotFinalY = m_glimoPos.Y - m_posDecor.Y + HeroHalf;
+        // The camera centres on the middle of the hero.
+        m_hotSpotFinalX = m_glimoPos.X - m_posDecor.X + kHeroHalf;
+        m_hotSpotFinalY = m_glimoPos.Y - m_posDecor.Y + kHeroHalf;
     } else {
         m_hotSpotFinalZoom = 1.0;
         m_hotSpotFinalX = m_drawBounds.getWidthProperty() / 2;

@@ -1,5 +1,4 @@
-#include "WindowsPhoneTorvelGlimo/Decor.h"
-#include "WindowsPhoneTorvelGlimo/Def.h"
+#include "DecorShared.h"
 #include "WindowsPhoneTorvelGlimo/Tables.h"
 
 #include <string>
@@ -12,24 +11,19 @@ namespace {
 // enemy vehicles.
 bool IsCleanable(int type)
 {
-    switch (type) {
-    case 2:
-    case 3:
-    case 96:
-    case 97:
-    case 4:
-    case 16:
-    case 17:
-    case 20:
-    case 44:
-    case 54:
-    case 32:
-    case 33:
-        return true;
-    default:
-        return false;
+    using T = ObjectType;
+    for (T t : {T::Creature, T::HangingCreature, T::SleepingFollower, T::ChasingFollower, T::Bulldozer,
+                T::SpinningCreature, T::Fish, T::Bird, T::Wasp, T::Catcher, T::EnemyHelicopter, T::EnemyTank}) {
+        if (type == t) {
+            return true;
+        }
     }
+    return false;
 }
+
+// The engine loops a win silences.
+constexpr SoundId EngineLoops[] = {SoundId::HelicopterHigh, SoundId::HelicopterLow, SoundId::EngineHigh,
+                                   SoundId::EngineLow};
 
 } // namespace
 
@@ -48,7 +42,7 @@ void Decor::CheatAction(int cheat)
             if (!IsCleanable(o.type)) {
                 continue;
             }
-            o.type = 8;
+            o.type = ToInt(ObjectType::Explosion1);
             o.phase = 0;
             o.posCurrent = TinyPoint(o.posCurrent.X - 34, o.posCurrent.Y - 34);
             o.posStart = o.posCurrent;
@@ -56,7 +50,7 @@ void Decor::CheatAction(int cheat)
             MoveObjectStepIcon(i);
             m_decorAction = 1;
             m_decorPhase = 0;
-            PlaySound(10, o.posCurrent);
+            PlaySound(SoundId::Explosion, o.posCurrent);
         }
         break;
 
@@ -70,32 +64,32 @@ void Decor::CheatAction(int cheat)
 
     case Code::AllTreasure:
         for (MoveObject& o : m_moveObject) {
-            if (o.type != 5) {
+            if (o.type != ObjectType::Treasure) {
                 continue;
             }
-            o.type = 0;
+            o.type = ToInt(ObjectType::None);
             m_nbTresor++;
             OpenDoorsTresor();
-            PlaySound(11, o.posCurrent);
+            PlaySound(SoundId::Treasure, o.posCurrent);
         }
         break;
 
     case Code::EndGoal:
         for (const MoveObject& o : m_moveObject) {
-            if (o.type != 7 && o.type != 21) {
+            if (o.type != ObjectType::Goal && o.type != ObjectType::GoalKey) {
                 continue;
             }
             m_glimoPos = o.posCurrent;
             if (m_nbTresor < m_totalTresor) {
-                PlaySound(13, o.posCurrent);
+                PlaySound(SoundId::TooEarly, o.posCurrent);
             } else {
-                if (o.type == 21) {
+                if (o.type == ObjectType::GoalKey) {
                     m_bFoundCle = true;
                 }
-                for (int engine : {16, 18, 29, 31}) {
+                for (SoundId engine : EngineLoops) {
                     StopSound(engine);
                 }
-                PlaySound(14, o.posCurrent);
+                PlaySound(SoundId::Win, o.posCurrent);
                 m_glimoAction = Def::ACTION_WIN;
                 m_glimoPhase = 0;
                 m_glimoFocus = false;
@@ -124,8 +118,8 @@ void Decor::CheatAction(int cheat)
     if (!m_glimoShield && !m_glimoHide && !m_glimoCloud && !m_glimoPower) {
         m_jauges[1].SetHide(true);
     }
-    // Once world sounds exist: without helicopter or hovercraft sounds 16 and 18
-    // stop here, without jeep or tank sounds 29 and 31.
+    // Once world sounds exist: without helicopter or hovercraft the helicopter
+    // loops stop here, without jeep or tank the engine loops.
 }
 
 std::string Decor::GetCheatTinyText(Def::ButtonGlyph glyph)

@@ -1,5 +1,5 @@
+#include "DecorShared.h"
 #include "System/String.h"
-#include "WindowsPhoneTorvelGlimo/Decor.h"
 #include "WindowsPhoneTorvelGlimo/Worlds.h"
 
 #include <optional>
@@ -161,7 +161,7 @@ struct FieldReader {
     }
 };
 
-void WriteGrid(const char* section, const Decor::Cellule (&grid)[Def::MAXCELX][Def::MAXCELY])
+void WriteGrid(const char* section, const CellGrid& grid)
 {
     Worlds::WriteSection(section);
     Worlds::WriteEndSection();
@@ -176,11 +176,11 @@ void WriteGrid(const char* section, const Decor::Cellule (&grid)[Def::MAXCELX][D
 
 // Unlike a world file, a saved 0 is icon 0; only a missing value is empty.
 void ReadGrid(const Worlds::Lines& lines, int count, const char* section,
-              Decor::Cellule (&grid)[Def::MAXCELX][Def::MAXCELY])
+              CellGrid& grid)
 {
     for (int x = 0; x < Def::MAXCELX; x++) {
         for (int y = 0; y < Def::MAXCELY; y++) {
-            grid[x][y].icon = Worlds::GetDecorField(lines, count, section, x, y).value_or(-1);
+            grid[x][y].icon = Worlds::GetDecorField(lines, count, section, x, y).value_or(CellIcon::Empty);
         }
     }
 }
@@ -212,7 +212,7 @@ std::string Decor::CurrentText()
 
     for (int i = 0; i < MAXMOVEOBJECT; i++) {
         MoveObject& object = m_moveObject[i];
-        if (object.type == 0) {
+        if (object.type == ObjectType::None) {
             continue;
         }
         Worlds::WriteSection("MoveObject");
@@ -263,17 +263,17 @@ bool Decor::CurrentLoad(const std::string& text)
     ReadGrid(lines, count, "BigDecor", m_bigDecor);
 
     for (MoveObject& object : m_moveObject) {
-        object.type = 0;
+        object.type = ToInt(ObjectType::None);
     }
     // The list ends at the first line without a type; a line naming no slot is
     // skipped, since the writer never produces one.
     for (int n = 0; n < MAXMOVEOBJECT; n++) {
         const int type = Worlds::GetIntField(lines, count, "MoveObject", n, "type");
-        if (type == 0) {
+        if (type == ObjectType::None) {
             break;
         }
         const int index = Worlds::GetIntField(lines, count, "MoveObject", n, "index");
-        if (index < 0 || index >= MAXMOVEOBJECT) {
+        if (!ObjectKind::IsSlot(index)) {
             continue;
         }
         MoveObject& object = m_moveObject[index];

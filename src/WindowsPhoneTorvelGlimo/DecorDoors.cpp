@@ -1,5 +1,4 @@
-#include "WindowsPhoneTorvelGlimo/Decor.h"
-#include "WindowsPhoneTorvelGlimo/Def.h"
+#include "DecorShared.h"
 #include "XELO/Logger.h"
 
 #include <string>
@@ -59,7 +58,7 @@ void Decor::OpenDoorsWin()
 
 void Decor::OpenGoldsWin()
 {
-    const int index = m_mission / 10 + 180;
+    const int index = m_mission / 10 + kKeyWinFlags;
     if (m_mission >= 0 && IsDoorIndex(index)) {
         m_doors[index] = 1;
     }
@@ -72,43 +71,36 @@ void Decor::DoorsLost()
 
 int Decor::IsWorld(TinyPoint pos) const
 {
-    const int x = pos.X + 30;
-    const int y = pos.Y + 30;
-    if (x < 0 || y < 0 || x / 64 >= Def::MAXCELX || y / 64 >= Def::MAXCELY) {
-        return -1;
-    }
-    const int icon = m_decor[x / 64][y / 64].icon;
-    if (icon >= 158 && icon <= 165) {
-        return icon - 157;
-    }
-    if (icon >= 166 && icon <= 173) {
-        return icon - 165;
-    }
-    if (icon == 309 || icon == 310) {
+    using namespace CellIcon;
+    const int icon = Grid::IconAtPixel(m_decor, Geometry::Offset(pos, kHeroHalf, kHeroHalf));
+    // Worlds 1 ... 8 and 10 ... 14 in either form, and the hub doors 1 ... 8.
+    struct Run {
+        IconRange icons;
+        int first;
+    };
+    static constexpr Run runs[] = {{WorldDoors, 1},      {WorldDoorsSecond, 1},     {LateWorldDoors, 10},
+                                   {LateWorldDoorsSecond, 10}, {DoorSigns, 1}};
+    if (icon == WorldDoor9 || icon == WorldDoor9Second) {
         return 9;
     }
-    if (icon >= 411 && icon <= 415) {
-        return icon - 401;
+    for (const Run& run : runs) {
+        if (run.icons.contains(icon)) {
+            return run.first + run.icons.indexOf(icon);
+        }
     }
-    if (icon >= 416 && icon <= 420) {
-        return icon - 406;
-    }
-    if (icon >= 174 && icon <= 181) {
-        return icon - 173;
-    }
-    if (icon == 184) {
-        return 199;
+    if (icon == WayBack) {
+        return kFinalMission;
     }
     return -1;
 }
 
 void Decor::OpenDoor(TinyPoint cel)
 {
-    if (cel.X < 0 || cel.Y < 0 || cel.X >= Def::MAXCELX || cel.Y >= Def::MAXCELY) {
+    if (!Grid::Contains(cel)) {
         return;
     }
     const int icon = m_decor[cel.X][cel.Y].icon;
-    m_decor[cel.X][cel.Y].icon = -1;
+    m_decor[cel.X][cel.Y].icon = CellIcon::Empty;
 
     const int i = MoveObjectFree();
     if (i == -1) {
@@ -116,20 +108,21 @@ void Decor::OpenDoor(TinyPoint cel)
     }
     MoveObject& o = m_moveObject[i];
     o = MoveObject{};
-    o.type = 22;
+    o.type = ToInt(ObjectType::OneWayMover);
     o.stepAdvance = 50;
     o.stepRecede = 1;
     o.timeStopStart = 0;
     o.timeStopEnd = 0;
-    o.posStart = TinyPoint(cel.X * 64, cel.Y * 64);
-    o.posEnd = TinyPoint(cel.X * 64, cel.Y * 64 - 64);
+    // The door slides up by one cell and is gone.
+    o.posStart = Grid::PixelOf(cel);
+    o.posEnd = Geometry::Offset(o.posStart, 0, -kCellSize);
     o.posCurrent = o.posStart;
     o.step = 1;
     o.time = 0;
     o.phase = 0;
     o.channel = Def::CHOBJECT;
     o.icon = icon;
-    PlaySound(33, o.posStart);
+    PlaySound(SoundId::DoorOpen, o.posStart);
 }
 
 void Decor::OpenDoorsTresor()
@@ -137,7 +130,7 @@ void Decor::OpenDoorsTresor()
     for (int x = 0; x < Def::MAXCELX; x++) {
         for (int y = 0; y < Def::MAXCELY; y++) {
             const int icon = m_decor[x][y].icon;
-            if (icon >= 421 && icon <= 440 && icon - 420 <= m_nbTresor) {
+            if (CellIcon::TreasureDoors.contains(icon) && CellIcon::TreasureDoors.indexOf(icon) + 1 <= m_nbTresor) {
                 OpenDoor(TinyPoint(x, y));
             }
         }

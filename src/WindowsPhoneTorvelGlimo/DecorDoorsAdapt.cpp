@@ -1,5 +1,4 @@
-#include "WindowsPhoneTorvelGlimo/Decor.h"
-#include "WindowsPhoneTorvelGlimo/Def.h"
+#include "DecorShared.h"
 #include "WindowsPhoneTorvelGlimo/Tables.h"
 #include "XELO/Logger.h"
 
@@ -9,10 +8,11 @@ namespace WindowsPhoneTorvelGlimo {
 
 namespace {
 
-constexpr int GoldDoorIcon = 183;
-constexpr int ClosedMissionDoorIcon = 182;
-constexpr int FirstDoorSignIcon = 174;
-constexpr int LastDoorSignIcon = 181;
+// The gold doors of the main map are counted against the flags from kKeyWinFlags on.
+constexpr int GoldDoorCount = 20;
+// World 9's door and the late worlds' doors keep their flags at 180 + world too.
+constexpr int WorldDoor9Flag = kKeyWinFlags + 9;
+constexpr int LateWorldFirst = 10;
 
 } // namespace
 
@@ -29,21 +29,23 @@ void Decor::AdaptDoors(bool bPrivate)
     if (m_mission == 1) {
         // The gold cells are taken in scan order, not by number: the k-th open
         // flag opens whichever gold door is next.
-        for (int n = 0; n < 20; n++) {
+        for (int n = 0; n < GoldDoorCount; n++) {
             TinyPoint cel;
-            if (SearchGold(n, cel) && isOpen(180 + n)) {
+            if (SearchGold(n, cel) && isOpen(kKeyWinFlags + n)) {
                 OpenDoor(cel);
             }
         }
         for (int x = 0; x < Def::MAXCELX; x++) {
             for (int y = 0; y < Def::MAXCELY; y++) {
                 int& icon = m_decor[x][y].icon;
-                if (icon >= 158 && icon <= 165 && isOpen(180 + icon - 157)) {
-                    icon += 8;
-                } else if (icon == 309 && isOpen(189)) {
-                    icon = 310;
-                } else if (icon >= 411 && icon <= 415 && isOpen(icon - 221)) {
-                    icon += 5;
+                using namespace CellIcon;
+                if (WorldDoors.contains(icon) && isOpen(kKeyWinFlags + 1 + WorldDoors.indexOf(icon))) {
+                    icon += WorldDoorsSecond.first - WorldDoors.first;
+                } else if (icon == WorldDoor9 && isOpen(WorldDoor9Flag)) {
+                    icon = WorldDoor9Second;
+                } else if (LateWorldDoors.contains(icon) &&
+                           isOpen(kKeyWinFlags + LateWorldFirst + LateWorldDoors.indexOf(icon))) {
+                    icon += LateWorldDoorsSecond.first - LateWorldDoors.first;
                 }
             }
         }
@@ -66,7 +68,7 @@ void Decor::AdaptDoors(bool bPrivate)
             if (open) {
                 OpenDoor(cel);
                 m_glimoStartPos = glimo;
-                m_glimoStartDir = glimo.X < cel.X * 64 ? Def::DIR_RIGHT : Def::DIR_LEFT;
+                m_glimoStartDir = glimo.X < Grid::PixelOf(cel).X ? Def::DIR_RIGHT : Def::DIR_LEFT;
             }
         }
     }
@@ -92,20 +94,21 @@ bool Decor::SearchWorld(int world, TinyPoint& glimo, int& dir) const
     }
     const int a = Tables::world_terminal[world * 2];
     const int b = Tables::world_terminal[world * 2 + 1];
-    const auto passable = [this](int x, int y) { return x >= 0 && x < Def::MAXCELX && IsPassIcon(m_decor[x][y].icon); };
+    const auto passable = [this](int x, int y) { return Grid::Contains(x, y) && IsPassIcon(m_decor[x][y].icon); };
     for (int i = 0; i < Def::MAXCELX; i++) {
         for (int j = 0; j < Def::MAXCELY; j++) {
             const int icon = m_decor[i][j].icon;
             if (icon != a && icon != b) {
                 continue;
             }
+            // The hero starts beside the door, standing on its row.
             if (passable(i - 1, j)) {
-                glimo = TinyPoint(i * 64 - 62, j * 64 + 6);
+                glimo = TinyPoint(i * kCellSize - kCellSize + kHeroCellOffset.X, j * kCellSize + kHeroCellOffset.Y);
                 dir = Def::DIR_RIGHT;
                 return true;
             }
             if (passable(i + 1, j)) {
-                glimo = TinyPoint(i * 64 + 66, j * 64 + 6);
+                glimo = TinyPoint(i * kCellSize + kCellSize + kHeroCellOffset.X, j * kCellSize + kHeroCellOffset.Y);
                 dir = Def::DIR_LEFT;
                 return true;
             }
@@ -116,8 +119,8 @@ bool Decor::SearchWorld(int world, TinyPoint& glimo, int& dir) const
 
 bool Decor::SearchDoor(int n, TinyPoint& cel, TinyPoint& glimo) const
 {
-    const int sign = 173 + n;
-    if (sign < FirstDoorSignIcon || sign > LastDoorSignIcon) {
+    const int sign = CellIcon::DoorSigns.at(n - 1);
+    if (!CellIcon::DoorSigns.contains(sign)) {
         return false;
     }
     // Where the closed door may stand beside its sign, in the order tried, and
@@ -135,11 +138,11 @@ bool Decor::SearchDoor(int n, TinyPoint& cel, TinyPoint& glimo) const
             }
             for (const Beside& beside : besides) {
                 const int x = i + beside.dx;
-                if (x < 0 || x >= Def::MAXCELX || m_decor[x][j].icon != ClosedMissionDoorIcon) {
+                if (Grid::Icon(m_decor, TinyPoint(x, j)) != CellIcon::ClosedMissionDoor) {
                     continue;
                 }
                 cel = TinyPoint(x, j);
-                glimo = TinyPoint(i * 64 + beside.startX, j * 64 + 6);
+                glimo = TinyPoint(i * kCellSize + beside.startX, j * kCellSize + kHeroCellOffset.Y);
                 return true;
             }
         }
@@ -151,7 +154,7 @@ bool Decor::SearchGold(int /*n*/, TinyPoint& cel) const
 {
     for (int y = Def::MAXCELY - 1; y >= 0; y--) {
         for (int x = Def::MAXCELX - 1; x >= 0; x--) {
-            if (m_decor[x][y].icon == GoldDoorIcon) {
+            if (m_decor[x][y].icon == CellIcon::GoldDoor) {
                 cel = TinyPoint(x, y);
                 return true;
             }

@@ -1,5 +1,4 @@
-#include "WindowsPhoneTorvelGlimo/Decor.h"
-#include "WindowsPhoneTorvelGlimo/Misc.h"
+#include "DecorShared.h"
 
 #include <algorithm>
 #include <array>
@@ -8,64 +7,68 @@ namespace WindowsPhoneTorvelGlimo {
 
 namespace {
 
-constexpr int kTypeCaisse = 12;
-constexpr int kTypeBlast = 8;
-constexpr int kBlastSize = 128;
+constexpr int kBlastSize = Def::DIMEXPLOX;
+// A blast reaches the objects whose picture it covers, not their whole cell.
+constexpr int kObjectBody = 60;
 
-constexpr std::array<int, 30> kBlastable = {2,  3,  4,  6,  12, 13, 16, 17, 18, 19, 20, 24,  25,  26,  28,
-                                            30, 32, 33, 34, 40, 44, 46, 52, 54, 96, 97, 200, 201, 202, 203};
+// Type 18 has no object of its own but is blown away like its neighbours.
+constexpr int kUnnamedBlastable = 18;
 
 bool IsBlastable(int type)
 {
-    return std::find(kBlastable.begin(), kBlastable.end(), type) != kBlastable.end();
+    using T = ObjectType;
+    static constexpr std::array<T, 29> blastable = {
+        T::Creature,         T::HangingCreature,  T::Bulldozer,        T::Egg,          T::Box,
+        T::ParkedHelicopter, T::SpinningCreature, T::Fish,             T::ParkedJeep,   T::Bird,
+        T::Skateboard,       T::Shield,           T::Lollipop,         T::ParkedTank,   T::Drink,
+        T::EnemyHelicopter,  T::EnemyTank,        T::Glue,             T::InvertPotion, T::Wasp,
+        T::ParkedHovercraft, T::CollapsingBridge, T::Catcher,          T::SleepingFollower,
+        T::ChasingFollower,  T::Decoy,            T::HarmfulDecoy1,    T::HarmfulDecoy2, T::HarmfulDecoy3};
+    return type == kUnnamedBlastable ||
+           std::find_if(blastable.begin(), blastable.end(), [type](T t) { return type == t; }) != blastable.end();
 }
 
 // Saws and drips are the only decor pieces a blast tears away.
 bool IsBlastableIcon(int icon)
 {
-    return icon == 378 || icon == 379 || icon == 404 || icon == 410;
-}
-
-bool InsideGrid(int cx, int cy)
-{
-    return cx >= 0 && cx < Def::MAXCELX && cy >= 0 && cy < Def::MAXCELY;
+    using namespace CellIcon;
+    return icon == Saw || icon == SawStopped || icon == Drop || icon == DropIdle;
 }
 
 } // namespace
 
 void Decor::DynamiteStart(int i, int dx, int dy)
 {
-    if (i < 0 || i >= MAXMOVEOBJECT) {
+    if (!ObjectKind::IsSlot(i)) {
         return;
     }
     const TinyPoint s = m_moveObject[i].posStart;
     const TinyPoint c(s.X + dx - 34, s.Y - dy - 34);
-    ObjectStart(c, kTypeBlast, 0);
+    ObjectStart(c, ObjectType::Explosion1, 0);
     if (dx == 0 && dy == 0) {
         // The main blast is heard and shakes the screen hard.
-        PlaySound(10, c);
+        PlaySound(SoundId::Explosion, c);
         m_decorAction = 1;
         m_decorPhase = 0;
     }
     const TinyRect area(c.X, c.X + kBlastSize, c.Y, c.Y + kBlastSize);
 
-    for (int cx = c.X / 64; cx <= c.X / 64 + 1; cx++) {
-        for (int cy = c.Y / 64; cy <= c.Y / 64 + 1; cy++) {
-            if (InsideGrid(cx, cy) && IsBlastableIcon(m_decor[cx][cy].icon)) {
-                ModifDecor(TinyPoint(cx * 64, cy * 64), -1);
+    const TinyPoint first = Grid::CellOf(c);
+    for (int cx = first.X; cx <= first.X + 1; cx++) {
+        for (int cy = first.Y; cy <= first.Y + 1; cy++) {
+            const TinyPoint cel(cx, cy);
+            if (IsBlastableIcon(Grid::Icon(m_decor, cel))) {
+                ModifDecor(Grid::PixelOf(cel), CellIcon::Empty);
             }
         }
     }
 
     for (int k = 0; k < MAXMOVEOBJECT; k++) {
         const MoveObject& o = m_moveObject[k];
-        TinyRect dst;
-        if (!IsBlastable(o.type) ||
-            !Misc::IntersectRect(
-                dst, TinyRect(o.posCurrent.X, o.posCurrent.X + 60, o.posCurrent.Y, o.posCurrent.Y + 60), area)) {
+        if (!IsBlastable(o.type) || !Geometry::Meets(Geometry::CellBox(o.posCurrent, kObjectBody), area)) {
             continue;
         }
-        if (o.type == kTypeCaisse) {
+        if (o.type == ObjectType::Box) {
             // A box takes the stack it belongs to with it.
             SearchLinkCaisse(k, true);
             for (int l = 0; l < m_nbLinkCaisse; l++) {
@@ -75,7 +78,7 @@ void Decor::DynamiteStart(int i, int dx, int dy)
                     r = -r;
                 }
                 ByeByeAdd(box.channel, box.icon, box.posCurrent, r, 1.0);
-                box.type = 0;
+                box.type = ToInt(ObjectType::None);
             }
             UpdateCaisse();
         } else {

@@ -1,5 +1,4 @@
-#include "WindowsPhoneTorvelGlimo/Decor.h"
-#include "WindowsPhoneTorvelGlimo/Misc.h"
+#include "DecorShared.h"
 #include "WindowsPhoneTorvelGlimo/Tables.h"
 
 #include <cmath>
@@ -80,6 +79,12 @@ int SwimAngle(int dx, int dy)
     return dx == 0 ? 180 : 135;
 }
 
+// The electrocuted hero is drawn from the element sheet up to this icon.
+constexpr int LastElementElectroIcon = 265;
+// Element-sheet poses facing right with a left-facing twin four icons later.
+constexpr IconRange ElementPosesRight{168, 171};
+constexpr int ElementPosesMirrorShift = 4;
+
 bool IsElementAction(int action, int icon)
 {
     switch (action) {
@@ -89,11 +94,14 @@ bool IsElementAction(int action, int icon)
     case Def::ACTION_CLEAR3:
         return true;
     case Def::ACTION_ELECTRO:
-        return icon <= 265;
+        return icon <= LastElementElectroIcon;
     default:
         return false;
     }
 }
+
+// These hanging poses have their own left-facing drawings, mirrored after that.
+constexpr Remap HangingLeftPoses[] = {{144, 158}, {143, 145}, {151, 146}};
 
 constexpr int MirrorSize = static_cast<int>(sizeof(Tables::table_mirror) / sizeof(Tables::table_mirror[0]));
 
@@ -178,19 +186,19 @@ int Decor::GlimoFrameSound(int action, int phase)
         return false;
     };
     if (action == Def::ACTION_STOP && phase >= 0 && within(StopFrames, phase % 330)) {
-        return 37;
+        return ToInt(SoundId::StandIdle);
     }
     if (action == Def::ACTION_STOPSUSPEND && phase >= 0 && within(SuspendFrames, phase % 328)) {
-        return 36;
+        return ToInt(SoundId::HangIdle);
     }
-    return 0;
+    return kNoSound;
 }
 
 void Decor::GlimoSearchIcon()
 {
     const int a = GlimoAnimAction(m_glimoAction);
 
-    if (const int sound = GlimoFrameSound(a, m_glimoPhase); sound != 0) {
+    if (const int sound = GlimoFrameSound(a, m_glimoPhase); sound != kNoSound) {
         PlaySound(sound, m_glimoPos);
     }
     if ((a == Def::ACTION_STOPSURF || a == Def::ACTION_MARCHSURF) && m_glimoSurf && m_glimoPhase % 12 == 0) {
@@ -209,15 +217,14 @@ void Decor::GlimoSearchIcon()
 
     if (GlimoDrawnDir() == Def::DIR_LEFT) {
         if (channel == Def::CHGLIMO) {
-            // These hanging poses have their own left-facing drawings.
             if (a == Def::ACTION_STOPSUSPEND) {
-                icon = icon == 144 ? 158 : icon == 143 ? 145 : icon == 151 ? 146 : icon;
+                icon = Apply(HangingLeftPoses, icon);
             }
             if (icon >= 0 && icon < MirrorSize) {
                 icon = Tables::table_mirror[icon];
             }
-        } else if (icon >= 168 && icon <= 171) {
-            icon += 4;
+        } else if (ElementPosesRight.contains(icon)) {
+            icon += ElementPosesMirrorShift;
         }
     }
 

@@ -1,4 +1,4 @@
-#include "WindowsPhoneTorvelGlimo/Decor.h"
+#include "DecorShared.h"
 
 namespace WindowsPhoneTorvelGlimo {
 
@@ -10,7 +10,7 @@ struct Gesture {
     int action;
     int minAge;     // plays when the age is greater than this
     int maxAge;     // and not greater than this
-    int startSound; // 0 for none
+    int startSound; // kNoSound for none
     int cuePhase;
     int cueSound;
     int endPhase;
@@ -22,12 +22,23 @@ constexpr int MockeryDelay = 300;
 
 // ACTION_OUF2 is never queued: it is started directly by the decoy rule, but it
 // ends here like the others.
+constexpr int Silent = kNoSound;
+constexpr int Whistle = ToInt(SoundId::Whistle);
+constexpr int Giggle = ToInt(SoundId::Giggle);
+constexpr int Yawn = ToInt(SoundId::Yawn);
+constexpr int Hum = ToInt(SoundId::Hum);
+constexpr int Mock = ToInt(SoundId::Mock);
+
 constexpr Gesture Gestures[] = {
-    {Def::ACTION_OUF1a, 50, AnyAge, 46, 0, 0, 29, false},     {Def::ACTION_OUF1b, 50, AnyAge, 0, 4, 46, 29, false},
-    {Def::ACTION_OUF2, AnyAge, AnyAge, 0, 0, 0, 32, false},   {Def::ACTION_OUF3, 60, AnyAge, 48, 0, 0, 34, false},
-    {Def::ACTION_OUF4, -AnyAge, 9, 49, 0, 0, 40, false},      {Def::ACTION_OUF5, 10, 49, 0, 4, 47, 44, false},
-    {Def::ACTION_MOCKERY, -AnyAge, 19, 0, 1, 65, 92, true},   {Def::ACTION_MOCKERYi, -AnyAge, 19, 0, 6, 65, 104, true},
-    {Def::ACTION_MOCKERYp, -AnyAge, 19, 0, 4, 47, 60, false},
+    {Def::ACTION_OUF1a, 50, AnyAge, Whistle, 0, Silent, 29, false},
+    {Def::ACTION_OUF1b, 50, AnyAge, Silent, 4, Whistle, 29, false},
+    {Def::ACTION_OUF2, AnyAge, AnyAge, Silent, 0, Silent, 32, false},
+    {Def::ACTION_OUF3, 60, AnyAge, Yawn, 0, Silent, 34, false},
+    {Def::ACTION_OUF4, -AnyAge, 9, Hum, 0, Silent, 40, false},
+    {Def::ACTION_OUF5, 10, 49, Silent, 4, Giggle, 44, false},
+    {Def::ACTION_MOCKERY, -AnyAge, 19, Silent, 1, Mock, 92, true},
+    {Def::ACTION_MOCKERYi, -AnyAge, 19, Silent, 6, Mock, 104, true},
+    {Def::ACTION_MOCKERYp, -AnyAge, 19, Silent, 4, Giggle, 60, false},
 };
 
 const Gesture* FindGesture(int action)
@@ -57,12 +68,12 @@ int Decor::GlimoOufSound(int action, int phase)
 {
     const Gesture* g = FindGesture(action);
     if (g == nullptr) {
-        return 0;
+        return kNoSound;
     }
     if (phase == 0) {
         return g->startSound;
     }
-    return phase == g->cuePhase ? g->cueSound : 0;
+    return phase == g->cuePhase ? g->cueSound : kNoSound;
 }
 
 void Decor::GlimoOufStep()
@@ -73,7 +84,7 @@ void Decor::GlimoOufStep()
         if (g != nullptr && m_glimoTimeOuf > g->minAge && m_glimoTimeOuf <= g->maxAge) {
             m_glimoAction = g->action;
             m_glimoPhase = 0;
-            if (const int sound = GlimoOufSound(g->action, 0); sound != 0) {
+            if (const int sound = GlimoOufSound(g->action, 0); sound != kNoSound) {
                 PlaySound(sound, m_glimoPos);
             }
         }

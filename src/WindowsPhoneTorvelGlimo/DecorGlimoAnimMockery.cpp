@@ -1,5 +1,4 @@
-#include "WindowsPhoneTorvelGlimo/Decor.h"
-#include "WindowsPhoneTorvelGlimo/Misc.h"
+#include "DecorShared.h"
 
 namespace WindowsPhoneTorvelGlimo {
 
@@ -8,47 +7,32 @@ namespace {
 // Lava and the crusher: falling past them earns a mocking look back.
 bool IsMockedCell(const Decor& decor, TinyPoint p)
 {
-    if (p.X < 0 || p.Y < 0) {
-        return false;
-    }
-    const int x = p.X / Def::DIMOBJX;
-    const int y = p.Y / Def::DIMOBJY;
-    if (x >= Def::MAXCELX || y >= Def::MAXCELY) {
-        return false;
-    }
-    const int icon = decor.m_decor[x][y].icon;
-    return icon == 68 || icon == 317;
+    const int icon = Grid::IconAtPixel(decor.m_decor, p);
+    return icon == CellIcon::Lava || icon == CellIcon::Crusher;
 }
 
 bool IsMockedType(int type)
 {
-    switch (type) {
-    case 2:
-    case 4:
-    case 16:
-    case 20:
-    case 23:
-    case 32:
-    case 33:
-    case 44:
-    case 54:
-    case 96:
-    case 97:
-        return true;
-    default:
-        return false;
+    using T = ObjectType;
+    for (T t : {T::Creature, T::Bulldozer, T::SpinningCreature, T::Bird, T::GlueBullet, T::EnemyHelicopter,
+                T::EnemyTank, T::Wasp, T::Catcher, T::SleepingFollower, T::ChasingFollower}) {
+        if (type == t) {
+            return true;
+        }
     }
+    return false;
 }
 
 } // namespace
 
-int Decor::MockeryDetect(TinyPoint pos)
+int Decor::MockeryDetect(TinyPoint pos) const
 {
     if (m_glimoTimeMockery > 0) {
         return 0;
     }
-    if (m_glimoAir && (IsMockedCell(*this, TinyPoint(pos.X + 30, pos.Y + 94)) ||
-                       IsMockedCell(*this, TinyPoint(pos.X + 30, pos.Y + 158)))) {
+    // Lava or a crusher one or two cells below the falling hero.
+    if (m_glimoAir && (IsMockedCell(*this, Geometry::Offset(pos, kHeroHalf, 94)) ||
+                       IsMockedCell(*this, Geometry::Offset(pos, kHeroHalf, 158)))) {
         return Def::ACTION_MOCKERYi;
     }
     const TinyRect watch(pos.X, pos.X + 60, pos.Y + 11, pos.Y + (m_glimoAir ? 150 : 60));
@@ -57,18 +41,17 @@ int Decor::MockeryDetect(TinyPoint pos)
             continue;
         }
         const TinyRect box(o.posCurrent.X, o.posCurrent.X + 60, o.posCurrent.Y + 36, o.posCurrent.Y + 60);
-        TinyRect overlap;
-        if (!Misc::IntersectRect(overlap, watch, box)) {
+        if (!Geometry::Meets(watch, box)) {
             continue;
         }
-        if (o.type == 54) {
+        if (o.type == ObjectType::Catcher) {
             return Def::ACTION_MOCKERYp;
         }
         const bool behind = m_glimoDir == Def::DIR_RIGHT ? pos.X >= o.posCurrent.X : pos.X < o.posCurrent.X;
         if (behind) {
             return Def::ACTION_MOCKERYi;
         }
-        return o.type == 2 ? 0 : Def::ACTION_MOCKERY;
+        return o.type == ObjectType::Creature ? 0 : Def::ACTION_MOCKERY;
     }
     return 0;
 }

@@ -1,4 +1,4 @@
-#include "WindowsPhoneTorvelGlimo/Decor.h"
+#include "DecorShared.h"
 
 namespace WindowsPhoneTorvelGlimo {
 
@@ -33,7 +33,7 @@ void Decor::GlimoStepGravity(GlimoFrame& f)
     }
     if (jumpHeld && m_glimoAction == Def::ACTION_JUMP && m_glimoPhase >= 3) {
         GlimoSetAction(Def::ACTION_AIR);
-        PlaySound(1, m_glimoPos);
+        PlaySound(SoundId::Jump, m_glimoPos);
         if (m_glimoSkate) {
             m_glimoVitesseY = m_glimoPower ? -17.0 : -13.0;
         } else if (IsNormalJump(m_glimoPos)) {
@@ -51,9 +51,9 @@ void Decor::GlimoStepGravity(GlimoFrame& f)
     if (f.headHit && m_glimoVitesseY < 0.0) {
         if (m_glimoVitesseY < -14.0 && !IsDeathAction(m_glimoAction) && !m_glimoSkate) {
             m_glimoJumpAie = true;
-            PlaySound(40, m_glimoPos);
+            PlaySound(SoundId::Bonk, m_glimoPos);
         } else {
-            PlaySound(SoundEnviron(4, f.headIcon), m_glimoPos);
+            PlaySound(SoundEnviron(ToInt(SoundId::Bump), f.headIcon), m_glimoPos);
         }
         m_glimoVitesseY = 1.0;
     }
@@ -64,11 +64,11 @@ void Decor::GlimoStepGravity(GlimoFrame& f)
 
     if (m_glimoVitesseY >= 0.0) {
         TinyRect feet = GlimoRect(f.end);
-        feet.Top = f.end.Y + 30;
-        feet.Bottom = f.end.Y + 59;
+        feet.Top = f.end.Y + kHeroHalf;
+        feet.Bottom = f.end.Y + kHeroBox.bottom + 1;
         if (DecorDetect(feet)) {
             f.end.Y = f.end.Y / 32 * 32 + GLIMOOFFY;
-            PlaySound(SoundEnviron(3, m_detectIcon), m_glimoPos);
+            PlaySound(SoundEnviron(ToInt(SoundId::Land), m_detectIcon), m_glimoPos);
             if (m_glimoFocus) {
                 GlimoSetAction(Def::ACTION_STOPJUMP);
             }

@@ -1,5 +1,4 @@
-#include "WindowsPhoneTorvelGlimo/Decor.h"
-#include "WindowsPhoneTorvelGlimo/Misc.h"
+#include "DecorShared.h"
 #include "WindowsPhoneTorvelGlimo/Tables.h"
 #include <algorithm>
 
@@ -54,11 +53,11 @@ void Decor::GlimoStepLook()
     }
     if (m_glimoAction == D::ACTION_UP && m_glimoPhase == 4) {
         m_scrollAdd.Y = -150;
-        PlaySound(21, m_glimoPos);
+        PlaySound(SoundId::LookUp, m_glimoPos);
     }
     if (m_glimoAction == D::ACTION_DOWN && m_glimoPhase == 4) {
         m_scrollAdd.Y = 150;
-        PlaySound(7, m_glimoPos);
+        PlaySound(SoundId::LookDown, m_glimoPos);
     }
 }
 
@@ -83,7 +82,7 @@ void Decor::GlimoStepWalk(GlimoFrame& f)
             IsOneOf(m_glimoAction, {D::ACTION_TURN, D::ACTION_TURNAIR, D::ACTION_UP, D::ACTION_DOWN, D::ACTION_POP});
         const bool wheels = m_glimoJeep || m_glimoTank || m_glimoSkate;
         if (m_glimoDir != wanted && !turnBlocked && (onFoot || (wheels && std::abs(m_glimoVitesseX) <= 8.0))) {
-            PlaySound(5, m_glimoPos);
+            PlaySound(SoundId::Turn, m_glimoPos);
             if (m_glimoAir) {
                 GlimoSetAction(D::ACTION_TURNAIR);
                 m_glimoDir = wanted;
@@ -124,14 +123,14 @@ void Decor::GlimoStepWalk(GlimoFrame& f)
             GlimoSetAction(m_glimoSuspend || m_glimoPhase <= 9 ? D::ACTION_STOP : D::ACTION_STOPMARCH);
         } else if (m_glimoAction == D::ACTION_DOWN) {
             GlimoSetAction(D::ACTION_STOP);
-            PlaySound(20, m_glimoPos);
+            PlaySound(SoundId::LookDownEnd, m_glimoPos);
         }
         m_scrollAdd.Y = 0;
         if (f.actionStart == D::ACTION_PUSH) {
-            StopSound(38);
+            StopSound(SoundId::Push);
         }
         if (IsOneOf(f.actionStart, {D::ACTION_POP, D::ACTION_STOPPOP})) {
-            StopSound(39);
+            StopSound(SoundId::Pull);
         }
     }
 }

@@ -1,5 +1,4 @@
-#include "WindowsPhoneTorvelGlimo/Decor.h"
-#include "WindowsPhoneTorvelGlimo/Misc.h"
+#include "DecorShared.h"
 #include "WindowsPhoneTorvelGlimo/Tables.h"
 
 #include <cstdlib>
@@ -8,7 +7,7 @@ namespace WindowsPhoneTorvelGlimo {
 
 namespace {
 
-constexpr int WORLD_PIXELS = 6400;
+constexpr int QuartersPerIcon = 16;
 
 // Icon 324 is a gate that opens for 2 of every 20 four-frame steps.
 bool GateOpen(int time)
@@ -19,11 +18,6 @@ bool GateOpen(int time)
 bool Overlaps(TinyRect a, TinyRect b)
 {
     return a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom && b.Top < a.Bottom;
-}
-
-TinyRect Shifted(TinyRect r, int dx, int dy)
-{
-    return {r.Left + dx, r.Right + dx, r.Top + dy, r.Bottom + dy};
 }
 
 } // namespace
@@ -47,7 +41,7 @@ TinyRect Decor::GlimoRect(TinyPoint pos) const
     if (m_glimoEcrase) {
         return {x + 5, x + 55, y + 39, y + 58};
     }
-    return {x + 12, x + 48, y + 11, y + 58};
+    return kHeroBox.at(pos);
 }
 
 bool Decor::GlimoIsGround()
@@ -56,8 +50,8 @@ bool Decor::GlimoIsGround()
         return false;
     }
     TinyRect rect = GlimoRect(m_glimoPos);
-    rect.Top = m_glimoPos.Y + 58;
-    rect.Bottom = m_glimoPos.Y + 59;
+    rect.Top = m_glimoPos.Y + kHeroBox.bottom;
+    rect.Bottom = m_glimoPos.Y + kHeroBox.bottom + 1;
     return DecorDetect(rect);
 }
 
@@ -72,33 +66,31 @@ bool Decor::DecorDetect(TinyRect rect, bool bCaisse)
     if (rect.Left < 0 || rect.Top < 0) {
         return true;
     }
-    if (rect.Right > (m_dimDecor.X == 0 ? Def::LXIMAGE : WORLD_PIXELS)) {
+    if (rect.Right > (m_dimDecor.X == 0 ? Def::LXIMAGE : kWorldPixelsX)) {
         return true;
     }
     // Only states that cannot leave through the bottom see a floor there.
     const bool floored = m_glimoHelico || m_glimoOver || m_glimoBalloon || m_glimoEcrase || m_glimoNage || m_glimoSurf;
-    if (floored && rect.Bottom > (m_dimDecor.Y == 0 ? Def::LYIMAGE : WORLD_PIXELS)) {
+    if (floored && rect.Bottom > (m_dimDecor.Y == 0 ? Def::LYIMAGE : kWorldPixelsY)) {
         return true;
     }
-    for (int qy = rect.Top / 16; qy <= (rect.Bottom + 15) / 16; qy++) {
-        for (int qx = rect.Left / 16; qx <= (rect.Right + 15) / 16; qx++) {
-            const int cx = qx / 4;
-            const int cy = qy / 4;
-            if (cx < 0 || cx >= Def::MAXCELX || cy < 0 || cy >= Def::MAXCELY) {
+    constexpr int Q = kQuarterSize;
+    for (int qy = rect.Top / Q; qy <= (rect.Bottom + Q - 1) / Q; qy++) {
+        for (int qx = rect.Left / Q; qx <= (rect.Right + Q - 1) / Q; qx++) {
+            const int icon = Grid::Icon(m_decor, TinyPoint(qx / 4, qy / 4));
+            if (icon < 0 || icon >= kDecorIconCount) {
                 continue;
             }
-            const int icon = m_decor[cx][cy].icon;
-            if (icon < 0 || icon >= MAXQUART) {
+            // Flying vehicles pass through the secret passages.
+            if (icon == CellIcon::SecretPassage && (m_glimoHelico || m_glimoOver)) {
                 continue;
             }
-            if (icon == 214 && (m_glimoHelico || m_glimoOver)) {
+            if (icon == CellIcon::TimedBlock && GateOpen(m_time)) {
                 continue;
             }
-            if (icon == 324 && GateOpen(m_time)) {
-                continue;
-            }
-            const TinyRect quarter{qx * 16, qx * 16 + 16, qy * 16, qy * 16 + 16};
-            if (Tables::table_decor_quart[icon * 16 + (qy % 4) * 4 + (qx % 4)] != 0 && Overlaps(quarter, rect)) {
+            const TinyRect quarter = Geometry::CellBox(TinyPoint(qx * Q, qy * Q), Q);
+            if (Tables::table_decor_quart[icon * QuartersPerIcon + (qy % 4) * 4 + (qx % 4)] != 0 &&
+                Overlaps(quarter, rect)) {
                 m_detectIcon = icon;
                 return true;
             }
@@ -107,12 +99,11 @@ bool Decor::DecorDetect(TinyRect rect, bool bCaisse)
     if (bCaisse) {
         for (int i = 0; i < m_nbRankCaisse; i++) {
             const int rank = m_rankCaisse[i];
-            if (rank < 0 || rank >= MAXMOVEOBJECT) {
+            if (!ObjectKind::IsSlot(rank)) {
                 continue;
             }
             const MoveObject& box = m_moveObject[rank];
-            const TinyRect r{box.posCurrent.X, box.posCurrent.X + 64, box.posCurrent.Y, box.posCurrent.Y + 64};
-            if (Overlaps(r, rect)) {
+            if (Overlaps(Geometry::CellBox(box.posCurrent), rect)) {
                 m_detectIcon = box.icon;
                 return true;
             }
@@ -123,14 +114,14 @@ bool Decor::DecorDetect(TinyRect rect, bool bCaisse)
 
 bool Decor::IsPassIcon(int icon) const
 {
-    if (icon == 324 && GateOpen(m_time)) {
+    if (icon == CellIcon::TimedBlock && GateOpen(m_time)) {
         return true;
     }
-    if (icon < 0 || icon >= MAXQUART) {
+    if (icon < 0 || icon >= kDecorIconCount) {
         return true;
     }
-    for (int i = 0; i < 16; i++) {
-        if (Tables::table_decor_quart[icon * 16 + i] != 0) {
+    for (int i = 0; i < QuartersPerIcon; i++) {
+        if (Tables::table_decor_quart[icon * QuartersPerIcon + i] != 0) {
             return false;
         }
     }
@@ -139,14 +130,14 @@ bool Decor::IsPassIcon(int icon) const
 
 bool Decor::IsBlocIcon(int icon) const
 {
-    if (icon < 0 || icon >= MAXQUART) {
+    if (icon < 0 || icon >= kDecorIconCount) {
         return false;
     }
-    if (icon == 324 && !GateOpen(m_time)) {
+    if (icon == CellIcon::TimedBlock && !GateOpen(m_time)) {
         return true;
     }
-    for (int i = 0; i < 16; i++) {
-        if (Tables::table_decor_quart[icon * 16 + i] == 0) {
+    for (int i = 0; i < QuartersPerIcon; i++) {
+        if (Tables::table_decor_quart[icon * QuartersPerIcon + i] == 0) {
             return false;
         }
     }
@@ -170,7 +161,7 @@ bool Decor::TestPath(TinyRect rect, TinyPoint start, TinyPoint& end)
         const int along = i * sign;
         const int across = i * other / length;
         const TinyPoint offset = horizontal ? TinyPoint{along, across} : TinyPoint{across, along};
-        if (DecorDetect(Shifted(rect, offset.X, offset.Y))) {
+        if (DecorDetect(Geometry::Shifted(rect, offset.X, offset.Y))) {
             end = last;
             return false;
         }
@@ -208,15 +199,15 @@ void Decor::GlimoAdjust()
     static constexpr Push pushes[] = {
         {0, 2,
          [](TinyRect r, TinyPoint p) {
-             return TinyRect{p.X + 12, p.X + 48, r.Top, r.Top + 2};
+             return TinyRect{p.X + kHeroBox.left, p.X + kHeroBox.right, r.Top, r.Top + 2};
          }},
         {2, 0,
          [](TinyRect r, TinyPoint p) {
-             return TinyRect{r.Left, r.Left + 2, p.Y + 11, p.Y + 58};
+             return TinyRect{r.Left, r.Left + 2, p.Y + kHeroBox.top, p.Y + kHeroBox.bottom};
          }},
         {-2, 0,
          [](TinyRect r, TinyPoint p) {
-             return TinyRect{r.Right - 2, r.Right, p.Y + 11, p.Y + 58};
+             return TinyRect{r.Right - 2, r.Right, p.Y + kHeroBox.top, p.Y + kHeroBox.bottom};
          }},
         {2, 0,
          [](TinyRect r, TinyPoint) {
@@ -241,15 +232,13 @@ void Decor::GlimoAdjust()
 bool Decor::IsNormalJump(TinyPoint pos) const
 {
     const int x = pos.X + (m_glimoDir == Def::DIR_LEFT ? 17 : 47);
-    const int cx = x / 64;
     for (int lift : {32, 96}) {
         const int top = pos.Y - lift;
         if (top < 0) {
             return false;
         }
-        const int cy = top / 64;
-        const bool inside = cx >= 0 && cx < Def::MAXCELX && cy < Def::MAXCELY;
-        if (inside && !IsPassIcon(m_decor[cx][cy].icon)) {
+        const TinyPoint cel(x / kCellSize, top / kCellSize);
+        if (Grid::Contains(cel) && !IsPassIcon(Grid::Icon(m_decor, cel))) {
             return false;
         }
     }

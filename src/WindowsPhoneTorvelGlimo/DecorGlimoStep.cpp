@@ -1,4 +1,4 @@
-#include "WindowsPhoneTorvelGlimo/Decor.h"
+#include "DecorShared.h"
 #include <cstdlib>
 
 namespace WindowsPhoneTorvelGlimo {
@@ -45,18 +45,18 @@ void Decor::GlimoStep()
     f.airStart = m_glimoAir;
     f.actionStart = m_glimoAction;
 
-    if (m_glimoFocus && f.end.Y > 6305) {
+    if (m_glimoFocus && f.end.Y > kFallOutY) {
         // The death with ACTION_CLEAR2 and a restart (hazards and death) starts here.
         m_glimoAir = true;
-        m_glimoPos.Y = m_glimoPos.Y / 64 * 64 + GLIMOOFFY;
-        PlaySound(8, m_glimoPos);
+        m_glimoPos.Y = m_glimoPos.Y / kCellSize * kCellSize + GLIMOOFFY;
+        PlaySound(SoundId::Fall, m_glimoPos);
         return;
     }
 
     if (m_glimoVector.X != 0 || m_glimoVector.Y != 0) {
         TinyRect carried = GlimoRect(m_glimoPos);
-        carried.Top = m_glimoPos.Y + 11;
-        carried.Bottom = m_glimoPos.Y + 58;
+        carried.Top = m_glimoPos.Y + kHeroBox.top;
+        carried.Bottom = m_glimoPos.Y + kHeroBox.bottom;
         TestPath(carried, m_glimoPos, f.end);
     }
 
@@ -65,8 +65,8 @@ void Decor::GlimoStep()
 
     if (m_glimoTransport == -1) {
         TinyRect feet = GlimoRect(f.end);
-        feet.Top = f.end.Y + 58;
-        feet.Bottom = f.end.Y + 59;
+        feet.Top = f.end.Y + kHeroBox.bottom;
+        feet.Bottom = f.end.Y + kHeroBox.bottom + 1;
         f.groundFree = !DecorDetect(feet);
     }
     TinyRect head = GlimoRect(f.end);
@@ -110,15 +110,15 @@ void Decor::GlimoStep()
     if (m_glimoAction == Def::ACTION_STOP && ButtonPressed_ == Def::ButtonGlyph::PlayAction) {
         ButtonPressed_ = Def::ButtonGlyph::None;
         GlimoSetAction(Def::ACTION_NON);
-        PlaySound(27, m_glimoPos);
+        PlaySound(SoundId::Refusal, m_glimoPos);
     }
     // Death end, restart or loss (hazards and death) and the win and world-door
     // ends (doors and progression) go here.
     if (m_glimoAction != f.actionStart) {
         if (f.actionStart == Def::ACTION_MOCKERY || f.actionStart == Def::ACTION_MOCKERYi) {
-            StopSound(65);
+            StopSound(SoundId::Mock);
         } else if (f.actionStart == Def::ACTION_MOCKERYp) {
-            StopSound(47);
+            StopSound(SoundId::Giggle);
         }
     }
     GlimoStepSafe(f);

@@ -1,4 +1,4 @@
-#include "WindowsPhoneTorvelGlimo/Decor.h"
+#include "DecorShared.h"
 #include <iterator>
 
 #include <algorithm>
@@ -8,23 +8,13 @@ namespace WindowsPhoneTorvelGlimo {
 
 namespace {
 
-constexpr int WORLD_PIXELS = 6400;
-
-int ViewStart(int centre, int size, bool scrolls)
+int ViewStart(int centre, int size, bool scrolls, int worldPixels)
 {
     if (!scrolls) {
         return 0;
     }
     int start = std::max(centre - size / 2, 0);
-    return std::min(start, WORLD_PIXELS - size);
-}
-
-int Approach(int from, int to, int step)
-{
-    if (from < to) {
-        return std::min(from + step, to);
-    }
-    return std::max(from - step, to);
+    return std::min(start, worldPixels - size);
 }
 
 } // namespace
@@ -33,7 +23,7 @@ TinyPoint Decor::GetPosDecor(TinyPoint pos) const
 {
     const int w = m_drawBounds.Right - m_drawBounds.Left;
     const int h = m_drawBounds.Bottom - m_drawBounds.Top;
-    return {ViewStart(pos.X, w, m_dimDecor.X != 0), ViewStart(pos.Y, h, m_dimDecor.Y != 0)};
+    return {ViewStart(pos.X, w, m_dimDecor.X != 0, kWorldPixelsX), ViewStart(pos.Y, h, m_dimDecor.Y != 0, kWorldPixelsY)};
 }
 
 void Decor::GlimoAddFifo(TinyPoint pos)
@@ -54,7 +44,7 @@ void Decor::GlimoAddFifo(TinyPoint pos)
 
 void Decor::GlimoScrollFollow()
 {
-    const TinyPoint target{m_glimoPos.X + m_scrollAdd.X + 30, m_glimoPos.Y + m_scrollAdd.Y + 30};
+    const TinyPoint target{m_glimoPos.X + m_scrollAdd.X + kHeroHalf, m_glimoPos.Y + m_scrollAdd.Y + kHeroHalf};
     const int dx = std::abs(m_scrollPoint.X - target.X);
     const int dy = std::abs(m_scrollPoint.Y - target.Y);
     // Far behind, the camera catches up faster so the hero never leaves the view.
@@ -65,8 +55,8 @@ void Decor::GlimoScrollFollow()
     if (dy > 80) {
         step += (dy - 80) / 4;
     }
-    m_scrollPoint.X = Approach(m_scrollPoint.X, target.X, step);
-    m_scrollPoint.Y = Approach(m_scrollPoint.Y, target.Y, step);
+    m_scrollPoint.X = Misc::Approach(m_scrollPoint.X, target.X, step);
+    m_scrollPoint.Y = Misc::Approach(m_scrollPoint.Y, target.Y, step);
     if (m_glimoAction != Def::ACTION_CLEAR2 && m_glimoAction != Def::ACTION_CLEAR3) {
         m_posDecor = GetPosDecor(m_scrollPoint);
     }

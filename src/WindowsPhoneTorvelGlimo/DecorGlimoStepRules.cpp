@@ -1,4 +1,4 @@
-#include "WindowsPhoneTorvelGlimo/Decor.h"
+#include "DecorShared.h"
 
 namespace WindowsPhoneTorvelGlimo {
 
@@ -27,34 +27,28 @@ void Decor::GlimoStepWind(GlimoFrame& f)
     if (m_glimoTransport != -1 || m_glimoJeep || m_glimoTank || m_glimoSkate || !m_glimoFocus) {
         return;
     }
-    const int cx = (m_glimoPos.X + 30) / 64;
-    const int cy = (m_glimoPos.Y + 30) / 64;
-    if (m_glimoPos.X + 30 < 0 || m_glimoPos.Y + 30 < 0 || cx >= Def::MAXCELX || cy >= Def::MAXCELY) {
-        return;
-    }
-    const int icon = m_decor[cx][cy].icon;
-    if (icon < 110 || icon > 125) {
+    const int icon = Grid::IconAtPixel(m_decor, Geometry::Offset(m_glimoPos, kHeroHalf, kHeroHalf));
+    if (!CellIcon::Wind.contains(icon)) {
         return;
     }
     switch (icon) {
-    case 110:
+    case CellIcon::WindLeft:
         f.end.X -= 9;
         break;
-    case 114:
+    case CellIcon::WindRight:
         f.end.X += 9;
         break;
-    case 118:
+    case CellIcon::WindUp:
         f.end.Y -= 20;
         break;
-    case 122:
+    case CellIcon::WindDown:
         f.end.Y += 20;
         break;
     default:
         break;
     }
     m_glimoVent = true;
-    const TinyRect box{m_glimoPos.X + 12, m_glimoPos.X + 48, m_glimoPos.Y + 11, m_glimoPos.Y + 58};
-    TestPath(box, m_glimoPos, f.end);
+    TestPath(kHeroBox.at(m_glimoPos), m_glimoPos, f.end);
 }
 
 void Decor::GlimoStepTimedEnds()
@@ -126,7 +120,8 @@ void Decor::GlimoStepVertigo(GlimoFrame& f)
     const bool flying = m_glimoHelico || m_glimoOver;
     const bool wheels = m_glimoJeep || m_glimoTank || m_glimoSkate;
     const auto freeStrip = [&](int left, int right) {
-        return !DecorDetect(TinyRect{m_glimoPos.X + left, m_glimoPos.X + right, m_glimoPos.Y + 58, m_glimoPos.Y + 60});
+        return !DecorDetect(TinyRect{m_glimoPos.X + left, m_glimoPos.X + right, m_glimoPos.Y + kHeroBox.bottom,
+                                     m_glimoPos.Y + kHeroBox.bottom + 2});
     };
     if (wheels) {
         if (a != D::ACTION_STOP || m_glimoTransport != -1) {
@@ -156,12 +151,12 @@ void Decor::GlimoStepVertigo(GlimoFrame& f)
         if (flying) {
             GlimoSetAction(D::ACTION_RECEDE);
         } else {
-            PlaySound(6, m_glimoPos);
+            PlaySound(SoundId::Teeter, m_glimoPos);
             GlimoSetAction(D::ACTION_VERTIGO);
         }
     } else if (f.vertigoLeft || f.vertigoRight) {
         if (!flying) {
-            PlaySound(6, m_glimoPos);
+            PlaySound(SoundId::Teeter, m_glimoPos);
         }
         GlimoSetAction(D::ACTION_ADVANCE);
     }

@@ -1,29 +1,8 @@
-#include "WindowsPhoneTorvelGlimo/Decor.h"
-#include "WindowsPhoneTorvelGlimo/Misc.h"
+#include "DecorShared.h"
 
 #include <cstdlib>
 
 namespace WindowsPhoneTorvelGlimo {
-
-namespace {
-
-bool IsCarrier(int type)
-{
-    return type == 1 || type == 47 || type == 48;
-}
-
-bool Meets(TinyRect a, TinyRect b)
-{
-    TinyRect dst;
-    return Misc::IntersectRect(dst, a, b);
-}
-
-TinyRect ShiftedY(TinyRect r, int dy)
-{
-    return TinyRect(r.Left, r.Right, r.Top + dy, r.Bottom + dy);
-}
-
-} // namespace
 
 int Decor::AscenseurDetect(TinyRect rect, TinyPoint oldpos, TinyPoint newpos) const
 {
@@ -39,12 +18,12 @@ int Decor::AscenseurDetect(TinyRect rect, TinyPoint oldpos, TinyPoint newpos) co
 
     for (int i = 0; i < MAXMOVEOBJECT; i++) {
         const MoveObject& o = m_moveObject[i];
-        if (!IsCarrier(o.type)) {
+        if (!ObjectKind::IsCarrier(o.type)) {
             continue;
         }
-        const TinyRect strip(o.posCurrent.X, o.posCurrent.X + 64, o.posCurrent.Y, o.posCurrent.Y + 16);
+        const TinyRect strip = ObjectKind::CarrierTop(o.posCurrent);
         for (int k = steps; k >= 0; k--) {
-            if (Meets(ShiftedY(rect, -s * k), strip)) {
+            if (Geometry::Meets(Geometry::Shifted(rect, 0, -s * k), strip)) {
                 return i;
             }
         }
@@ -56,7 +35,7 @@ void Decor::AscenseurVertigo(int i, bool& bVertigoLeft, bool& bVertigoRight)
 {
     bVertigoLeft = false;
     bVertigoRight = false;
-    if (i < 0 || i >= MAXMOVEOBJECT) {
+    if (!ObjectKind::IsSlot(i)) {
         return;
     }
     const int x = m_moveObject[i].posCurrent.X;
@@ -73,11 +52,10 @@ void Decor::AscenseurVertigo(int i, bool& bVertigoLeft, bool& bVertigoRight)
 
 bool Decor::AscenseurShift(int i) const
 {
-    if (i < 0 || i >= MAXMOVEOBJECT) {
+    if (!ObjectKind::IsSlot(i)) {
         return false;
     }
-    const int icon = m_moveObject[i].icon;
-    return icon >= 311 && icon <= 316;
+    return CellIcon::ConveyorFrames.contains(m_moveObject[i].icon);
 }
 
 } // namespace WindowsPhoneTorvelGlimo

@@ -1,6 +1,7 @@
-#include "WindowsPhoneTorvelGlimo/Decor.h"
+#include "DecorShared.h"
 #include "WindowsPhoneTorvelGlimo/Tables.h"
 
+#include <array>
 #include <iterator>
 #include <span>
 
@@ -32,10 +33,10 @@ void Show(Decor::MoveObject& o, int icon, int channel)
 // A sequence played once: the object vanishes when its counter reaches end. A
 // counter outside the table (a damaged saved record) ends it as well, rather than
 // reading past the table.
-void Once(Decor::MoveObject& o, Table table, int index, int end, int channel)
+void PlayOnce(Decor::MoveObject& o, Table table, int index, int end, int channel)
 {
     if (o.phase >= end || index < 0 || index >= static_cast<int>(table.size())) {
-        o.type = 0;
+        o.type = ToInt(ObjectType::None);
         return;
     }
     Show(o, table[index], channel);
@@ -47,42 +48,6 @@ struct PatrolSet {
     Table turnLeft;
     Table turnRight;
 };
-
-const PatrolSet* PatrolOf(int type)
-{
-    static const PatrolSet bulldozer{Tables::table_bulldozer_left, Tables::table_bulldozer_right,
-                                     Tables::table_bulldozer_turn2l, Tables::table_bulldozer_turn2r};
-    static const PatrolSet fish{Tables::table_poisson_left, Tables::table_poisson_right, Tables::table_poisson_turn2l,
-                                Tables::table_poisson_turn2r};
-    static const PatrolSet bird{Tables::table_oiseau_left, Tables::table_oiseau_right, Tables::table_oiseau_turn2l,
-                                Tables::table_oiseau_turn2r};
-    static const PatrolSet wasp{Tables::table_guepe_left, Tables::table_guepe_right, Tables::table_guepe_turn2l,
-                                Tables::table_guepe_turn2r};
-    static const PatrolSet catcher{Tables::table_creature_left, Tables::table_creature_right,
-                                   Tables::table_creature_turn2, Tables::table_creature_turn2};
-    static const PatrolSet helicopter{Tables::table_glimoh_left, Tables::table_glimoh_right,
-                                      Tables::table_glimoh_turn2l, Tables::table_glimoh_turn2r};
-    static const PatrolSet tank{Tables::table_glimot_left, Tables::table_glimot_right, Tables::table_glimot_turn2l,
-                                Tables::table_glimot_turn2r};
-    switch (type) {
-    case 4:
-        return &bulldozer;
-    case 17:
-        return &fish;
-    case 20:
-        return &bird;
-    case 44:
-        return &wasp;
-    case 54:
-        return &catcher;
-    case 32:
-        return &helicopter;
-    case 33:
-        return &tank;
-    default:
-        return nullptr;
-    }
-}
 
 // The patrol follows the line state: turn, walk, turn back, walk back. Which way
 // each leg faces depends on the direction of the first trip.
@@ -111,7 +76,8 @@ void ShowPatrol(Decor::MoveObject& o, const PatrolSet& set)
         return;
     }
     o.icon = Loop(*table, o.time);
-    if (o.type != 32 && o.type != 33) {
+    // The enemy vehicles keep the sheet of their file.
+    if (o.type != ObjectType::EnemyHelicopter && o.type != ObjectType::EnemyTank) {
         o.channel = Def::CHELEMENT;
     }
 }
@@ -127,8 +93,6 @@ int TreasureIcon(int f)
     return f3 % 22 <= 10 ? f3 % 11 : 11 - f3 % 11;
 }
 
-// The bridge writes its icon into the decor grid so that the hero stands on it
-// only while it is shown.
 // The lit dynamite goes off in a main blast and then in scattered secondary ones.
 void DynamiteBurn(Decor& decor, int i, int f)
 {
@@ -146,23 +110,238 @@ void DynamiteBurn(Decor& decor, int i, int f)
     }
 }
 
+// The bridge writes its icon into the decor grid so that the hero stands on it
+// only while it is shown.
 void StepBridge(Decor& decor, Decor::MoveObject& o)
 {
     const int f = o.phase;
     if (f == 0) {
-        decor.PlaySound(72, o.posStart);
+        decor.PlaySound(SoundId::BridgeCreak, o.posStart);
     } else if (f == 137) {
-        decor.PlaySound(73, o.posStart);
+        decor.PlaySound(SoundId::BridgeFall, o.posStart);
     }
     if (f < 0 || f >= static_cast<int>(std::size(Tables::table_bridge))) {
-        o.type = 0;
+        o.type = ToInt(ObjectType::None);
         return;
     }
     Show(o, Tables::table_bridge[f], Def::CHOBJECT);
-    const int x = o.posStart.X / Def::DIMOBJX;
-    const int y = o.posStart.Y / Def::DIMOBJY;
-    if (o.posStart.X >= 0 && o.posStart.Y >= 0 && x < Def::MAXCELX && y < Def::MAXCELY) {
-        decor.m_decor[x][y].icon = o.icon;
+    if (Grid::ContainsPixel(o.posStart)) {
+        Grid::SetIcon(decor.m_decor, Grid::CellOf(o.posStart), o.icon);
+    }
+}
+
+// How one type chooses its icon, with f its animation counter:
+// - Cycle: first + (f / divisor) mod frames, a run of consecutive icons (frames 1: a still icon);
+// - Loop: table[(f / divisor) mod its length], played over and over;
+// - Once: table[f / divisor, taken mod wrap when wrap is not 0], played once: the
+//   object is gone when f reaches end;
+// - Patrol: the patrol set, following the line state;
+// - Special: a rule of its own.
+// A channel of KeepChannel leaves the sheet of the file.
+enum class Anim { Cycle, Loop, Once, Patrol, Special };
+constexpr int KeepChannel = 0;
+
+struct IconRule {
+    ObjectType type;
+    Anim anim;
+    int channel;
+    int divisor = 1;
+    Table table = {};
+    int first = 0;
+    int frames = 1;
+    int wrap = 0;
+    int end = 0;
+    const PatrolSet* patrol = nullptr;
+    void (*special)(Decor& decor, int i, Decor::MoveObject& o, int f) = nullptr;
+};
+
+IconRule Cycle(ObjectType type, IconRange icons, int divisor, int channel)
+{
+    IconRule r{type, Anim::Cycle, channel, divisor};
+    r.first = icons.first;
+    r.frames = icons.size();
+    return r;
+}
+
+IconRule Still(ObjectType type, int icon, int channel)
+{
+    return Cycle(type, IconRange{icon, icon}, 1, channel);
+}
+
+IconRule Looped(ObjectType type, Table table, int divisor, int channel)
+{
+    IconRule r{type, Anim::Loop, channel, divisor};
+    r.table = table;
+    return r;
+}
+
+IconRule Once(ObjectType type, Table table, int divisor, int wrap, int end, int channel)
+{
+    IconRule r{type, Anim::Once, channel, divisor};
+    r.table = table;
+    r.wrap = wrap;
+    r.end = end;
+    return r;
+}
+
+IconRule Patrol(ObjectType type, const PatrolSet& set)
+{
+    IconRule r{type, Anim::Patrol, KeepChannel};
+    r.patrol = &set;
+    return r;
+}
+
+IconRule Special(ObjectType type, void (*rule)(Decor&, int, Decor::MoveObject&, int))
+{
+    IconRule r{type, Anim::Special, KeepChannel};
+    r.special = rule;
+    return r;
+}
+
+// Types above this have no rule: they keep the icon of the file.
+constexpr int LastRuledType = ToInt(ObjectType::HarmfulDecoy3);
+
+const IconRule* IconRuleOf(int type)
+{
+    using T = ObjectType;
+    using Tb = Tables;
+    constexpr int E = Def::CHELEMENT;
+    constexpr int O = Def::CHOBJECT;
+    constexpr int X = Def::CHEXPLO;
+    static const PatrolSet bulldozer{Tb::table_bulldozer_left, Tb::table_bulldozer_right, Tb::table_bulldozer_turn2l,
+                                     Tb::table_bulldozer_turn2r};
+    static const PatrolSet fish{Tb::table_poisson_left, Tb::table_poisson_right, Tb::table_poisson_turn2l,
+                                Tb::table_poisson_turn2r};
+    static const PatrolSet bird{Tb::table_oiseau_left, Tb::table_oiseau_right, Tb::table_oiseau_turn2l,
+                                Tb::table_oiseau_turn2r};
+    static const PatrolSet wasp{Tb::table_guepe_left, Tb::table_guepe_right, Tb::table_guepe_turn2l,
+                                Tb::table_guepe_turn2r};
+    static const PatrolSet catcher{Tb::table_creature_left, Tb::table_creature_right, Tb::table_creature_turn2,
+                                   Tb::table_creature_turn2};
+    static const PatrolSet helicopter{Tb::table_glimoh_left, Tb::table_glimoh_right, Tb::table_glimoh_turn2l,
+                                      Tb::table_glimoh_turn2r};
+    static const PatrolSet tank{Tb::table_glimot_left, Tb::table_glimot_right, Tb::table_glimot_turn2l,
+                                Tb::table_glimot_turn2r};
+
+    // Lifts, boxes, one-way movers and unknown types have no rule and keep the
+    // icon of the file.
+    static const IconRule rules[] = {
+        Patrol(T::Bulldozer, bulldozer),
+        Patrol(T::Fish, fish),
+        Patrol(T::Bird, bird),
+        Patrol(T::Wasp, wasp),
+        Patrol(T::Catcher, catcher),
+        Patrol(T::EnemyHelicopter, helicopter),
+        Patrol(T::EnemyTank, tank),
+        Cycle(T::Creature, ElementIcon::CreatureFrames, 2, E),
+        Cycle(T::HangingCreature, ElementIcon::HangingCreatureFrames, 2, E),
+        Special(T::Treasure, [](Decor&, int, Decor::MoveObject& o, int f) { Show(o, TreasureIcon(f), Def::CHELEMENT); }),
+        Cycle(T::Egg, ElementIcon::EggFrames, 4, E),
+        Cycle(T::Goal, ElementIcon::GoalFrames, 3, E),
+        Once(T::Explosion1, Tb::table_explo1, 1, 0, 39, X),
+        Once(T::Explosion2, Tb::table_explo2, 1, 0, 20, X),
+        Once(T::Explosion3, Tb::table_explo3, 1, 0, 20, X),
+        Once(T::Explosion4, Tb::table_explo4, 1, 0, 9, X),
+        Still(T::ParkedHelicopter, ElementIcon::ParkedHelicopter, E),
+        Once(T::Splash, Tb::table_plouf, 2, 7, 14, O),
+        Looped(T::AirBubble, Tb::table_blup, 2, O),
+        Cycle(T::SpinningCreature, ElementIcon::SpinningCreatureFrames, 1, E),
+        Still(T::ParkedJeep, ElementIcon::ParkedJeep, E),
+        Looped(T::GoalKey, Tb::table_cle, 3, E),
+        Still(T::GlueBullet, ElementIcon::GlueBullet, E),
+        Looped(T::Skateboard, Tb::table_skate, 1, E),
+        Looped(T::Shield, Tb::table_shield, 2, E),
+        Looped(T::Lollipop, Tb::table_power, 2, E),
+        Once(T::PowerSparkle, Tb::table_magictrack, 1, 24, 24, E),
+        Still(T::ParkedTank, ElementIcon::ParkedTank, E),
+        Still(T::Ammunition, ElementIcon::Ammunition, E),
+        Still(T::Drink, ElementIcon::Drink, E),
+        Looped(T::Charger, Tb::table_charge, 2, O),
+        Looped(T::Glue, Tb::table_glu, 1, E),
+        Once(T::SmallSplash, Tb::table_tiplouf, 2, 0, 6, O),
+        Once(T::ExhaustSmoke, Tb::table_pollution, 2, 8, 16, E),
+        Once(T::Debris, Tb::table_clear, 1, 0, 70, E),
+        // Still in the hero's likeness at first, then its remains on the element sheet.
+        Special(T::ElectrocutedEnemy,
+                [](Decor&, int, Decor::MoveObject& o, int f) {
+                    PlayOnce(o, Tables::table_electro, f, 90, f <= 29 ? Def::CHGLIMO2 : Def::CHELEMENT);
+                }),
+        Once(T::TreasureSparkle, Tb::table_tresortrack, 1, 11, 11, E),
+        Looped(T::InvertPotion, Tb::table_invert, 2, E),
+        Once(T::SmallSparkle, Tb::table_invertstart, 2, 8, 16, E),
+        Once(T::InvertSparkle, Tb::table_invertstop, 2, 8, 16, E),
+        Still(T::ParkedHovercraft, ElementIcon::ParkedHovercraft, E),
+        Looped(T::ConveyorRight, Tb::table_chenille, 1, KeepChannel),
+        Looped(T::ConveyorLeft, Tb::table_chenillei, 1, KeepChannel),
+        Looped(T::Key1, Tb::table_cle1, 3, E),
+        Looped(T::Key2, Tb::table_cle2, 3, E),
+        Looped(T::Key3, Tb::table_cle3, 3, E),
+        Special(T::CollapsingBridge, [](Decor& d, int, Decor::MoveObject& o, int) { StepBridge(d, o); }),
+        Once(T::Tentacle, Tb::table_tentacule, 2, 45, 90, X),
+        Still(T::Dynamite, ElementIcon::Dynamite, E),
+        Special(T::LitDynamite,
+                [](Decor& d, int i, Decor::MoveObject& o, int f) {
+                    PlayOnce(o, Tables::table_dynamitef, f % 100, 70, Def::CHELEMENT);
+                    DynamiteBurn(d, i, f);
+                }),
+        Once(T::ShieldTrail, Tb::table_shieldtrack, 1, 20, 20, E),
+        // The ghost keeps its picture and fades (the scene drawing does that).
+        Special(T::HideGhost,
+                [](Decor&, int, Decor::MoveObject& o, int f) {
+                    if (f >= 20) {
+                        o.type = ToInt(ObjectType::None);
+                    }
+                }),
+        Once(T::Explosion5, Tb::table_explo5, 1, 0, 12, X),
+        Once(T::Explosion6, Tb::table_explo6, 1, 0, 6, X),
+        Once(T::Explosion7, Tb::table_explo7, 1, 0, 128, X),
+        Once(T::Explosion8, Tb::table_explo8, 1, 0, 5, X),
+        Looped(T::SleepingFollower, Tb::table_follow1, 1, E),
+        Looped(T::ChasingFollower, Tb::table_follow2, 1, E),
+        Once(T::Splash1, Tb::table_sploutch1, 1, 0, 10, X),
+        Once(T::Splash2, Tb::table_sploutch2, 1, 0, 13, X),
+        Once(T::Splash3, Tb::table_sploutch3, 1, 0, 18, X),
+        // Each kind of decoy is drawn from its own hero sheet.
+        Cycle(T::Decoy, HeroIcon::Decoy, 1, Def::CHGLIMO),
+        Cycle(T::HarmfulDecoy1, HeroIcon::Decoy, 1, Def::CHGLIMO1),
+        Cycle(T::HarmfulDecoy2, HeroIcon::Decoy, 1, Def::CHGLIMO2),
+        Cycle(T::HarmfulDecoy3, HeroIcon::Decoy, 1, Def::CHGLIMO3),
+    };
+    static const std::array<const IconRule*, LastRuledType + 1> byType = [] {
+        std::array<const IconRule*, LastRuledType + 1> index{};
+        for (const IconRule& rule : rules) {
+            index[static_cast<std::size_t>(ToInt(rule.type))] = &rule;
+        }
+        return index;
+    }();
+    if (type < 0 || type > LastRuledType) {
+        return nullptr;
+    }
+    return byType[static_cast<std::size_t>(type)];
+}
+
+void ApplyIconRule(Decor& decor, int i, Decor::MoveObject& o, const IconRule& rule)
+{
+    const int f = o.phase;
+    const int channel = rule.channel == KeepChannel ? o.channel : rule.channel;
+    switch (rule.anim) {
+    case Anim::Cycle:
+        Show(o, rule.first + (f / rule.divisor) % rule.frames, channel);
+        break;
+    case Anim::Loop:
+        Show(o, Loop(rule.table, f / rule.divisor), channel);
+        break;
+    case Anim::Once: {
+        const int index = rule.wrap != 0 ? (f / rule.divisor) % rule.wrap : f / rule.divisor;
+        PlayOnce(o, rule.table, index, rule.end, channel);
+        break;
+    }
+    case Anim::Patrol:
+        ShowPatrol(o, *rule.patrol);
+        break;
+    case Anim::Special:
+        rule.special(decor, i, o, f);
+        break;
     }
 }
 
@@ -171,193 +350,8 @@ void StepBridge(Decor& decor, Decor::MoveObject& o)
 void Decor::MoveObjectStepIcon(int i)
 {
     MoveObject& o = m_moveObject[i];
-    const int f = o.phase;
-
-    if (const PatrolSet* set = PatrolOf(o.type)) {
-        ShowPatrol(o, *set);
-    } else {
-        switch (o.type) {
-        case 2:
-            Show(o, 12 + (f / 2) % 9, Def::CHELEMENT);
-            break;
-        case 3:
-            Show(o, 48 + (f / 2) % 9, Def::CHELEMENT);
-            break;
-        case 5:
-            Show(o, TreasureIcon(f), Def::CHELEMENT);
-            break;
-        case 6:
-            Show(o, 21 + (f / 4) % 8, Def::CHELEMENT);
-            break;
-        case 7:
-            Show(o, 29 + (f / 3) % 8, Def::CHELEMENT);
-            break;
-        case 8:
-            Once(o, Tables::table_explo1, f, 39, Def::CHEXPLO);
-            break;
-        case 9:
-            Once(o, Tables::table_explo2, f, 20, Def::CHEXPLO);
-            break;
-        case 10:
-            Once(o, Tables::table_explo3, f, 20, Def::CHEXPLO);
-            break;
-        case 11:
-            Once(o, Tables::table_explo4, f, 9, Def::CHEXPLO);
-            break;
-        case 13:
-            Show(o, 68, Def::CHELEMENT);
-            break;
-        case 14:
-            Once(o, Tables::table_plouf, (f / 2) % 7, 14, Def::CHOBJECT);
-            break;
-        case 15:
-            Show(o, Loop(Tables::table_blup, f / 2), Def::CHOBJECT);
-            break;
-        case 16:
-            Show(o, 69 + f % 9, Def::CHELEMENT);
-            break;
-        case 19:
-            Show(o, 89, Def::CHELEMENT);
-            break;
-        case 21:
-            Show(o, Loop(Tables::table_cle, f / 3), Def::CHELEMENT);
-            break;
-        case 23:
-            Show(o, 176, Def::CHELEMENT);
-            break;
-        case 24:
-            Show(o, Loop(Tables::table_skate, f), Def::CHELEMENT);
-            break;
-        case 25:
-            Show(o, Loop(Tables::table_shield, f / 2), Def::CHELEMENT);
-            break;
-        case 26:
-            Show(o, Loop(Tables::table_power, f / 2), Def::CHELEMENT);
-            break;
-        case 27:
-            Once(o, Tables::table_magictrack, f % 24, 24, Def::CHELEMENT);
-            break;
-        case 28:
-            Show(o, 167, Def::CHELEMENT);
-            break;
-        case 29:
-            Show(o, 177, Def::CHELEMENT);
-            break;
-        case 30:
-            Show(o, 178, Def::CHELEMENT);
-            break;
-        case 31:
-            Show(o, Loop(Tables::table_charge, f / 2), Def::CHOBJECT);
-            break;
-        case 34:
-            Show(o, Loop(Tables::table_glu, f), Def::CHELEMENT);
-            break;
-        case 35:
-            Once(o, Tables::table_tiplouf, f / 2, 6, Def::CHOBJECT);
-            break;
-        case 36:
-            Once(o, Tables::table_pollution, (f / 2) % 8, 16, Def::CHELEMENT);
-            break;
-        case 37:
-            Once(o, Tables::table_clear, f, 70, Def::CHELEMENT);
-            break;
-        case 38:
-            Once(o, Tables::table_electro, f, 90, f <= 29 ? Def::CHGLIMO2 : Def::CHELEMENT);
-            break;
-        case 39:
-            Once(o, Tables::table_tresortrack, f % 11, 11, Def::CHELEMENT);
-            break;
-        case 40:
-            Show(o, Loop(Tables::table_invert, f / 2), Def::CHELEMENT);
-            break;
-        case 41:
-            Once(o, Tables::table_invertstart, (f / 2) % 8, 16, Def::CHELEMENT);
-            break;
-        case 42:
-            Once(o, Tables::table_invertstop, (f / 2) % 8, 16, Def::CHELEMENT);
-            break;
-        case 46:
-            Show(o, 208, Def::CHELEMENT);
-            break;
-        case 47:
-            o.icon = Loop(Tables::table_chenille, f);
-            break;
-        case 48:
-            o.icon = Loop(Tables::table_chenillei, f);
-            break;
-        case 49:
-            Show(o, Loop(Tables::table_cle1, f / 3), Def::CHELEMENT);
-            break;
-        case 50:
-            Show(o, Loop(Tables::table_cle2, f / 3), Def::CHELEMENT);
-            break;
-        case 51:
-            Show(o, Loop(Tables::table_cle3, f / 3), Def::CHELEMENT);
-            break;
-        case 52:
-            StepBridge(*this, o);
-            break;
-        case 53:
-            Once(o, Tables::table_tentacule, (f / 2) % 45, 90, Def::CHEXPLO);
-            break;
-        case 55:
-            Show(o, 252, Def::CHELEMENT);
-            break;
-        case 56:
-            Once(o, Tables::table_dynamitef, f % 100, 70, Def::CHELEMENT);
-            DynamiteBurn(*this, i, f);
-            break;
-        case 57:
-            Once(o, Tables::table_shieldtrack, f % 20, 20, Def::CHELEMENT);
-            break;
-        case 58:
-            if (f >= 20) {
-                o.type = 0;
-            }
-            break;
-        case 90:
-            Once(o, Tables::table_explo5, f, 12, Def::CHEXPLO);
-            break;
-        case 91:
-            Once(o, Tables::table_explo6, f, 6, Def::CHEXPLO);
-            break;
-        case 92:
-            Once(o, Tables::table_explo7, f, 128, Def::CHEXPLO);
-            break;
-        case 93:
-            Once(o, Tables::table_explo8, f, 5, Def::CHEXPLO);
-            break;
-        case 96:
-            Show(o, Loop(Tables::table_follow1, f), Def::CHELEMENT);
-            break;
-        case 97:
-            Show(o, Loop(Tables::table_follow2, f), Def::CHELEMENT);
-            break;
-        case 98:
-            Once(o, Tables::table_sploutch1, f, 10, Def::CHEXPLO);
-            break;
-        case 99:
-            Once(o, Tables::table_sploutch2, f, 13, Def::CHEXPLO);
-            break;
-        case 100:
-            Once(o, Tables::table_sploutch3, f, 18, Def::CHEXPLO);
-            break;
-        case 200:
-            Show(o, 257 + f % 6, Def::CHGLIMO);
-            break;
-        case 201:
-            Show(o, 257 + f % 6, Def::CHGLIMO1);
-            break;
-        case 202:
-            Show(o, 257 + f % 6, Def::CHGLIMO2);
-            break;
-        case 203:
-            Show(o, 257 + f % 6, Def::CHGLIMO3);
-            break;
-        default:
-            // Lifts, boxes, one-way movers and unknown types keep the icon of the file.
-            break;
-        }
+    if (const IconRule* rule = IconRuleOf(o.type)) {
+        ApplyIconRule(*this, i, o, *rule);
     }
 
     o.phase += 1;
@@ -370,20 +364,20 @@ void Decor::MoveObjectStepIcon(int i)
     if (!IsWaiting(shooter)) {
         return;
     }
-    if (shooter.type == 32 && shooter.time == 21) {
+    if (shooter.type == ObjectType::EnemyHelicopter && shooter.time == 21) {
         const TinyPoint drop{shooter.posCurrent.X, shooter.posCurrent.Y + 40};
-        ObjectStart(drop, 23, 55);
-        PlaySound(52, drop);
+        ObjectStart(drop, ObjectType::GlueBullet, 55);
+        PlaySound(SoundId::Shot, drop);
     }
-    if (shooter.type == 33 && (shooter.time == 3 || shooter.time == 21)) {
+    if (shooter.type == ObjectType::EnemyTank && (shooter.time == 3 || shooter.time == 21)) {
         const bool leftward = (shooter.posStart.X < shooter.posEnd.X && shooter.step == 1) ||
                               (shooter.posEnd.X < shooter.posStart.X && shooter.step == 3);
         // The first shot leaves while the tank still faces its old way, the
         // second after it has turned.
         const bool shootLeft = (shooter.time == 3) == leftward;
         const TinyPoint muzzle{shooter.posCurrent.X + (shootLeft ? -30 : 30), shooter.posCurrent.Y + 6};
-        ObjectStart(muzzle, 23, shootLeft ? -5 : 5);
-        PlaySound(52, muzzle);
+        ObjectStart(muzzle, ObjectType::GlueBullet, shootLeft ? -5 : 5);
+        PlaySound(SoundId::Shot, muzzle);
     }
 }
 

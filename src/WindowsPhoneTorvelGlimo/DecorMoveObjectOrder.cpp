@@ -1,4 +1,4 @@
-#include "WindowsPhoneTorvelGlimo/Decor.h"
+#include "DecorShared.h"
 
 #include <cstdlib>
 #include <utility>
@@ -7,17 +7,15 @@ namespace WindowsPhoneTorvelGlimo {
 
 namespace {
 
-constexpr int BULLET = 23;
-constexpr int BOX = 12;
 // How far along its row or column a flying bullet still counts as "at" a point.
 constexpr int BULLET_REACH = 100;
 
 bool Matches(const Decor::MoveObject& o, TinyPoint pos)
 {
-    if (o.type == BULLET && o.posStart.X != o.posEnd.X) {
+    if (o.type == ObjectType::GlueBullet && o.posStart.X != o.posEnd.X) {
         return o.posCurrent.Y == pos.Y && std::abs(o.posCurrent.X - pos.X) <= BULLET_REACH;
     }
-    if (o.type == BULLET && o.posStart.Y != o.posEnd.Y) {
+    if (o.type == ObjectType::GlueBullet && o.posStart.Y != o.posEnd.Y) {
         return o.posCurrent.X == pos.X && std::abs(o.posCurrent.Y - pos.Y) <= BULLET_REACH;
     }
     return o.posCurrent == pos;
@@ -29,7 +27,7 @@ int Decor::MoveObjectSearch(TinyPoint pos, int type) const
 {
     for (int i = 0; i < MAXMOVEOBJECT; i++) {
         const MoveObject& o = m_moveObject[i];
-        if (o.type == 0 || (type != -1 && o.type != type)) {
+        if (o.type == ObjectType::None || (type != -1 && o.type != type)) {
             continue;
         }
         if (Matches(o, pos)) {
@@ -46,10 +44,12 @@ int Decor::MoveObjectSearch(TinyPoint pos) const
 
 int Decor::SortGetType(int type)
 {
-    if (type == 2 || type == 3 || type == 96 || type == 97) {
+    using T = ObjectType;
+    if (type == T::Creature || type == T::HangingCreature || type == T::SleepingFollower ||
+        type == T::ChasingFollower) {
         return 1;
     }
-    if (type == BOX) {
+    if (type == T::Box) {
         return 2;
     }
     return 3;
@@ -59,7 +59,7 @@ void Decor::MoveObjectSort()
 {
     int used = 0;
     for (int i = 0; i < MAXMOVEOBJECT; i++) {
-        if (m_moveObject[i].type != 0) {
+        if (m_moveObject[i].type != ObjectType::None) {
             if (i != used) {
                 MoveObjectCopy(m_moveObject[used], m_moveObject[i]);
             }
@@ -67,7 +67,7 @@ void Decor::MoveObjectSort()
         }
     }
     for (int i = used; i < MAXMOVEOBJECT; i++) {
-        m_moveObject[i].type = 0;
+        m_moveObject[i].type = ToInt(ObjectType::None);
     }
 
     // Neighbour swaps only on a strictly lower rank keep like objects in order.
@@ -87,16 +87,16 @@ void Decor::MoveObjectSort()
 
 void Decor::MoveObjectPriority(int i)
 {
-    if (i == 0 || m_moveObject[i].type != BULLET) {
+    if (i == 0 || m_moveObject[i].type != ObjectType::GlueBullet) {
         return;
     }
     int j = 0;
-    while (j < MAXMOVEOBJECT && m_moveObject[j].type == BULLET) {
+    while (j < MAXMOVEOBJECT && m_moveObject[j].type == ObjectType::GlueBullet) {
         j++;
     }
     if (j <= i) {
         std::swap(m_moveObject[i], m_moveObject[j]);
-        if (m_moveObject[i].type == BOX || m_moveObject[j].type == BOX) {
+        if (m_moveObject[i].type == ObjectType::Box || m_moveObject[j].type == ObjectType::Box) {
             UpdateCaisse();
         }
     }

@@ -1,21 +1,10 @@
-#include "WindowsPhoneTorvelGlimo/Decor.h"
-#include "WindowsPhoneTorvelGlimo/Misc.h"
+#include "DecorShared.h"
 
 #include <cstdint>
 
 namespace WindowsPhoneTorvelGlimo {
 
 namespace {
-
-bool IsCarrier(int type)
-{
-    return type == 1 || type == 47 || type == 48;
-}
-
-bool IsEnemyVehicle(int type)
-{
-    return type == 4 || type == 32 || type == 33;
-}
 
 // The point reached after t of steps frames on the way from a to b. The product
 // is taken in 64 bits: a record with a negative step count never arrives and its
@@ -43,11 +32,11 @@ void StepLineState(Decor::MoveObject& o)
         break;
     case 2:
         if (o.posCurrent == o.posEnd) {
-            if (o.type == 15 || o.type == 23) {
-                o.type = 0;
+            if (o.type == ObjectType::AirBubble || o.type == ObjectType::GlueBullet) {
+                o.type = ToInt(ObjectType::None);
                 break;
             }
-            if (o.type == 34) {
+            if (o.type == ObjectType::Glue) {
                 // Glue stays where it landed.
                 o.posStart = o.posCurrent;
                 o.posEnd = o.posCurrent;
@@ -93,17 +82,17 @@ void Decor::MoveObjectStep()
     m_glimoTransport = -1;
 
     for (int i = 0; i < MAXMOVEOBJECT; i++) {
-        if (m_moveObject[i].type == 0) {
+        if (m_moveObject[i].type == ObjectType::None) {
             continue;
         }
         MoveObjectStepLine(i);
-        if (m_moveObject[i].type == 0) {
+        if (m_moveObject[i].type == ObjectType::None) {
             continue;
         }
         MoveObjectStepIcon(i);
 
         const int type = m_moveObject[i].type;
-        if (!IsEnemyVehicle(type)) {
+        if (!ObjectKind::IsEnemyVehicle(type)) {
             continue;
         }
         const TinyPoint p = m_moveObject[i].posCurrent;
@@ -111,16 +100,17 @@ void Decor::MoveObjectStep()
         if (d != -1) {
             const TinyPoint decoyPos = m_moveObject[d].posCurrent;
             const int decoyType = m_moveObject[d].type;
-            ObjectStart(TinyPoint(p.X - 34, p.Y - 34), 8, 0);
-            PlaySound(10, p);
+            ObjectStart(TinyPoint(p.X - 34, p.Y - 34), ObjectType::Explosion1, 0);
+            PlaySound(SoundId::Explosion, p);
             m_decorAction = 1;
             m_decorPhase = 0;
             ObjectDelete(p, type);
-            ObjectStart(TinyPoint(p.X + 2, p.Y + 6), 37, 0);
+            ObjectStart(TinyPoint(p.X + 2, p.Y + 6), ObjectType::Debris, 0);
             ObjectDelete(decoyPos, decoyType);
         }
         // The hero's electric cloud (GlimoElectro) will electrocute the vehicle
-        // here: ObjectDelete(p, type), ObjectStart(p + (2, 6), 38, 55), sound 59.
+        // here: ObjectDelete(p, type), ObjectStart(p + (2, 6), ElectrocutedEnemy, 55),
+        // SoundId::Electrocute.
     }
 }
 
@@ -137,9 +127,9 @@ bool Decor::MoveObjectChase(int i)
         return true;
     }
     const TinyPoint blast(wanted.X - 34, wanted.Y - 34);
-    ObjectDelete(o.posCurrent, 97);
-    ObjectStart(blast, 9, 0);
-    PlaySound(10, blast);
+    ObjectDelete(o.posCurrent, ObjectType::ChasingFollower);
+    ObjectStart(blast, ObjectType::Explosion2, 0);
+    PlaySound(SoundId::Explosion, blast);
     m_decorAction = 1;
     m_decorPhase = 0;
     return false;
@@ -152,39 +142,33 @@ void Decor::MoveObjectStepLine(int i)
 
     bool riding = false;
     TinyPoint old;
-    if (IsCarrier(type) && !m_glimoSuspend) {
-        const TinyRect feet(m_glimoPos.X + 20, m_glimoPos.X + 40, m_glimoPos.Y + 58, m_glimoPos.Y + 59);
-        const TinyRect top(o.posCurrent.X, o.posCurrent.X + 64, o.posCurrent.Y, o.posCurrent.Y + 16);
-        TinyRect meet;
-        riding = Misc::IntersectRect(meet, feet, top);
+    if (ObjectKind::IsCarrier(type) && !m_glimoSuspend) {
+        const TinyRect feet(m_glimoPos.X + 20, m_glimoPos.X + 40, m_glimoPos.Y + kHeroBox.bottom,
+                            m_glimoPos.Y + kHeroBox.bottom + 1);
+        riding = Geometry::Meets(feet, ObjectKind::CarrierTop(o.posCurrent));
         old = o.posCurrent;
     }
 
-    if (o.type == 97 && m_glimoFocus && !m_glimoHide && !MoveObjectChase(i)) {
+    if (o.type == ObjectType::ChasingFollower && m_glimoFocus && !m_glimoHide && !MoveObjectChase(i)) {
         return;
     }
 
     if (o.posStart != o.posEnd) {
         StepLineState(o);
     }
-    if (o.type == 22 && o.step == 3) {
-        o.type = 0;
+    if (o.type == ObjectType::OneWayMover && o.step == 3) {
+        o.type = ToInt(ObjectType::None);
     }
 
     TinyPoint q = o.posCurrent;
-    if (IsCarrier(type)) {
-        q.Y -= Def::DIMOBJY; // the cell above the platform, where the hero stands
+    if (ObjectKind::IsCarrier(type)) {
+        q.Y -= kCellSize; // the cell above the platform, where the hero stands
     }
-    SetMoveTraj(TinyPoint((q.X + 32) / 64, (q.Y + 32) / 64));
+    SetMoveTraj(Grid::CellOf(Geometry::Offset(q, kCellSize / 2, kCellSize / 2)));
 
     if (riding) {
-        int dx = o.posCurrent.X - old.X;
-        if (type == 47) {
-            dx += 2;
-        } else if (type == 48) {
-            dx -= 2;
-        }
-        m_glimoVector = TinyPoint(dx, o.posCurrent.Y - m_glimoPos.Y - 58);
+        const int dx = o.posCurrent.X - old.X + ObjectKind::BeltDrag(type);
+        m_glimoVector = TinyPoint(dx, o.posCurrent.Y - m_glimoPos.Y - kHeroBox.bottom);
         if (m_glimoTimeNoAsc == 0) {
             m_glimoTransport = i;
         }

@@ -1,15 +1,10 @@
-#include "WindowsPhoneTorvelGlimo/Decor.h"
+#include "DecorShared.h"
 
 #include <initializer_list>
 
 namespace WindowsPhoneTorvelGlimo {
 
 namespace {
-
-constexpr int SMOKE = 36;
-constexpr int SPLASH = 14;
-constexpr int SMALL_SPLASH = 35;
-constexpr int BUBBLE = 15;
 
 // True when the counter, taken modulo period, hits one of the beats.
 bool OnBeat(int counter, int period, std::initializer_list<int> beats)
@@ -28,16 +23,10 @@ bool OnBeat(int counter, int period, std::initializer_list<int> beats)
 
 bool IsWater(const Decor& decor, TinyPoint p)
 {
-    const int x = (p.X + 16) / 64;
-    const int y = p.Y / 64;
-    if (p.X + 16 < 0 || x >= Def::MAXCELX || y >= Def::MAXCELY) {
-        return false;
-    }
-    const int icon = decor.m_decor[x][y].icon;
-    return icon == 91 || icon == 92;
+    return CellIcon::Water.contains(Grid::IconAtPixel(decor.m_decor, Geometry::Offset(p, kQuarterSize, 0)));
 }
 
-bool Exists(const Decor& decor, int type)
+bool Exists(const Decor& decor, ObjectType type)
 {
     for (const Decor::MoveObject& o : decor.m_moveObject) {
         if (o.type == type) {
@@ -97,35 +86,35 @@ void Decor::MoveObjectPollution()
     } else {
         start = TinyPoint(m_glimoPos.X + offset.X, m_glimoPos.Y + offset.Y);
     }
-    ObjectStart(start, SMOKE, speed);
+    ObjectStart(start, ObjectType::ExhaustSmoke, speed);
 }
 
 void Decor::MoveObjectPlouf(TinyPoint pos)
 {
-    if (Exists(*this, SPLASH)) {
+    if (Exists(*this, ObjectType::Splash)) {
         return;
     }
     const TinyPoint start(pos.X, pos.Y - 45);
-    PlaySound(23, start);
-    ObjectStart(start, SPLASH, 0);
+    PlaySound(SoundId::Splash, start);
+    ObjectStart(start, ObjectType::Splash, 0);
 }
 
 void Decor::MoveObjectTiplouf(TinyPoint pos)
 {
-    if (Exists(*this, SMALL_SPLASH)) {
+    if (Exists(*this, ObjectType::SmallSplash)) {
         return;
     }
     const TinyPoint start(pos.X - 5 + (m_glimoDir == Def::DIR_RIGHT ? 10 : 0), pos.Y - 45);
-    PlaySound(64, start);
-    ObjectStart(start, SMALL_SPLASH, 0);
+    PlaySound(SoundId::SmallSplash, start);
+    ObjectStart(start, ObjectType::SmallSplash, 0);
 }
 
 void Decor::MoveObjectBlup(TinyPoint pos)
 {
-    PlaySound(24, pos);
+    PlaySound(SoundId::Bubble, pos);
     const TinyPoint p(pos.X, pos.Y - 20);
     int count = 0;
-    for (TinyPoint q = p; q.Y > 0 && IsWater(*this, q); q.Y -= 64) {
+    for (TinyPoint q = p; q.Y > 0 && IsWater(*this, q); q.Y -= kCellSize) {
         count++;
     }
     const int k = count - 1;
@@ -138,11 +127,11 @@ void Decor::MoveObjectBlup(TinyPoint pos)
     }
     // The bubble rises to the last water cell and vanishes there.
     MoveObject& o = m_moveObject[s];
-    o.type = BUBBLE;
+    o.type = ToInt(ObjectType::AirBubble);
     o.phase = 0;
     o.posCurrent = p;
     o.posStart = p;
-    o.posEnd = TinyPoint(p.X, p.Y - 64 * k);
+    o.posEnd = TinyPoint(p.X, p.Y - kCellSize * k);
     o.timeStopStart = 0;
     o.stepAdvance = 10 * k;
     o.step = 2;

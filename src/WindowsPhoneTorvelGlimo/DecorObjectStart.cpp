@@ -1,25 +1,10 @@
-#include "WindowsPhoneTorvelGlimo/Decor.h"
+#include "DecorShared.h"
 
 #include <cstdlib>
 
 namespace WindowsPhoneTorvelGlimo {
 
 namespace {
-
-bool InsideGrid(TinyPoint cel)
-{
-    return cel.X >= 0 && cel.X < Def::MAXCELX && cel.Y >= 0 && cel.Y < Def::MAXCELY;
-}
-
-TinyPoint CellOf(TinyPoint pos)
-{
-    return {pos.X / Def::DIMOBJX, pos.Y / Def::DIMOBJY};
-}
-
-bool IsFan(int icon)
-{
-    return icon >= 126 && icon <= 137;
-}
 
 // A launch speed packs the direction with the speed: beyond +-50 it is vertical.
 struct Launch {
@@ -46,7 +31,7 @@ Launch DecodeSpeed(int speed)
 int Decor::MoveObjectFree() const
 {
     for (int i = 0; i < MAXMOVEOBJECT; i++) {
-        if (m_moveObject[i].type == 0) {
+        if (m_moveObject[i].type == ObjectType::None) {
             return i;
         }
     }
@@ -78,11 +63,11 @@ int Decor::ObjectStart(TinyPoint pos, int type, int speed)
         if (distance != 0) {
             o.posEnd = TinyPoint(pos.X + launch.dir.X * distance, pos.Y + launch.dir.Y * distance);
             o.timeStopStart = 0;
-            o.stepAdvance = std::abs(distance * launch.speed / 64);
+            o.stepAdvance = std::abs(distance * launch.speed / kCellSize);
             o.step = 2;
             o.time = 0;
-        } else if (type == 23) {
-            o.type = 0; // a bullet with no room to fly
+        } else if (type == ObjectType::GlueBullet) {
+            o.type = ToInt(ObjectType::None); // a bullet with no room to fly
         }
     }
 
@@ -97,35 +82,36 @@ bool Decor::ObjectDelete(TinyPoint pos, int type)
         return false;
     }
     // Creatures, boxes, potions and followers fly off the screen instead of vanishing.
+    using T = ObjectType;
     MoveObject& o = m_moveObject[i];
-    switch (o.type) {
-    case 4:
-    case 12:
-    case 16:
-    case 17:
-    case 20:
-    case 40:
-    case 96:
-    case 97: {
-        const double rotation = (o.type == 17 || o.type == 20) ? 33.0 : o.type == 4 ? 7.0 : 17.0;
-        ByeByeAdd(o.channel, o.icon, o.posCurrent, rotation, o.type == 40 ? 0.5 : 1.0);
+    switch (static_cast<T>(o.type)) {
+    case T::Bulldozer:
+    case T::Box:
+    case T::SpinningCreature:
+    case T::Fish:
+    case T::Bird:
+    case T::InvertPotion:
+    case T::SleepingFollower:
+    case T::ChasingFollower: {
+        const double rotation = (o.type == T::Fish || o.type == T::Bird) ? 33.0 : o.type == T::Bulldozer ? 7.0 : 17.0;
+        ByeByeAdd(o.channel, o.icon, o.posCurrent, rotation, o.type == T::InvertPotion ? 0.5 : 1.0);
         break;
     }
     default:
         break;
     }
-    o.type = 0;
+    o.type = ToInt(T::None);
     return true;
 }
 
 void Decor::ModifDecor(TinyPoint pos, int icon)
 {
-    const TinyPoint cel = CellOf(pos);
-    if (pos.X < 0 || pos.Y < 0 || !InsideGrid(cel)) {
+    if (!Grid::ContainsPixel(pos)) {
         return;
     }
+    const TinyPoint cel = Grid::CellOf(pos);
     Cellule& cell = m_decor[cel.X][cel.Y];
-    if (icon == -1 && IsFan(cell.icon)) {
+    if (icon == CellIcon::Empty && CellIcon::Fans.contains(cell.icon)) {
         ByeByeAdd(Def::CHOBJECT, cell.icon, pos, 17.0, 1.0);
     }
     cell.icon = icon;
@@ -135,12 +121,12 @@ int Decor::MoveObjectDelete(TinyPoint cel)
 {
     int last = -1;
     for (MoveObject& o : m_moveObject) {
-        if (o.type == 0) {
+        if (o.type == ObjectType::None) {
             continue;
         }
-        if (CellOf(o.posStart) == cel || CellOf(o.posEnd) == cel) {
+        if (Grid::CellOf(o.posStart) == cel || Grid::CellOf(o.posEnd) == cel) {
             last = o.type;
-            o.type = 0;
+            o.type = ToInt(ObjectType::None);
         }
     }
     return last;
@@ -148,25 +134,28 @@ int Decor::MoveObjectDelete(TinyPoint cel)
 
 int Decor::SearchDistRight(TinyPoint pos, TinyPoint dir, int type)
 {
-    if (type == 36 || type == 39 || type == 41 || type == 42 || type == 93) {
+    using T = ObjectType;
+    // Smoke and sparkles drift a fixed way, whatever the decor.
+    if (type == T::ExhaustSmoke || type == T::TreasureSparkle || type == T::SmallSparkle ||
+        type == T::InvertSparkle || type == T::Explosion8) {
         return 500;
     }
     if (dir == TinyPoint(0, 0)) {
         return 0; // no direction, no way to go
     }
     int distance = 0;
-    TinyPoint c((pos.X + 32) / 64, (pos.Y + 32) / 64);
-    while (InsideGrid(c) && !IsBlocIcon(m_decor[c.X][c.Y].icon)) {
-        distance += 64;
-        if (type == 23) {
+    TinyPoint c = Grid::CellOf(Geometry::Offset(pos, kCellSize / 2, kCellSize / 2));
+    while (Grid::Contains(c) && !IsBlocIcon(m_decor[c.X][c.Y].icon)) {
+        distance += kCellSize;
+        if (type == T::GlueBullet) {
             SetBalleTraj(c);
         }
         c = TinyPoint(c.X + dir.X, c.Y + dir.Y);
     }
-    if ((type == 34 || type == 38) && distance >= 64) {
-        distance -= 64;
+    if ((type == T::Glue || type == T::ElectrocutedEnemy) && distance >= kCellSize) {
+        distance -= kCellSize;
     }
-    if (type == 23 && distance > 9) {
+    if (type == T::GlueBullet && distance > 9) {
         distance -= 10;
     }
     return distance;

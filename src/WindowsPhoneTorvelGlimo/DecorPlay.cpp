@@ -1,4 +1,4 @@
-#include "WindowsPhoneTorvelGlimo/Decor.h"
+#include "DecorShared.h"
 
 #include <exception>
 
@@ -6,26 +6,17 @@ namespace WindowsPhoneTorvelGlimo {
 
 namespace {
 
-constexpr int TreasureType = 5;
-constexpr int GlueBulletType = 23;
-
 // Objects that would otherwise blink in step with every other one of their kind.
 bool StartsOnRandomPhase(int type)
 {
-    switch (type) {
-    case 2:
-    case 3:
-    case 5:
-    case 6:
-    case 25:
-    case 26:
-    case 40:
-    case 96:
-    case 97:
-        return true;
-    default:
-        return false;
+    using T = ObjectType;
+    for (T t : {T::Creature, T::HangingCreature, T::Treasure, T::Egg, T::Shield, T::Lollipop, T::InvertPotion,
+                T::SleepingFollower, T::ChasingFollower}) {
+        if (type == t) {
+            return true;
+        }
     }
+    return false;
 }
 
 } // namespace
@@ -37,7 +28,7 @@ void Decor::PlayPrepare(bool bTest)
     }
     m_glimoPos = m_glimoStartPos;
     m_glimoDir = m_glimoStartDir;
-    m_glimoIcon = m_glimoDir == Def::DIR_LEFT ? 4 : 0;
+    m_glimoIcon = m_glimoDir == Def::DIR_LEFT ? HeroIcon::StandLeft : HeroIcon::StandRight;
     m_glimoAction = Def::ACTION_STOP;
     m_glimoPhase = 0;
     m_glimoFocus = true;
@@ -60,7 +51,7 @@ void Decor::PlayPrepare(bool bTest)
     m_nbTresor = 0;
     m_totalTresor = 0;
     for (const MoveObject& object : m_moveObject) {
-        if (object.type == TreasureType) {
+        if (object.type == ObjectType::Treasure) {
             m_totalTresor++;
         }
     }
@@ -73,8 +64,8 @@ void Decor::PlayPrepare(bool bTest)
         if (StartsOnRandomPhase(object.type)) {
             object.phase = m_random->Next(23);
         }
-        if (object.type == GlueBulletType) {
-            object.type = 0;
+        if (object.type == ObjectType::GlueBullet) {
+            object.type = ToInt(ObjectType::None);
         }
     }
     m_goalPhase = 0;
@@ -100,7 +91,7 @@ void Decor::PlayPrepare(bool bTest)
 
     MoveStep();
 
-    m_scrollPoint = TinyPoint(m_glimoPos.X + m_scrollAdd.X + 30, m_glimoPos.Y + m_scrollAdd.Y + 30);
+    m_scrollPoint = TinyPoint(m_glimoPos.X + m_scrollAdd.X + kHeroHalf, m_glimoPos.Y + m_scrollAdd.Y + kHeroHalf);
 }
 
 void Decor::MoveStep()

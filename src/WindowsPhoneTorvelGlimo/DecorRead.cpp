@@ -1,4 +1,4 @@
-#include "WindowsPhoneTorvelGlimo/Decor.h"
+#include "DecorShared.h"
 #include "WindowsPhoneTorvelGlimo/Worlds.h"
 
 #include <optional>
@@ -8,18 +8,16 @@ namespace WindowsPhoneTorvelGlimo {
 
 namespace {
 
-// Type-54 objects always pause this long at both ends of their line.
-constexpr int PausingType = 54;
+// Catchers always pause this long at both ends of their line.
 constexpr int PausingTime = 152;
 
 // In a world file 0 is an empty cell too, so icon 0 cannot be placed there.
-void ReadGrid(const Worlds::Lines& lines, int count, const std::string& section,
-              Decor::Cellule (&grid)[Def::MAXCELX][Def::MAXCELY])
+void ReadGrid(const Worlds::Lines& lines, int count, const std::string& section, CellGrid& grid)
 {
     for (int x = 0; x < Def::MAXCELX; x++) {
         for (int y = 0; y < Def::MAXCELY; y++) {
             const std::optional<int> value = Worlds::GetDecorField(lines, count, section, x, y);
-            grid[x][y].icon = value.has_value() && *value != 0 ? *value : -1;
+            grid[x][y].icon = value.has_value() && *value != 0 ? *value : CellIcon::Empty;
         }
     }
 }
@@ -42,7 +40,7 @@ Decor::MoveObject ReadMoveObject(const Worlds::Lines& lines, int count, int n, i
     object.phase = number("phase");
     object.channel = number("channel");
     object.icon = number("icon");
-    if (type == PausingType) {
+    if (type == ObjectType::Catcher) {
         object.timeStopStart = PausingTime;
         object.timeStopEnd = PausingTime;
     }
@@ -73,12 +71,12 @@ bool Decor::Read(int gamer, int rank, bool /*bUser*/)
     ReadGrid(lines, count, "BigDecor", m_bigDecor);
 
     for (MoveObject& object : m_moveObject) {
-        object.type = 0;
+        object.type = ToInt(ObjectType::None);
     }
     // The object list ends at the first free slot; later lines are not looked at.
     for (int n = 0; n < MAXMOVEOBJECT; n++) {
         const int type = Worlds::GetIntField(lines, count, "MoveObject", n, "type");
-        if (type == 0) {
+        if (type == ObjectType::None) {
             break;
         }
         m_moveObject[n] = ReadMoveObject(lines, count, n, type);

@@ -1,4 +1,4 @@
-#include "WindowsPhoneTorvelGlimo/Decor.h"
+#include "DecorShared.h"
 #include "WindowsPhoneTorvelGlimo/Helper.h"
 #include "WindowsPhoneTorvelGlimo/MyResource.h"
 #include "WindowsPhoneTorvelGlimo/Tables.h"
@@ -12,13 +12,9 @@ namespace WindowsPhoneTorvelGlimo {
 
 namespace {
 
-constexpr int LifeIcon = 48;
-constexpr int BulletIcon = 176;
-constexpr int DecoyIcon = 108;
-constexpr int DynamiteIcon = 252;
 constexpr int PanelIcon = 15;
 // The key icons, one per bit of m_glimoCle, side by side.
-constexpr int KeyIcons[] = {215, 222, 229};
+constexpr int KeyIcons[] = {ElementIcon::Key1, ElementIcon::Key2, ElementIcon::Key3};
 constexpr int KeyLeft = 520;
 constexpr int KeyStep = 10;
 
@@ -73,18 +69,18 @@ bool Decor::IsDisplayInfo(int tableTresor) const
 void Decor::DrawInfo()
 {
     for (int k = 0; k < m_nbVies; k++) {
-        m_pixmap->HudIcon(Def::CHGLIMO, LifeIcon, TinyPoint(210 + 16 * k, 417));
+        m_pixmap->HudIcon(Def::CHGLIMO, HeroIcon::Life, VoyageGetPosVie(k));
     }
     for (int k = 0; k < m_glimoBullet; k++) {
-        m_pixmap->HudIcon(Def::CHELEMENT, BulletIcon, TinyPoint(570 + 4 * k, 442));
+        m_pixmap->HudIcon(Def::CHELEMENT, ElementIcon::GlueBullet, TinyPoint(570 + 4 * k, 442));
     }
     if (m_glimoPerso > 0) {
-        m_pixmap->HudIcon(Def::CHBUTTON, DecoyIcon, TinyPoint(0, 438));
+        m_pixmap->HudIcon(Def::CHBUTTON, kButtonIconDecoy, TinyPoint(0, 438));
         Text::DrawText(*m_pixmap, TinyPoint(32, 452), Helper::formatString("= {0}", {std::to_string(m_glimoPerso)}),
                        0.7);
     }
     if (m_glimoDynamite > 0) {
-        m_pixmap->HudIcon(Def::CHELEMENT, DynamiteIcon, TinyPoint(505, 414));
+        m_pixmap->HudIcon(Def::CHELEMENT, ElementIcon::Dynamite, TinyPoint(505, 414));
     }
     for (int k = 0; k < static_cast<int>(std::size(KeyIcons)); k++) {
         if ((m_glimoCle & (1 << k)) != 0) {
@@ -92,7 +88,7 @@ void Decor::DrawInfo()
         }
     }
     // World maps have no treasures to count, except in a player's own missions.
-    if ((m_mission != 1 && m_mission % 10 != 0) || m_bPrivate) {
+    if ((m_mission != kMainMapMission && m_mission % 10 != 0) || m_bPrivate) {
         const int o = m_pixmap->getOriginProperty().X;
         m_pixmap->DrawIcon(Def::CHPAD, PanelIcon, TinyRect(o + 410, o + 510, 445, 480), 0.6, false);
         Text::DrawTextCenter(
@@ -107,14 +103,14 @@ void Decor::DrawInfo()
     DrawTrainingHint();
 }
 
-void Decor::DrawTrainingHint()
+void Decor::DrawTrainingHint() const
 {
     const TrainingTable table = TrainingFor(m_mission);
     if (table.records == nullptr || m_bPrivate) {
         return;
     }
-    const int cellX = (m_glimoPos.X + Def::DIMGLIMOX / 2) / Def::DIMOBJX;
-    const int cellY = (m_glimoPos.Y + Def::DIMGLIMOY / 2) / Def::DIMOBJY;
+    const int cellX = (m_glimoPos.X + kHeroHalf) / kCellSize;
+    const int cellY = (m_glimoPos.Y + kHeroHalf) / kCellSize;
     for (std::size_t r = 0; r + RecordLength <= table.size && table.records[r] != -1; r += RecordLength) {
         const short* record = table.records + r;
         if (cellX < record[0] || cellX > record[1] || cellY < record[2] || cellY > record[3] ||

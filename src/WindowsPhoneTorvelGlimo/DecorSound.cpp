@@ -1,4 +1,4 @@
-#include "WindowsPhoneTorvelGlimo/Decor.h"
+#include "DecorShared.h"
 
 #include <initializer_list>
 
@@ -24,38 +24,44 @@ bool InRanges(int value, std::initializer_list<Range> ranges)
 // A family of materials with the sounds of landing on it and bumping into it.
 struct Material {
     std::initializer_list<Range> icons;
-    int landing;
-    int bump;
+    SoundId landing;
+    SoundId bump;
 };
 
-constexpr int SOUND_LANDING = 3;
-constexpr int SOUND_BUMP = 4;
+constexpr Range Sounds(SoundId first, SoundId last)
+{
+    return {ToInt(first), ToInt(last)};
+}
 
 } // namespace
 
 bool Decor::IsHiddenSilenced(int sound)
 {
-    return InRanges(sound, {{1, 7}, {20, 25}, {27, 27}, {32, 32}, {34, 40}, {46, 49}, {64, 65}, {78, 91}});
+    using S = SoundId;
+    return InRanges(sound, {Sounds(S::Jump, S::LookDown), Sounds(S::LookDownEnd, S::Surface), Sounds(S::Refusal, S::Refusal),
+                            Sounds(S::WorldDoor, S::WorldDoor), Sounds(S::GrabBar, S::Bonk), Sounds(S::Whistle, S::Hum),
+                            Sounds(S::SmallSplash, S::Mock), Sounds(S::LandWood, S::BumpSnow)});
 }
 
 int Decor::SoundEnviron(int sound, int obstacle)
 {
-    if (sound != SOUND_LANDING && sound != SOUND_BUMP) {
+    using S = SoundId;
+    if (sound != S::Land && sound != S::Bump) {
         return sound;
     }
     // Tried in order: the first family that holds the icon wins.
     static const Material materials[] = {
-        {{{32, 34}, {41, 47}, {139, 143}}, 78, 79},
-        {{{1, 28}, {78, 90}, {250, 260}, {311, 316}, {324, 329}}, 80, 81},
-        {{{284, 303}, {338, 338}}, 82, 83},
-        {{{341, 363}}, 84, 85},
-        {{{215, 234}}, 86, 87},
-        {{{246, 249}}, 88, 89},
-        {{{107, 109}}, 90, 91},
+        {{{32, 34}, {41, 47}, {139, 143}}, S::LandWood, S::BumpWood},
+        {{{1, 28}, {78, 90}, {250, 260}, {311, 316}, {324, 329}}, S::LandEarth, S::BumpEarth},
+        {{{284, 303}, {338, 338}}, S::LandIce, S::BumpIce},
+        {{{341, 363}}, S::LandMetal, S::BumpMetal},
+        {{{215, 234}}, S::LandStone, S::BumpStone},
+        {{{246, 249}}, S::LandSand, S::BumpSand},
+        {{{107, 109}}, S::LandSnow, S::BumpSnow},
     };
     for (const Material& m : materials) {
         if (InRanges(obstacle, m.icons)) {
-            return sound == SOUND_LANDING ? m.landing : m.bump;
+            return ToInt(sound == S::Land ? m.landing : m.bump);
         }
     }
     return sound;
@@ -66,7 +72,7 @@ void Decor::PlaySound(int sound, TinyPoint pos)
     if (m_sound == nullptr || (m_glimoHide && IsHiddenSilenced(sound))) {
         return;
     }
-    m_sound->PlayImage(sound, TinyPoint(pos.X - m_posDecor.X, pos.Y - m_posDecor.Y), -1, false);
+    m_sound->PlayImage(sound, Geometry::Relative(pos, m_posDecor), -1, false);
 }
 
 void Decor::StopSound(int sound)
@@ -91,8 +97,8 @@ void Decor::StartSound()
 
 void Decor::PosSound(TinyPoint pos)
 {
-    if (m_sound != nullptr && m_glimoMotorSound != 0) {
-        m_sound->PosImage(m_glimoMotorSound, TinyPoint(pos.X - m_posDecor.X, pos.Y - m_posDecor.Y));
+    if (m_sound != nullptr && m_glimoMotorSound != kNoSound) {
+        m_sound->PosImage(m_glimoMotorSound, Geometry::Relative(pos, m_posDecor));
     }
 }
 

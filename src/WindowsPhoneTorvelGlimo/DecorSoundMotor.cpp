@@ -1,4 +1,4 @@
-#include "WindowsPhoneTorvelGlimo/Decor.h"
+#include "DecorShared.h"
 
 #include <initializer_list>
 
@@ -14,8 +14,10 @@ struct Engine {
     int stop;
 };
 
-constexpr Engine HELICO{15, 16, 18, 17};
-constexpr Engine WHEELS{28, 29, 31, 30};
+constexpr Engine HELICO{ToInt(SoundId::HelicopterStart), ToInt(SoundId::HelicopterHigh),
+                        ToInt(SoundId::HelicopterLow), ToInt(SoundId::HelicopterStop)};
+constexpr Engine WHEELS{ToInt(SoundId::EngineStart), ToInt(SoundId::EngineHigh), ToInt(SoundId::EngineLow),
+                        ToInt(SoundId::EngineStop)};
 
 // The engine a loop number belongs to.
 const Engine* EngineOfLoop(int loop)
@@ -38,7 +40,7 @@ void Decor::AdaptMotorVehicleSound()
     } else if (m_glimoJeep || m_glimoOver || m_glimoTank) {
         engine = &WHEELS;
     }
-    const int n = engine == nullptr ? 0 : (m_glimoMotorHigh ? engine->high : engine->low);
+    const int n = engine == nullptr ? kNoSound : (m_glimoMotorHigh ? engine->high : engine->low);
     const int old = m_glimoMotorSound;
     if (n == old) {
         return;
@@ -48,11 +50,11 @@ void Decor::AdaptMotorVehicleSound()
     if (m_sound == nullptr) {
         return;
     }
-    const TinyPoint p(m_glimoPos.X - m_posDecor.X, m_glimoPos.Y - m_posDecor.Y);
-    if (old == 0) {
+    const TinyPoint p = Geometry::Relative(m_glimoPos, m_posDecor);
+    if (old == kNoSound) {
         m_sound->PlayImage(engine->start, p, -1, false);
     } else {
-        if (n == 0) {
+        if (n == kNoSound) {
             // The vehicle is gone: its engine is known only by the loop it left.
             if (const Engine* left = EngineOfLoop(old); left != nullptr) {
                 m_sound->PlayImage(left->stop, p, -1, false);
@@ -60,7 +62,7 @@ void Decor::AdaptMotorVehicleSound()
         }
         m_sound->Stop(old);
     }
-    if (n != 0) {
+    if (n != kNoSound) {
         m_sound->PlayImage(n, p, -1, true);
     }
 }

@@ -1,4 +1,4 @@
-#include "WindowsPhoneTorvelGlimo/Decor.h"
+#include "DecorShared.h"
 
 #include <cstdlib>
 
@@ -6,16 +6,6 @@ namespace WindowsPhoneTorvelGlimo {
 
 namespace {
 
-constexpr int ICON_LIFE_LOST = 48;
-constexpr int ICON_EGG = 21;
-constexpr int ICON_TREASURE = 6;
-constexpr int ICON_DECOY = 108;
-constexpr int ICON_DYNAMITE = 252;
-constexpr int ICON_AMMUNITION = 177;
-constexpr int ICON_SPINNER_FIRST = 230;
-constexpr int ICON_SPINNER_LAST = 241;
-constexpr int ICON_SMOKE_TRAIL = 40;
-constexpr int MAX_LIVES = 10;
 
 // The key bit a travelling key icon gives, 0 when the icon is no key.
 int KeyBit(int icon, int channel)
@@ -24,11 +14,11 @@ int KeyBit(int icon, int channel)
         return 0;
     }
     switch (icon) {
-    case 215:
+    case ElementIcon::Key1:
         return 1;
-    case 222:
+    case ElementIcon::Key2:
         return 2;
-    case 229:
+    case ElementIcon::Key3:
         return 4;
     default:
         return 0;
@@ -57,43 +47,43 @@ void Decor::VoyageInit(TinyPoint start, TinyPoint end, int icon, int channel)
     m_voyagePhase = 0;
     m_voyageTotal = (std::abs(end.X - start.X) + std::abs(end.Y - start.Y)) / 10;
 
-    auto sound = [this](int n) {
+    auto sound = [this](SoundId n) {
         if (m_sound != nullptr) {
             m_sound->PlayImage(n, m_voyageStart, -1, false);
         }
     };
 
-    if (channel == Def::CHGLIMO && icon == ICON_LIFE_LOST) {
+    if (channel == Def::CHGLIMO && icon == HeroIcon::Life) {
         m_voyageTotal = 40;
         m_nbVies -= 1;
     }
-    if (channel == Def::CHBUTTON && icon == ICON_DECOY) {
-        sound(60);
+    if (channel == Def::CHBUTTON && icon == kButtonIconDecoy) {
+        sound(SoundId::Item);
     }
     if (channel != Def::CHELEMENT) {
         return;
     }
     if (KeyBit(icon, channel) != 0) {
-        sound(11);
+        sound(SoundId::Treasure);
         return;
     }
     switch (icon) {
-    case ICON_EGG:
-        sound(12);
+    case ElementIcon::Egg:
+        sound(SoundId::Egg);
         break;
-    case ICON_TREASURE:
-        sound(m_totalTresor == m_nbTresor + 1 ? 19 : 11);
+    case ElementIcon::Treasure:
+        sound(m_totalTresor == m_nbTresor + 1 ? SoundId::LastTreasure : SoundId::Treasure);
         break;
-    case ICON_DYNAMITE:
-        sound(60);
+    case ElementIcon::Dynamite:
+        sound(SoundId::Item);
         break;
-    case ICON_AMMUNITION:
-        sound(54);
+    case ElementIcon::Ammunition:
+        sound(SoundId::Bullets);
         break;
-    case ICON_SPINNER_FIRST:
+    case ElementIcon::Soul.first:
         m_voyageTotal = 100;
         break;
-    case ICON_SMOKE_TRAIL:
+    case ElementIcon::BurntSmoke:
         m_voyageTotal = 50;
         break;
     default:
@@ -101,45 +91,47 @@ void Decor::VoyageInit(TinyPoint start, TinyPoint end, int icon, int channel)
     }
 }
 
-// Applies what the travelling pickup gives, with its arrival sound (0: none).
+// Applies what the travelling pickup gives, with its arrival sound (kNoSound: none).
 static int VoyageArrival(Decor& d)
 {
     const int icon = d.m_voyageIcon;
     const int channel = d.m_voyageChannel;
-    if (channel == Def::CHGLIMO && icon == ICON_LIFE_LOST) {
+    // Every pickup lands on the display with the soft landing thump.
+    constexpr int Arrived = ToInt(SoundId::Land);
+    if (channel == Def::CHGLIMO && icon == HeroIcon::Life) {
         d.m_glimoAction = Def::ACTION_STOP;
         d.m_glimoPhase = 0;
         d.m_glimoFocus = true;
-        return 9;
+        return ToInt(SoundId::Restart);
     }
-    if (channel == Def::CHBUTTON && icon == ICON_DECOY) {
+    if (channel == Def::CHBUTTON && icon == kButtonIconDecoy) {
         d.m_glimoPerso += 1;
-        return 3;
+        return Arrived;
     }
     if (channel != Def::CHELEMENT) {
-        return 0;
+        return kNoSound;
     }
     if (int bit = KeyBit(icon, channel); bit != 0) {
         d.m_glimoCle |= bit;
-        return 3;
+        return Arrived;
     }
     switch (icon) {
-    case ICON_EGG:
-        if (d.m_nbVies < MAX_LIVES) {
+    case ElementIcon::Egg:
+        if (d.m_nbVies < MAX_EGG_COUNT) {
             d.m_nbVies += 1;
         }
-        return 3;
-    case ICON_TREASURE:
+        return Arrived;
+    case ElementIcon::Treasure:
         d.m_nbTresor += 1;
         d.OpenDoorsTresor();
-        return 3;
-    case ICON_DYNAMITE:
+        return Arrived;
+    case ElementIcon::Dynamite:
         d.m_glimoDynamite += 1;
-        return 3;
-    case ICON_AMMUNITION:
-        return 3;
+        return Arrived;
+    case ElementIcon::Ammunition:
+        return Arrived;
     default:
-        return 0;
+        return kNoSound;
     }
 }
 
@@ -150,13 +142,12 @@ void Decor::VoyageStep()
     }
     if (m_voyagePhase >= m_voyageTotal) {
         const int sound = VoyageArrival(*this);
-        if (sound != 0 && m_sound != nullptr) {
+        if (sound != kNoSound && m_sound != nullptr) {
             m_sound->PlayImage(sound, m_voyageEnd, -1, false);
         }
         m_voyageIcon = -1;
-    } else if (m_time % 2 == 0 && m_voyageChannel == Def::CHELEMENT && m_voyageIcon >= ICON_SPINNER_FIRST &&
-               m_voyageIcon <= ICON_SPINNER_LAST) {
-        m_voyageIcon = m_voyageIcon == ICON_SPINNER_LAST ? ICON_SPINNER_FIRST : m_voyageIcon + 1;
+    } else if (m_time % 2 == 0 && m_voyageChannel == Def::CHELEMENT && ElementIcon::Soul.contains(m_voyageIcon)) {
+        m_voyageIcon = m_voyageIcon == ElementIcon::Soul.last ? ElementIcon::Soul.first : m_voyageIcon + 1;
     }
     m_voyagePhase += 1;
 }

@@ -1,4 +1,4 @@
-#include "WindowsPhoneTorvelGlimo/Decor.h"
+#include "DecorShared.h"
 
 #include <algorithm>
 
@@ -6,8 +6,6 @@ namespace WindowsPhoneTorvelGlimo {
 
 namespace {
 
-constexpr int ICON_SMOKE_TRAIL = 40;
-constexpr int TYPE_EXPLOSION = 93;
 constexpr int SMOKE_DX[6] = {-8, -6, -4, 0, 4, 6};
 
 } // namespace
@@ -17,7 +15,7 @@ void Decor::VoyageDraw()
     if (m_voyageIcon == -1 || m_voyageTotal == 0) {
         return;
     }
-    const bool trail = m_voyageChannel == Def::CHELEMENT && m_voyageIcon == ICON_SMOKE_TRAIL;
+    const bool trail = m_voyageChannel == Def::CHELEMENT && m_voyageIcon == ElementIcon::BurntSmoke;
     // The smoking icon waits on its start point before it sets off.
     const int n = trail ? std::max(m_voyagePhase - 30, 0) : m_voyagePhase;
     const TinyPoint pos(m_voyageStart.X + (m_voyageEnd.X - m_voyageStart.X) * n / m_voyageTotal,
@@ -35,7 +33,7 @@ void Decor::VoyageDraw()
         dx /= 2;
         dy *= 4;
     }
-    ObjectStart(TinyPoint(pos.X - 34 + m_posDecor.X, pos.Y + m_posDecor.Y + dy), TYPE_EXPLOSION, dx);
+    ObjectStart(TinyPoint(pos.X - 34 + m_posDecor.X, pos.Y + m_posDecor.Y + dy), ObjectType::Explosion8, dx);
 }
 
 } // namespace WindowsPhoneTorvelGlimo

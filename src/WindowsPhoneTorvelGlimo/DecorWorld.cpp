@@ -1,4 +1,4 @@
-#include "WindowsPhoneTorvelGlimo/Decor.h"
+#include "DecorShared.h"
 
 #include "System/String.h"
 
@@ -14,14 +14,11 @@ constexpr int PlatformRow = 4;
 constexpr int PlatformLeftIcon = 40;
 constexpr int PlatformMiddleIcon = 38;
 constexpr int PlatformRightIcon = 39;
-constexpr int TreasureType = 5;
-constexpr int GoalType = 7;
-constexpr int GoalIcon = 29;
 
-Decor::MoveObject StandingObject(int type, TinyPoint pos, int icon)
+Decor::MoveObject StandingObject(ObjectType type, TinyPoint pos, int icon)
 {
     Decor::MoveObject object;
-    object.type = type;
+    object.type = ToInt(type);
     object.stepAdvance = 1;
     object.stepRecede = 1;
     object.timeStopStart = 0;
@@ -69,8 +66,8 @@ void Decor::InitDecor()
 
     for (int x = 0; x < Def::MAXCELX; x++) {
         for (int y = 0; y < Def::MAXCELY; y++) {
-            m_decor[x][y].icon = -1;
-            m_bigDecor[x][y].icon = -1;
+            m_decor[x][y].icon = CellIcon::Empty;
+            m_bigDecor[x][y].icon = CellIcon::Empty;
         }
     }
     m_decor[1][PlatformRow].icon = PlatformLeftIcon;
@@ -80,12 +77,12 @@ void Decor::InitDecor()
     m_decor[7][PlatformRow].icon = PlatformRightIcon;
 
     for (MoveObject& object : m_moveObject) {
-        object.type = 0;
+        object.type = ToInt(ObjectType::None);
     }
     std::fill(std::begin(m_balleTraj), std::end(m_balleTraj), 0);
     std::fill(std::begin(m_moveTraj), std::end(m_moveTraj), 0);
-    m_moveObject[0] = StandingObject(TreasureType, TinyPoint(258, 196), 0);
-    m_moveObject[1] = StandingObject(GoalType, TinyPoint(450, 196), GoalIcon);
+    m_moveObject[0] = StandingObject(ObjectType::Treasure, TinyPoint(258, 196), 0);
+    m_moveObject[1] = StandingObject(ObjectType::Goal, TinyPoint(450, 196), ElementIcon::Goal);
 
     m_glimoStartPos = TinyPoint(66, 198);
     m_glimoStartDir = Def::DIR_RIGHT;

@@ -1,4 +1,5 @@
 #include "WindowsPhoneTorvelGlimo/Jauge.h"
+#include "WindowsPhoneTorvelGlimo/IPixmap.h"
 
 #include "XELO/Logger.h"
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "System/Random.h"
 #include "WindowsPhoneTorvelGlimo/Decor.h"
+#include "WindowsPhoneTorvelGlimo/GameData.h"
 #include "WindowsPhoneTorvelGlimo/GameData.h"
 #include "WindowsPhoneTorvelGlimo/Tables.h"
 #include "pixmap_recorder.h"

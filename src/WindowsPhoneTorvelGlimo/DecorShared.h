@@ -1,0 +1,115 @@
+#pragma once
+
+// What the world engine's sources share and nobody else needs: the cell access
+// with its bounds rule, the groups of object types that several rules test, and
+// the small geometry the rules are written in.
+
+#include "System/Random.h"
+#include "WindowsPhoneTorvelGlimo/Decor.h"
+#include "WindowsPhoneTorvelGlimo/GameData.h"
+#include "WindowsPhoneTorvelGlimo/GameFacts.h"
+#include "WindowsPhoneTorvelGlimo/IPixmap.h"
+#include "WindowsPhoneTorvelGlimo/ISound.h"
+#include "WindowsPhoneTorvelGlimo/Misc.h"
+
+namespace WindowsPhoneTorvelGlimo {
+
+using CellGrid = Decor::Cellule[Def::MAXCELX][Def::MAXCELY];
+
+// The world engine never plays the menu click, so sound number 0 marks "none"
+// in its tables and in m_glimoMotorSound.
+inline constexpr int kNoSound = ToInt(SoundId::Click);
+
+// Cells of a grid. A cell outside the grid reads as empty (-1) and takes no
+// writes. A pixel lies in the grid when both coordinates are in 0 ... 6399;
+// dividing a small negative pixel by the cell size truncates to cell 0, so rules
+// that start from pixels test ContainsPixel, not the cell.
+class Grid {
+  public:
+    Grid() = delete;
+
+    static constexpr bool Contains(int x, int y) { return x >= 0 && x < kWorldCellsX && y >= 0 && y < kWorldCellsY; }
+    static constexpr bool Contains(TinyPoint cel) { return Contains(cel.X, cel.Y); }
+    static constexpr bool ContainsPixel(TinyPoint p)
+    {
+        return p.X >= 0 && p.X < kWorldPixelsX && p.Y >= 0 && p.Y < kWorldPixelsY;
+    }
+    static constexpr TinyPoint CellOf(TinyPoint p) { return {p.X / kCellSize, p.Y / kCellSize}; }
+    // The top-left pixel of a cell.
+    static constexpr TinyPoint PixelOf(TinyPoint cel) { return {cel.X * kCellSize, cel.Y * kCellSize}; }
+
+    static int Icon(const CellGrid& grid, TinyPoint cel)
+    {
+        return Contains(cel) ? grid[cel.X][cel.Y].icon : CellIcon::Empty;
+    }
+    static int IconAtPixel(const CellGrid& grid, TinyPoint p)
+    {
+        return ContainsPixel(p) ? grid[p.X / kCellSize][p.Y / kCellSize].icon : CellIcon::Empty;
+    }
+    // False, and nothing written, outside the grid.
+    static bool SetIcon(CellGrid& grid, TinyPoint cel, int icon)
+    {
+        if (!Contains(cel)) {
+            return false;
+        }
+        grid[cel.X][cel.Y].icon = icon;
+        return true;
+    }
+};
+
+// Groups of object types that more than one rule tests.
+class ObjectKind {
+  public:
+    ObjectKind() = delete;
+
+    static constexpr bool IsSlot(int i) { return i >= 0 && i < Decor::MAXMOVEOBJECT; }
+    // Lifts and conveyor belts carry the hero standing on them.
+    static constexpr bool IsCarrier(int type)
+    {
+        return type == ObjectType::Lift || type == ObjectType::ConveyorRight || type == ObjectType::ConveyorLeft;
+    }
+    // A carrier holds the hero by the top quarter of its box.
+    static constexpr TinyRect CarrierTop(TinyPoint p) { return {p.X, p.X + kCellSize, p.Y, p.Y + kQuarterSize}; }
+    // A belt also drags what it carries sideways by this much per step (positive: right).
+    static constexpr int BeltDrag(int type)
+    {
+        return type == ObjectType::ConveyorRight ? 2 : type == ObjectType::ConveyorLeft ? -2 : 0;
+    }
+    // The bulldozer and the enemy helicopter and tank: a decoy destroys them, and
+    // they are drawn lower in their box.
+    static constexpr bool IsEnemyVehicle(int type)
+    {
+        return type == ObjectType::Bulldozer || type == ObjectType::EnemyHelicopter || type == ObjectType::EnemyTank;
+    }
+    static constexpr bool IsDecoy(int type)
+    {
+        return type >= ToInt(ObjectType::Decoy) && type <= ToInt(ObjectType::HarmfulDecoy3);
+    }
+};
+
+// The small geometry the rules are written in; rectangles follow Misc (right and
+// bottom edges exclusive, touching rectangles do not meet).
+class Geometry {
+  public:
+    Geometry() = delete;
+
+    static constexpr TinyPoint Offset(TinyPoint p, int dx, int dy) { return {p.X + dx, p.Y + dy}; }
+    static constexpr TinyRect Shifted(TinyRect r, int dx, int dy)
+    {
+        return {r.Left + dx, r.Right + dx, r.Top + dy, r.Bottom + dy};
+    }
+    // The square of one cell (or box) whose top-left corner is p.
+    static constexpr TinyRect CellBox(TinyPoint p, int size = kCellSize)
+    {
+        return {p.X, p.X + size, p.Y, p.Y + size};
+    }
+    // Where p is heard or drawn for the top-left corner of the view.
+    static constexpr TinyPoint Relative(TinyPoint p, TinyPoint origin) { return {p.X - origin.X, p.Y - origin.Y}; }
+    static bool Meets(TinyRect a, TinyRect b)
+    {
+        TinyRect meet;
+        return Misc::IntersectRect(meet, a, b);
+    }
+};
+
+} // namespace WindowsPhoneTorvelGlimo
