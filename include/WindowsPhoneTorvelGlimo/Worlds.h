@@ -3,6 +3,7 @@
 #include "System/IO/IsolatedStorage/IsolatedStorageFile.h"
 #include "System/IO/IsolatedStorage/IsolatedStorageFileStream.h"
 #include "System/Text/StringBuilder.h"
+#include "WindowsPhoneTorvelGlimo/FieldLines.h"
 #include "WindowsPhoneTorvelGlimo/TinyPoint.h"
 
 #include <cstddef>
@@ -13,8 +14,9 @@
 
 namespace WindowsPhoneTorvelGlimo {
 
-// Every file the game reads or writes: the mission files shipped with the game,
-// the player progress block and the mission in progress.
+// Every file the game reads or writes: the mission files shipped with the game
+// (written by the mission compiler with the writers below), the player
+// progress block and the mission in progress.
 //
 // Mission files and the mission in progress share one line syntax. A line that
 // begins with "Name:" is a line of section Name; a field key=value of such a line
@@ -25,7 +27,7 @@ class Worlds {
   public:
     Worlds() = delete;
 
-    using Lines = std::vector<std::string>;
+    using Lines = FieldLines;
 
     // Puts count bytes into the open stream. The game writes them in one call;
     // tests substitute a writer that fails part-way.
@@ -41,6 +43,7 @@ class Worlds {
     static std::optional<Lines> ReadWorld(int gamer, int rank);
 
     // --- Field readers (only the first count lines are looked at) ---------
+    // Each query is answered from the index the lines carry, not by a scan.
 
     // Malformed or absent values read as 0, false, 0.0 and (0, 0).
     static int GetIntField(const Lines& lines, int count, const std::string& section, int rank,
@@ -66,6 +69,10 @@ class Worlds {
 
     static void WriteClear();
     static void WriteSection(const std::string& name);
+    // "name:" and its line feed: the bare line that heads a grid in a mission
+    // file. The mission in progress heads its grids with WriteSection and
+    // WriteEndSection instead; both forms read the same.
+    static void WriteGridSection(const std::string& name);
     static void WriteIntField(const std::string& name, int value);
     static void WriteBoolField(const std::string& name, bool value);
     // Fifteen significant digits with a decimal point, whatever the locale.

@@ -185,17 +185,6 @@ void ReadGrid(const Worlds::Lines& lines, int count, const char* section,
     }
 }
 
-bool HasSection(const Worlds::Lines& lines, const std::string& section)
-{
-    const std::string head = section + ":";
-    for (const std::string& line : lines) {
-        if (line.compare(0, head.size(), head) == 0) {
-            return true;
-        }
-    }
-    return false;
-}
-
 } // namespace
 
 std::string Decor::CurrentText()
@@ -250,7 +239,7 @@ bool Decor::CurrentLoad(const std::string& text)
     // A text without the world description or the main grid is not a saved
     // mission (a foreign or badly damaged file): resuming it would drop the
     // player into an empty world, so the world stays as it was.
-    if (text.empty() || !HasSection(lines, "DescFile") || !HasSection(lines, "Decor")) {
+    if (text.empty() || !lines.HasSection("DescFile") || !lines.HasSection("Decor")) {
         return false;
     }
     const int count = static_cast<int>(lines.size());

@@ -1,9 +1,12 @@
 #include "DecorShared.h"
 
 #include "System/String.h"
+#include "XELO/Logger.h"
 
 #include <algorithm>
+#include <exception>
 #include <iterator>
+#include <string>
 
 namespace WindowsPhoneTorvelGlimo {
 
@@ -14,6 +17,8 @@ constexpr int PlatformRow = 4;
 constexpr int PlatformLeftIcon = 40;
 constexpr int PlatformMiddleIcon = 38;
 constexpr int PlatformRightIcon = 39;
+// The region of a new world, whose background picture always exists.
+constexpr int DefaultRegion = 2;
 
 Decor::MoveObject StandingObject(ObjectType type, TinyPoint pos, int icon)
 {
@@ -61,7 +66,7 @@ void Decor::InitDecor()
     m_posDecor = TinyPoint(0, 0);
     m_dimDecor = TinyPoint(100, 100);
     m_music = 1;
-    m_region = 2;
+    m_region = DefaultRegion;
     m_decorAction = 0;
 
     for (int x = 0; x < Def::MAXCELX; x++) {
@@ -125,7 +130,17 @@ void Decor::LoadImages()
     if (m_pixmap == nullptr) {
         return;
     }
-    m_pixmap->BackgroundCache("decor" + System::String::ToString(m_region, 3, '0'));
+    const auto backgroundName = [](int region) { return "decor" + System::String::ToString(region, 3, '0'); };
+    // A world or a resumed mission may name a region that has no picture; the
+    // mission stays playable on the default background.
+    try {
+        m_pixmap->BackgroundCache(backgroundName(m_region));
+    } catch (const std::exception& e) {
+        XELO::Logger::Warn("Decor::LoadImages: no background for region " + std::to_string(m_region) + " (" +
+                               e.what() + "), using " + backgroundName(DefaultRegion),
+                           XELO::LogCategory::APPLICATION);
+        m_pixmap->BackgroundCache(backgroundName(DefaultRegion));
+    }
 }
 
 void Decor::MoveObjectCopy(MoveObject& dst, const MoveObject& src)

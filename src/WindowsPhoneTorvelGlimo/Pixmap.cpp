@@ -49,8 +49,8 @@ constexpr int BackgroundCornerGrid = 10;
 
 } // namespace
 
-Pixmap::Pixmap(IGame1* game1, Microsoft::Xna::Framework::Graphics::GraphicsDeviceManager& graphics)
-    : game1(game1), graphics(graphics)
+Pixmap::Pixmap(IGame1* game, Microsoft::Xna::Framework::Graphics::GraphicsDeviceManager& deviceManager)
+    : game1(game), graphics(deviceManager)
 {
 }
 

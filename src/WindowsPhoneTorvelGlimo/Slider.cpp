@@ -16,7 +16,7 @@ constexpr int RightPicture = 38;
 
 } // namespace
 
-Slider::Slider(TinyPoint topLeftCorner, double value) : topLeftCorner(topLeftCorner), Value_(value) {}
+Slider::Slider(TinyPoint corner, double value) : topLeftCorner(corner), Value_(value) {}
 
 bool Slider::Move(TinyPoint pos)
 {

@@ -44,8 +44,8 @@ const std::array<double, Sound::tableVolumePitchLength> Sound::tableVolumePitch 
     1,   0.2, 1,   0.2, 1,   0.2, 1,   0.2, 1,   0.2, // 95 ... 99
 };
 
-Sound::Play::Play(SoundEffect& effect, int channel, double volume, double balance, bool bLoop)
-    : sei(effect.CreateInstance()), channel(channel)
+Sound::Play::Play(SoundEffect& effect, int playChannel, double volume, double balance, bool bLoop)
+    : sei(effect.CreateInstance()), channel(playChannel)
 {
     double pitch = 0;
     if (channel >= 0 && channel < tableVolumePitchLength / 2) {
@@ -69,7 +69,7 @@ void Sound::Play::Stop()
     sei.Stop();
 }
 
-Sound::Sound(IGame1* game1, GameData& gameData) : game1(game1), gameData(gameData)
+Sound::Sound(IGame1* game, GameData& progress) : game1(game), gameData(progress)
 {
     SoundEffect::setMasterVolumeProperty(1.0f);
 }
@@ -121,9 +121,9 @@ bool Sound::GetEnable()
     return true;
 }
 
-void Sound::SetAudioVolume(int volume)
+void Sound::SetAudioVolume(int level)
 {
-    this->volume = volume / static_cast<double>(MAXVOLUME);
+    volume = level / static_cast<double>(MAXVOLUME);
 }
 
 int Sound::GetAudioVolume()

@@ -15,45 +15,11 @@ int UsableLines(const Worlds::Lines& lines, int count)
     return static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(std::max(count, 0)), lines.size()));
 }
 
-bool IsSectionLine(const std::string& line, const std::string& section)
-{
-    return line.size() > section.size() && line.compare(0, section.size(), section) == 0 && line[section.size()] == ':';
-}
-
-// Index of line rank of section, or -1.
-int FindSectionLine(const Worlds::Lines& lines, int count, const std::string& section, int rank)
-{
-    if (rank < 0) {
-        return -1;
-    }
-    const int usable = UsableLines(lines, count);
-    for (int i = 0; i < usable; i++) {
-        if (IsSectionLine(lines[i], section) && rank-- == 0) {
-            return i;
-        }
-    }
-    return -1;
-}
-
-// The value of name in line rank of section; a value that no space closes is absent.
 std::optional<std::string_view> FindField(const Worlds::Lines& lines, int count, const std::string& section, int rank,
                                           const std::string& name)
 {
-    const int index = FindSectionLine(lines, count, section, rank);
-    if (index < 0) {
-        return std::nullopt;
-    }
-    const std::string& line = lines[index];
-    const std::size_t key = line.find(name + "=");
-    if (key == std::string::npos) {
-        return std::nullopt;
-    }
-    const std::size_t start = key + name.size() + 1;
-    const std::size_t end = line.find(' ', start);
-    if (end == std::string::npos) {
-        return std::nullopt;
-    }
-    return std::string_view(line).substr(start, end - start);
+    const int index = lines.SectionLine(section, rank, count);
+    return index < 0 ? std::nullopt : lines.Field(index, name);
 }
 
 bool IsDigit(char c)
@@ -181,23 +147,19 @@ void Worlds::GetIntArrayField(const Lines& lines, int count, const std::string& 
 
 std::optional<int> Worlds::GetDecorField(const Lines& lines, int count, const std::string& section, int x, int y)
 {
-    const int header = FindSectionLine(lines, count, section, 0);
+    const int header = lines.SectionLine(section, 0, count);
     if (header < 0 || x < 0 || y < 0 || x >= UsableLines(lines, count) - header - 1) {
         return std::nullopt;
     }
-    const std::string& line = lines[header + 1 + x];
-    if (line.empty()) {
+    const int column = header + 1 + x;
+    if (lines[static_cast<std::size_t>(column)].empty()) {
         return std::nullopt;
     }
-    std::optional<int> cell;
-    ForEachElement(line, [&](int k, std::string_view element) {
-        if (k < y) {
-            return true;
-        }
-        cell = element.empty() ? std::optional<int>(-1) : ParseInt(element);
-        return false;
-    });
-    return cell;
+    const std::optional<std::string_view> element = lines.Element(column, y);
+    if (!element.has_value()) {
+        return std::nullopt;
+    }
+    return element->empty() ? std::optional<int>(-1) : ParseInt(*element);
 }
 
 } // namespace WindowsPhoneTorvelGlimo

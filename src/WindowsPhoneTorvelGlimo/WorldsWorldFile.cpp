@@ -10,11 +10,6 @@
 
 namespace WindowsPhoneTorvelGlimo {
 
-std::string Worlds::GetWorldFilename(int /*gamer*/, int rank)
-{
-    return System::String::Format("worlds/world{0}.txt", System::String::ToString(rank, 3, '0'));
-}
-
 std::optional<Worlds::Lines> Worlds::ReadWorld(int gamer, int rank)
 {
     const std::string filename = GetWorldFilename(gamer, rank);

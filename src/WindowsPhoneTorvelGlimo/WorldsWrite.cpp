@@ -44,6 +44,12 @@ void Worlds::WriteSection(const std::string& name)
     output.Append(name).Append(": ");
 }
 
+void Worlds::WriteGridSection(const std::string& name)
+{
+    output.Append(name).Append(':');
+    output.AppendLine();
+}
+
 void Worlds::WriteIntField(const std::string& name, int value)
 {
     AppendKey(name);

@@ -155,7 +155,7 @@ TEST_P(ElementSheets, HoldsEveryIconOnWholeCells)
 INSTANTIATE_TEST_SUITE_P(Sheets, ElementSheets,
                          testing::Values(SheetCase{"icons/element", kElementGrid, kElementIcons},
                                          SheetCase{"icons/explo", kExploGrid, kExploIcons}),
-                         [](const auto& info) { return std::string(info.index == 0 ? "Element" : "Explo"); });
+                         [](const auto& testInfo) { return std::string(testInfo.index == 0 ? "Element" : "Explo"); });
 
 TEST(ElementSheet, EveryIconTheGameDrawsHasInk)
 {

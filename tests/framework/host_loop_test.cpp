@@ -59,7 +59,7 @@ struct FrameSeen {
 // Counts hooks, spends the scripted work time of each frame on the fake clock and exits after N frames.
 class CountingGame : public Game {
   public:
-    explicit CountingGame(int frames) : frames(frames)
+    explicit CountingGame(int frameCount) : frames(frameCount)
     {
         auto owned = std::make_unique<FakeClock>();
         clock = owned.get();

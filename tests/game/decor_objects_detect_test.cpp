@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(Edges, LiftDetectTest,
                                            DetectCase{"AboveInside", 1, {1010, 1000 - 62}, true},
                                            DetectCase{"BelowTouches", 1, {1010, 1016 - 58}, false},
                                            DetectCase{"BelowInside", 1, {1010, 1015 - 58}, true}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& testInfo) { return testInfo.param.name; });
 
 TEST_F(ObjectDetectTest, LiftIsIgnoredRightAfterJumpingOff)
 {
@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(Edges, ChargeDetectTest,
                                            DetectCase{"AboveInside", 31, {1000, 1037 - 58}, true},
                                            DetectCase{"BelowTouches", 31, {1000, 1060 - 11}, false},
                                            DetectCase{"BelowInside", 31, {1000, 1059 - 11}, true}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& testInfo) { return testInfo.param.name; });
 
 class PersoDetectTest : public ObjectDetectTest, public ::testing::WithParamInterface<DetectCase> {};
 
@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(Edges, PersoDetectTest,
                                            DetectCase{"AboveTouches", 200, {1000, 1036 - 58}, false},
                                            DetectCase{"BelowTouches", 200, {1000, 1060 - 11}, false},
                                            DetectCase{"BelowInside", 200, {1000, 1059 - 11}, true}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& testInfo) { return testInfo.param.name; });
 
 TEST_F(ObjectDetectTest, QueriesReturnTheLowestMatchingSlot)
 {

@@ -144,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
         SmokeCase{"TankDriving", Vehicle::Tank, -2, 0, 0, 24, Def::DIR_RIGHT, true, {-35 + 5, 0}, {-1, 0}},
         SmokeCase{"TankIdle", Vehicle::Tank, 0, 0, 0, 78, Def::DIR_RIGHT, true, {-35 + 5, 0}, {-1, 0}},
         SmokeCase{"OnFoot", Vehicle(-1), 0, 0, 0, 0, Def::DIR_RIGHT, false, {}, {}}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& testInfo) { return testInfo.param.name; });
 
 TEST_F(ObjectEffectTest, HovercraftBlowsDownWhileRising)
 {

@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(Sounds, SoundChannelTable,
                                            ChannelCase{1, 0.5, 2.0}, // half volume, pitch 1: an octave up
                                            ChannelCase{2, 0.5, 2.0}, ChannelCase{22, 0.7, 1.2},
                                            ChannelCase{49, 0.8, 1.1}),
-                         [](const auto& info) { return "sound" + std::to_string(info.param.channel); });
+                         [](const auto& testInfo) { return "sound" + std::to_string(testInfo.param.channel); });
 
 struct PositionCase {
     const char* name;
@@ -138,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(Sounds, SoundPosition,
                                            PositionCase{"RightEdgeALittleBelowAllRight", {640, 500}, 0.0, 1.0},
                                            PositionCase{"HalfRightLowersOnlyTheLeft", {480, 240}, 0.5, 1.0},
                                            PositionCase{"AScreenHeightBelowSilent", {320, 960}, 0.0, 0.0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(SoundPlayback, MasterVolumeAppliesToNewSounds)
 {

@@ -27,6 +27,7 @@ BUILD_PKGS=(
 PROJECT_PKGS=(
   libgtest-dev libgmock-dev libbenchmark-dev libcairo2-dev libfreetype-dev
   fonts-dejavu-core g++ make
+  xvfb xdotool imagemagick x11-apps desktop-file-utils python3
 )
 
 missing_pkgs() {

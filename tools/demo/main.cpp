@@ -40,7 +40,7 @@ struct Options {
 
 class DemoGame : public Game {
   public:
-    explicit DemoGame(const Options& options) : options(options), graphics(this)
+    explicit DemoGame(const Options& chosen) : options(chosen), graphics(this)
     {
         getWindowProperty().setTitleProperty("Torvel Glimo demo");
         setIsMouseVisibleProperty(true);

@@ -25,9 +25,9 @@ TinyRect Edges(double left, double right, double top, double bottom)
 
 } // namespace
 
-MenuLayout::MenuLayout(IPixmap& pixmap, const GameData& gameData, MyResource::Language language)
-    : pixmap(pixmap), gameData(gameData), language(language), bounds(pixmap.getDrawBoundsProperty()),
-      origin(pixmap.getOriginProperty())
+MenuLayout::MenuLayout(IPixmap& drawing, const GameData& progress, MyResource::Language texts)
+    : pixmap(drawing), gameData(progress), language(texts), bounds(drawing.getDrawBoundsProperty()),
+      origin(drawing.getOriginProperty())
 {
 }
 

@@ -42,8 +42,8 @@ int GridLift(int icon)
 
 class SceneDrawer {
   public:
-    SceneDrawer(Stage& stage, const SampleWorld& world)
-        : pixmap(stage.pixmap), layout(stage.pixmap, stage.gameData, stage.language), world(world),
+    SceneDrawer(Stage& stage, const SampleWorld& sample)
+        : pixmap(stage.pixmap), layout(stage.pixmap, stage.gameData, stage.language), world(sample),
           bounds(stage.pixmap.getDrawBoundsProperty())
     {
     }

@@ -97,8 +97,9 @@ void drawHints(cairo_t* cr, const Mission& m, const Point& extent)
         // The hint's number as tally marks, five to a row (cairo's toy fonts
         // would pull in fontconfig caches that are never released).
         cairo_set_source_rgb(cr, 0.5, 0.2, 0.0);
-        for (int m = 0; m <= k; ++m)
-            cairo_rectangle(cr, x1 * kCell + 6 + (m % 5) * 12, y1 * kCell + 6 + (k % 3) * 48 + (m / 5) * 12, 8, 8);
+        for (int mark = 0; mark <= k; ++mark)
+            cairo_rectangle(cr, x1 * kCell + 6 + (mark % 5) * 12, y1 * kCell + 6 + (k % 3) * 48 + (mark / 5) * 12, 8,
+                            8);
         cairo_fill(cr);
     }
 }

@@ -1,34 +1,31 @@
 #include "WorldWriter.h"
 
+#include "WindowsPhoneTorvelGlimo/Worlds.h"
+
 #include <algorithm>
-#include <cstdio>
-#include <sstream>
+#include <filesystem>
 
 namespace worldgen {
 
 namespace {
 
-void point(std::ostringstream& out, const char* name, Point p)
+using WindowsPhoneTorvelGlimo::TinyPoint;
+using WindowsPhoneTorvelGlimo::Worlds;
+
+TinyPoint tiny(Point p)
 {
-    out << name << '=' << p.x << ';' << p.y << ' ';
-}
-void field(std::ostringstream& out, const char* name, int v)
-{
-    out << name << '=' << v << ' ';
+    return TinyPoint(p.x, p.y);
 }
 
-void grid(std::ostringstream& out, const char* section, const Grid& g)
+void grid(const char* section, const Grid& g)
 {
-    out << section << ":\n";
+    Worlds::WriteGridSection(section);
     for (int x = 0; x < kCells; ++x) {
-        for (int y = 0; y < kCells; ++y) {
-            if (y)
-                out << ',';
-            // An empty element reads as an empty cell; 0 would too, but says less.
-            if (g[x][y] > 0)
-                out << g[x][y];
-        }
-        out << '\n';
+        // An empty element reads as an empty cell; 0 would too, but says less.
+        int column[kCells];
+        for (int y = 0; y < kCells; ++y)
+            column[y] = g[x][y] > 0 ? g[x][y] : kEmpty;
+        Worlds::WriteDecorField(column, kCells);
     }
 }
 
@@ -36,48 +33,48 @@ void grid(std::ostringstream& out, const char* section, const Grid& g)
 
 std::string worldFileName(int mission)
 {
-    char name[32];
-    std::snprintf(name, sizeof name, "world%03d.txt", mission);
-    return name;
+    return std::filesystem::path(Worlds::GetWorldFilename(0, mission)).filename().string();
 }
 
+// The game's own field writers, so that the compiler and the game cannot
+// disagree on how a field is spelt.
 std::string worldText(const Mission& m)
 {
-    std::ostringstream out;
     const Point start = m.heroStart();
     // The first view centres the hero, clamped to the world like the game's camera.
     const Point view{std::clamp(start.x + 30 - 320, 0, kCells * kCell - 640),
                      std::clamp(start.y + 30 - 240, 0, kCells * kCell - 480)};
-    out << "DescFile: ";
-    point(out, "posDecor", view);
-    point(out, "dimDecor", {m.fullWidth ? kCells : 0, m.fullHeight ? kCells : 0});
-    field(out, "music", m.music);
-    field(out, "region", m.region);
-    point(out, "glimoPos", start);
-    field(out, "glimoDir", m.startFacesLeft ? 1 : 2);
-    out << '\n';
-    grid(out, "Decor", m.decor);
-    grid(out, "BigDecor", m.bigDecor);
+    Worlds::WriteClear();
+    Worlds::WriteSection("DescFile");
+    Worlds::WritePointField("posDecor", tiny(view));
+    Worlds::WritePointField("dimDecor", TinyPoint(m.fullWidth ? kCells : 0, m.fullHeight ? kCells : 0));
+    Worlds::WriteIntField("music", m.music);
+    Worlds::WriteIntField("region", m.region);
+    Worlds::WritePointField("glimoPos", tiny(start));
+    Worlds::WriteIntField("glimoDir", m.startFacesLeft ? 1 : 2);
+    Worlds::WriteEndSection();
+    grid("Decor", m.decor);
+    grid("BigDecor", m.bigDecor);
     for (size_t n = 0; n < m.objects.size(); ++n) {
         const Object& o = m.objects[n];
-        out << "MoveObject: ";
-        field(out, "index", static_cast<int>(n));
-        field(out, "type", o.type);
-        field(out, "stepAdvance", o.stepAdvance);
-        field(out, "stepRecede", o.stepRecede);
-        field(out, "timeStopStart", o.timeStopStart);
-        field(out, "timeStopEnd", o.timeStopEnd);
-        point(out, "posStart", o.posStart);
-        point(out, "posEnd", o.posEnd);
-        point(out, "posCurrent", o.posStart);
-        field(out, "step", 1);
-        field(out, "time", 0);
-        field(out, "phase", 0);
-        field(out, "channel", o.channel);
-        field(out, "icon", o.icon);
-        out << '\n';
+        Worlds::WriteSection("MoveObject");
+        Worlds::WriteIntField("index", static_cast<int>(n));
+        Worlds::WriteIntField("type", o.type);
+        Worlds::WriteIntField("stepAdvance", o.stepAdvance);
+        Worlds::WriteIntField("stepRecede", o.stepRecede);
+        Worlds::WriteIntField("timeStopStart", o.timeStopStart);
+        Worlds::WriteIntField("timeStopEnd", o.timeStopEnd);
+        Worlds::WritePointField("posStart", tiny(o.posStart));
+        Worlds::WritePointField("posEnd", tiny(o.posEnd));
+        Worlds::WritePointField("posCurrent", tiny(o.posStart));
+        Worlds::WriteIntField("step", 1);
+        Worlds::WriteIntField("time", 0);
+        Worlds::WriteIntField("phase", 0);
+        Worlds::WriteIntField("channel", o.channel);
+        Worlds::WriteIntField("icon", o.icon);
+        Worlds::WriteEndSection();
     }
-    return out.str();
+    return Worlds::GetWriteString();
 }
 
 } // namespace worldgen

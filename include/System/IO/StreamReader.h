@@ -9,7 +9,7 @@ namespace System::IO {
 // Reads a whole stream as bytes; the stream is borrowed, not owned.
 class StreamReader {
   public:
-    explicit StreamReader(Stream* stream) : stream(stream) {}
+    explicit StreamReader(Stream* source) : stream(source) {}
 
     std::string ReadToEnd();
 

@@ -19,8 +19,7 @@ std::ios::openmode openModeFor(FileMode mode)
 
 } // namespace
 
-IsolatedStorageFileStream::IsolatedStorageFileStream(const std::filesystem::path& fullPath, FileMode mode)
-    : fullPath(fullPath)
+IsolatedStorageFileStream::IsolatedStorageFileStream(const std::filesystem::path& path, FileMode mode) : fullPath(path)
 {
     // A parent that cannot be made shows up as the open failure below, which callers already handle.
     std::error_code ignored;

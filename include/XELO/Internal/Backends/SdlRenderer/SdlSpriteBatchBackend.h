@@ -9,7 +9,7 @@ namespace XELO::Internal::Backends::SdlRenderer {
 // Draws every sprite at once with one SDL render call; nothing is queued.
 class SdlSpriteBatchBackend : public ISpriteBatchBackend {
   public:
-    explicit SdlSpriteBatchBackend(SDL_Renderer* renderer) : renderer(renderer) {}
+    explicit SdlSpriteBatchBackend(SDL_Renderer* target) : renderer(target) {}
 
     void Begin() override;
     void End() override;

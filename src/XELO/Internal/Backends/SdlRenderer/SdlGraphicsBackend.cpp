@@ -53,9 +53,9 @@ void reportLine(const char* prefix, const char* value)
 
 } // namespace
 
-SdlGraphicsBackend::SdlGraphicsBackend(SDL_Window* window, int virtualWidth, int virtualHeight,
+SdlGraphicsBackend::SdlGraphicsBackend(SDL_Window* target, int virtualWidth, int virtualHeight,
                                        XeloPresentationMode mode)
-    : window(window), logicalWidth(virtualWidth), logicalHeight(virtualHeight), presentationMode_(mode)
+    : window(target), logicalWidth(virtualWidth), logicalHeight(virtualHeight), presentationMode_(mode)
 {
     if (window == nullptr) {
         throw std::runtime_error("SdlGraphicsBackend initialized with null window.");

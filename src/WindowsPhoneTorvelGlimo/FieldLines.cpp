@@ -1,0 +1,130 @@
+#include "WindowsPhoneTorvelGlimo/FieldLines.h"
+
+#include <algorithm>
+
+namespace WindowsPhoneTorvelGlimo {
+
+FieldLines::FieldLines(std::vector<std::string> lines) : lines_(std::move(lines))
+{
+    BuildIndex();
+}
+
+FieldLines::FieldLines(std::initializer_list<std::string> lines) : lines_(lines)
+{
+    BuildIndex();
+}
+
+void FieldLines::BuildIndex()
+{
+    order_.clear();
+    for (std::size_t i = 0; i < lines_.size(); i++) {
+        const std::size_t colon = lines_[i].find(':');
+        if (colon != std::string::npos) {
+            order_.push_back(Entry{static_cast<int>(i), colon});
+        }
+    }
+    // Stable, so that the lines of one section keep their file order.
+    std::stable_sort(order_.begin(), order_.end(),
+                     [this](const Entry& a, const Entry& b) { return Head(a) < Head(b); });
+}
+
+std::string_view FieldLines::Head(const Entry& entry) const
+{
+    return std::string_view(lines_[static_cast<std::size_t>(entry.line)]).substr(0, entry.head);
+}
+
+FieldLines::Run FieldLines::LinesWithHead(std::string_view head) const
+{
+    struct ByHead {
+        const FieldLines* self;
+        bool operator()(const Entry& a, std::string_view b) const { return self->Head(a) < b; }
+        bool operator()(std::string_view a, const Entry& b) const { return a < self->Head(b); }
+    };
+    return std::equal_range(order_.begin(), order_.end(), head, ByHead{this});
+}
+
+int FieldLines::SectionLine(std::string_view section, int rank, int count) const
+{
+    if (rank < 0) {
+        return -1;
+    }
+    // A line of section S has its first ":" where S has its own first one (or
+    // right after S), so the lines to look at are those with S's head.
+    const std::size_t colon = section.find(':');
+    const auto [first, last] = LinesWithHead(section.substr(0, colon));
+    if (colon == std::string_view::npos) {
+        if (rank >= last - first) {
+            return -1;
+        }
+        const int line = (first + rank)->line;
+        return line < count ? line : -1;
+    }
+    // A name that holds a ":" itself is no section the game writes; only the
+    // lines sharing its head are checked, in file order.
+    for (auto it = first; it != last && it->line < count; ++it) {
+        const std::string& text = lines_[static_cast<std::size_t>(it->line)];
+        const bool isSection = text.size() > section.size() && text.compare(0, section.size(), section) == 0 &&
+                               text[section.size()] == ':';
+        if (isSection && rank-- == 0) {
+            return it->line;
+        }
+    }
+    return -1;
+}
+
+bool FieldLines::HasSection(std::string_view section) const
+{
+    return SectionLine(section, 0, static_cast<int>(lines_.size())) >= 0;
+}
+
+std::optional<std::string_view> FieldLines::Field(int index, std::string_view name) const
+{
+    if (index < 0 || static_cast<std::size_t>(index) >= lines_.size()) {
+        return std::nullopt;
+    }
+    const std::string_view line = lines_[static_cast<std::size_t>(index)];
+    std::string key(name);
+    key += '=';
+    const std::size_t at = line.find(key);
+    if (at == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::size_t start = at + key.size();
+    const std::size_t end = line.find(' ', start);
+    if (end == std::string_view::npos) {
+        return std::nullopt;
+    }
+    return line.substr(start, end - start);
+}
+
+const std::vector<std::size_t>& FieldLines::ElementStarts(int index) const
+{
+    const auto known = elements_.find(index);
+    if (known != elements_.end()) {
+        return known->second;
+    }
+    const std::string& line = lines_[static_cast<std::size_t>(index)];
+    std::vector<std::size_t> starts{0};
+    for (std::size_t comma = line.find(','); comma != std::string::npos; comma = line.find(',', comma + 1)) {
+        starts.push_back(comma + 1);
+    }
+    return elements_.emplace(index, std::move(starts)).first->second;
+}
+
+std::optional<std::string_view> FieldLines::Element(int index, int k) const
+{
+    if (index < 0 || static_cast<std::size_t>(index) >= lines_.size() || k < 0) {
+        return std::nullopt;
+    }
+    const std::vector<std::size_t>& starts = ElementStarts(index);
+    const auto element = static_cast<std::size_t>(k);
+    if (element >= starts.size()) {
+        return std::nullopt;
+    }
+    const std::string_view line = lines_[static_cast<std::size_t>(index)];
+    const std::size_t start = starts[element];
+    const std::size_t end = element + 1 < starts.size() ? starts[element + 1] - 1 : line.size();
+    return line.substr(start, end - start);
+}
+
+} // namespace WindowsPhoneTorvelGlimo

@@ -1,0 +1,100 @@
+// Starting, resuming and leaving missions, and what a mission's end keeps.
+
+#include "WindowsPhoneTorvelGlimo/Game1.h"
+
+#include "WindowsPhoneTorvelGlimo/Tables.h"
+#include "XELO/Logger.h"
+
+#include <string>
+
+namespace WindowsPhoneTorvelGlimo {
+
+using Glyph = Def::ButtonGlyph;
+using Cheat = Tables::CheatCodes;
+
+void Game1::StartMission(int newMission)
+{
+    mission = newMission;
+    if (mission != MainMapMission) {
+        gameData.setLastWorldProperty(mission / 10);
+    }
+    decor.Read(0, mission, false);
+    decor.LoadImages();
+    decor.SetMission(mission);
+    decor.SetNbVies(gameData.getNbViesProperty());
+    decor.InitializeDoors(&gameData);
+    decor.AdaptDoors(false);
+    decor.MainSwitchInitialize(gameData.getLastWorldProperty());
+    decor.PlayPrepare(false);
+    decor.StartSound();
+    inputPad.StartMission(mission);
+}
+
+void Game1::ContinueMission()
+{
+    SetPhase(Def::Phase::Play, -2);
+    mission = decor.GetMission();
+    if (mission != MainMapMission) {
+        gameData.setLastWorldProperty(mission / 10);
+    }
+    decor.LoadImages();
+    decor.StartSound();
+    inputPad.StartMission(mission);
+}
+
+void Game1::MissionBack()
+{
+    if (mission == MainMapMission) {
+        SetPhase(Def::Phase::Init);
+        return;
+    }
+    SetPhase(Def::Phase::Play, mission % 10 != 0 ? mission / 10 * 10 : MainMapMission);
+}
+
+void Game1::MemorizeGamerProgress()
+{
+    XELO::Logger::Debug("Game1::MemorizeGamerProgress begin mission=" + std::to_string(mission) +
+                            " nbVies=" + std::to_string(decor.GetNbVies()),
+                        XELO::LogCategory::APPLICATION);
+    gameData.setNbViesProperty(decor.GetNbVies());
+    decor.MemorizeDoors(&gameData);
+    gameData.Write();
+    XELO::Logger::Debug("Game1::MemorizeGamerProgress end mission=" + std::to_string(mission),
+                        XELO::LogCategory::APPLICATION);
+}
+
+void Game1::CheatAction(Glyph glyph)
+{
+    const auto world = [this](Cheat code) { decor.CheatAction(static_cast<int>(code)); };
+    switch (glyph) {
+    case Glyph::Cheat1:
+        world(Cheat::OpenDoors);
+        break;
+    case Glyph::Cheat2:
+        world(Cheat::SuperGlimo);
+        break;
+    case Glyph::Cheat3:
+        world(Cheat::ShowSecret);
+        break;
+    case Glyph::Cheat4:
+        world(Cheat::LayEgg);
+        break;
+    case Glyph::Cheat5:
+        // Kept in memory only; the next write of the block saves it.
+        gameData.Reset();
+        break;
+    case Glyph::Cheat7:
+        world(Cheat::CleanAll);
+        break;
+    case Glyph::Cheat8:
+        world(Cheat::AllTreasure);
+        break;
+    case Glyph::Cheat9:
+        world(Cheat::EndGoal);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace WindowsPhoneTorvelGlimo
