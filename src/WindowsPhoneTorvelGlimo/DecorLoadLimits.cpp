@@ -217,7 +217,7 @@ void Decor::HoldSavedValues()
 
 int Decor::NextCount(int counter)
 {
-    return counter >= std::numeric_limits<int>::max() || counter < 0 ? 0 : counter + 1;
+    return counter == std::numeric_limits<int>::max() ? 0 : counter + 1;
 }
 
 } // namespace WindowsPhoneTorvelGlimo

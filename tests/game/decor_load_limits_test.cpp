@@ -183,7 +183,7 @@ TEST_F(LoadLimitsTest, TheAnimationClockWrapsInsteadOfOverflowing)
     EXPECT_EQ(decor->m_time, 0);
     EXPECT_EQ(Decor::NextCount(INT_MAX), 0);
     EXPECT_EQ(Decor::NextCount(41), 42);
-    EXPECT_EQ(Decor::NextCount(-5), 0);
+    EXPECT_EQ(Decor::NextCount(-5), -4);
 }
 
 } // namespace
