@@ -1,7 +1,8 @@
 # Shared by play.sh and test.sh: finds the sources and the SDL prefix.
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 sdl_prefix="$(bash "$root/tools/bootstrap/bootstrap.sh" | tail -n 1)"
-jobs="$(nproc 2>/dev/null || echo 2)"
+# TORVEL_JOBS caps the parallel jobs on a shared machine.
+jobs="${TORVEL_JOBS:-$(nproc 2>/dev/null || echo 2)}"
 
 # configure_and_build DIR [cmake options...]
 configure_and_build() {

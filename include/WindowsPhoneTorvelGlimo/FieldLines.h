@@ -63,14 +63,22 @@ class FieldLines {
     std::string_view Head(const Entry& entry) const;
     // The lines whose text before their first ":" is head, in file order.
     Run LinesWithHead(std::string_view head) const;
-    const std::vector<std::size_t>& ElementStarts(int index) const;
+    // Where the elements of line index start, known at least up to element
+    // k + 1 or to the line's end, whichever comes first.
+    const std::vector<std::size_t>& ElementStarts(int index, std::size_t k) const;
 
     std::vector<std::string> lines_;
     // Lines that hold a ":", sorted by the text before it, then by position;
     // the lines of one section are therefore one run in file order.
     std::vector<Entry> order_;
-    // Where each element of an already split line starts, by line index.
-    mutable std::unordered_map<int, std::vector<std::size_t>> elements_;
+    // Where the elements of a line start, by line index, as far as a query
+    // has needed them: a grid reads the first hundred elements of a line that
+    // may hold a million.
+    struct Split {
+        std::vector<std::size_t> starts{0};
+        bool complete = false;
+    };
+    mutable std::unordered_map<int, Split> elements_;
 };
 
 } // namespace WindowsPhoneTorvelGlimo

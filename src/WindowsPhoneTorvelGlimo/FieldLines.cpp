@@ -97,18 +97,19 @@ std::optional<std::string_view> FieldLines::Field(int index, std::string_view na
     return line.substr(start, end - start);
 }
 
-const std::vector<std::size_t>& FieldLines::ElementStarts(int index) const
+const std::vector<std::size_t>& FieldLines::ElementStarts(int index, std::size_t k) const
 {
-    const auto known = elements_.find(index);
-    if (known != elements_.end()) {
-        return known->second;
-    }
+    Split& split = elements_[index];
     const std::string& line = lines_[static_cast<std::size_t>(index)];
-    std::vector<std::size_t> starts{0};
-    for (std::size_t comma = line.find(','); comma != std::string::npos; comma = line.find(',', comma + 1)) {
-        starts.push_back(comma + 1);
+    while (!split.complete && split.starts.size() <= k + 1) {
+        const std::size_t comma = line.find(',', split.starts.back());
+        if (comma == std::string::npos) {
+            split.complete = true;
+        } else {
+            split.starts.push_back(comma + 1);
+        }
     }
-    return elements_.emplace(index, std::move(starts)).first->second;
+    return split.starts;
 }
 
 std::optional<std::string_view> FieldLines::Element(int index, int k) const
@@ -116,8 +117,8 @@ std::optional<std::string_view> FieldLines::Element(int index, int k) const
     if (index < 0 || static_cast<std::size_t>(index) >= lines_.size() || k < 0) {
         return std::nullopt;
     }
-    const std::vector<std::size_t>& starts = ElementStarts(index);
     const auto element = static_cast<std::size_t>(k);
+    const std::vector<std::size_t>& starts = ElementStarts(index, element);
     if (element >= starts.size()) {
         return std::nullopt;
     }

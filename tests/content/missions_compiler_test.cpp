@@ -1,5 +1,8 @@
 // The mission compiler: what it writes for a small mission and how it stops
 // on the mistakes a designer makes.
+#include "System/String.h"
+#include "WindowsPhoneTorvelGlimo/Worlds.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -13,6 +16,7 @@
 #include <unistd.h>
 
 namespace fs = std::filesystem;
+using WindowsPhoneTorvelGlimo::Worlds;
 
 namespace {
 
@@ -85,20 +89,16 @@ std::map<int, std::string> inventoryNames()
     return names;
 }
 
-// Column x of the Decor block, as its comma-separated elements.
-std::vector<std::string> column(const std::string& world, int x)
+// The written world as the game's reader sees it.
+Worlds::Lines linesOf(const std::string& world)
 {
-    std::stringstream in(world);
-    std::string line;
-    while (std::getline(in, line) && line != "Decor:") {
-    }
-    for (int i = 0; i <= x; ++i)
-        std::getline(in, line);
-    std::vector<std::string> els;
-    std::stringstream cells(line);
-    for (std::string e; std::getline(cells, e, ',');)
-        els.push_back(e);
-    return els;
+    return System::String::Split(world, '\n');
+}
+
+// Cell (x, y) of a grid of the world, -1 when empty.
+int cell(const Worlds::Lines& lines, const char* section, int x, int y)
+{
+    return Worlds::GetDecorField(lines, static_cast<int>(lines.size()), section, x, y).value_or(-1);
 }
 
 } // namespace
@@ -117,16 +117,15 @@ TEST_F(MissionCompilerTest, WritesTheWorldFileOfASmallMission)
               std::string::npos)
         << world;
     EXPECT_NE(world.find("type=7 "), std::string::npos);
+    const Worlds::Lines lines = linesOf(world);
     // Empty cells are empty elements: one line per column, 100 elements each.
-    EXPECT_EQ(column(world, 50), std::vector<std::string>(99, ""));
+    const int decor = lines.SectionLine("Decor", 0, static_cast<int>(lines.size()));
+    ASSERT_GE(decor, 0);
+    EXPECT_EQ(lines[static_cast<size_t>(decor + 1 + 50)], std::string(99, ','));
     // The large-decor symbol lands in its own grid.
-    const auto big = world.substr(world.find("BigDecor:\n"));
-    std::stringstream bigLines(big);
-    std::string line;
-    std::getline(bigLines, line);
-    std::getline(bigLines, line);
-    std::getline(bigLines, line); // column 1
-    EXPECT_EQ(line.substr(0, 4), "16,,");
+    EXPECT_EQ(cell(lines, "BigDecor", 1, 0), 16);
+    EXPECT_EQ(cell(lines, "BigDecor", 1, 1), -1);
+    EXPECT_EQ(cell(lines, "Decor", 1, 0), -1);
 }
 
 TEST_F(MissionCompilerTest, EdgesGroundByItsNeighbours)
@@ -134,7 +133,7 @@ TEST_F(MissionCompilerTest, EdgesGroundByItsNeighbours)
     write("a.mission", smallMission());
     std::string out;
     ASSERT_EQ(run(out), 0) << out;
-    const std::string world = readOut("world015.txt");
+    const Worlds::Lines lines = linesOf(readOut("world015.txt"));
     const auto names = inventoryNames();
     // The block spans columns 0 ... 3 and rows 2 ... 4; the world's left edge
     // counts as more ground, so column 0 shows no left rim.
@@ -144,9 +143,7 @@ TEST_F(MissionCompilerTest, EdgesGroundByItsNeighbours)
     } cases[] = {{0, 2, "earth.t"}, {1, 2, "earth.t"}, {3, 2, "earth.tr"}, {0, 3, "earth.none"},
                  {3, 3, "earth.r"}, {1, 4, "earth.b"}, {3, 4, "earth.br"}, {2, 3, "earth.none"}};
     for (const auto& c : cases) {
-        const auto col = column(world, c.x);
-        ASSERT_GT(col.size(), static_cast<size_t>(c.y));
-        const int icon = std::stoi(col[c.y]);
+        const int icon = cell(lines, "Decor", c.x, c.y);
         const std::string name = names.count(icon) ? names.at(icon) : "?";
         // Decorated variants ("earth.t.flowers") keep the sides of their plain tile.
         EXPECT_TRUE(name == c.sides || name.rfind(std::string(c.sides) + ".", 0) == 0)

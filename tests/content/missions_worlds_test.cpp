@@ -1,18 +1,17 @@
 // The shipped world files: their syntax, what the game's own reader makes of
 // them, and whether the missions fit together and can be played.
+#include "System/String.h"
 #include "WindowsPhoneTorvelGlimo/Tables.h"
 #include "WindowsPhoneTorvelGlimo/Worlds.h"
 
 #include <gtest/gtest.h>
 
-#include <charconv>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
-#include <optional>
 #include <regex>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -23,106 +22,54 @@ using WindowsPhoneTorvelGlimo::Worlds;
 namespace {
 
 constexpr int kCells = 100;
-const char* const kObjectFields[] = {"type",     "stepAdvance", "stepRecede", "timeStopStart", "timeStopEnd",
-                                     "posStart", "posEnd",      "posCurrent", "step",          "time",
-                                     "phase",    "channel",     "icon"};
-
-std::optional<int> strictInt(const std::string& s)
-{
-    int v = 0;
-    const char* b = s.data();
-    const char* e = s.data() + s.size();
-    if (b != e && *b == '+')
-        return std::nullopt;
-    const auto [end, ec] = std::from_chars(b, e, v);
-    if (s.empty() || ec != std::errc() || end != e)
-        return std::nullopt;
-    return v;
-}
 
 struct Pt {
     int x = 0, y = 0;
 };
 
-// A world file read strictly: anything the game would silently read as 0 or
-// empty is an error here, since the compiler never means to write it.
+struct Obj {
+    int index = 0, type = 0, stepAdvance = 0, stepRecede = 0, timeStopStart = 0, timeStopEnd = 0;
+    Pt posStart, posEnd, posCurrent;
+    int step = 0, time = 0, phase = 0, channel = 0, icon = 0;
+};
+
+// A world file as the game's own reader sees it.
 struct World {
     int number = 0;
     std::string path;
-    std::vector<std::string> lines;
-    std::map<std::string, std::string> desc;
+    std::string text;
+    Pt posDecor, dimDecor, glimoPos;
+    int music = 0, region = 0, glimoDir = 0;
     int decor[kCells][kCells];
     int big[kCells][kCells];
-    std::vector<std::map<std::string, std::string>> objects;
+    std::vector<Obj> objects;
 
-    static Pt point(const std::string& v)
-    {
-        const auto semi = v.find(';');
-        return {strictInt(v.substr(0, semi)).value_or(-99999), strictInt(v.substr(semi + 1)).value_or(-99999)};
-    }
-    int intOf(const std::map<std::string, std::string>& f, const std::string& k) const
-    {
-        return strictInt(f.at(k)).value();
-    }
-    Pt glimo() const { return point(desc.at("glimoPos")); }
+    Pt glimo() const { return glimoPos; }
     int count(int type) const
     {
         int n = 0;
         for (const auto& o : objects)
-            n += intOf(o, "type") == type;
+            n += o.type == type;
         return n;
     }
 };
 
-// "k=v k=v " after the section name; every value is followed by a space.
-std::map<std::string, std::string> fields(const std::string& line, const std::string& section)
+Pt pt(WindowsPhoneTorvelGlimo::TinyPoint p)
 {
-    const std::string rest = line.substr(section.size() + 2);
-    static const std::regex one(R"(([A-Za-z_]+)=([^ =]+) )");
-    std::map<std::string, std::string> out;
-    size_t used = 0;
-    for (std::sregex_iterator it(rest.begin(), rest.end(), one), end; it != end; ++it) {
-        if (static_cast<size_t>(it->position()) != used)
-            throw std::runtime_error("stray text in: " + line);
-        out[(*it)[1]] = (*it)[2];
-        used += it->length();
-    }
-    if (used != rest.size())
-        throw std::runtime_error("a field is not followed by a space in: " + line);
-    return out;
+    return {p.X, p.Y};
 }
 
-void readGrid(const World& w, const std::string& section, int (&grid)[kCells][kCells])
+WindowsPhoneTorvelGlimo::TinyPoint tiny(Pt p)
 {
-    size_t at = 0;
-    while (at < w.lines.size() && w.lines[at] != section + ":")
-        ++at;
-    if (at == w.lines.size())
-        throw std::runtime_error("no section " + section);
-    if (at + kCells >= w.lines.size())
-        throw std::runtime_error(section + " has fewer than 100 column lines");
-    for (int x = 0; x < kCells; ++x) {
-        std::vector<std::string> els;
-        std::stringstream line(w.lines[at + 1 + x]);
-        for (std::string e; std::getline(line, e, ',');)
-            els.push_back(e);
-        if (!w.lines[at + 1 + x].empty() && w.lines[at + 1 + x].back() == ',')
-            els.emplace_back();
-        if (els.size() != kCells)
-            throw std::runtime_error(section + " column " + std::to_string(x) + " has " + std::to_string(els.size()) +
-                                     " elements");
-        for (int y = 0; y < kCells; ++y) {
-            if (els[y].empty()) {
-                grid[x][y] = -1;
-                continue;
-            }
-            const auto v = strictInt(els[y]);
-            if (!v || *v < 1 || *v > 440)
-                throw std::runtime_error(section + " cell (" + std::to_string(x) + ", " + std::to_string(y) +
-                                         ") holds '" + els[y] + "'");
-            grid[x][y] = *v;
-        }
-    }
+    return WindowsPhoneTorvelGlimo::TinyPoint(p.x, p.y);
+}
+
+void readGrid(const Worlds::Lines& lines, const std::string& section, int (&grid)[kCells][kCells])
+{
+    const int count = static_cast<int>(lines.size());
+    for (int x = 0; x < kCells; ++x)
+        for (int y = 0; y < kCells; ++y)
+            grid[x][y] = Worlds::GetDecorField(lines, count, section, x, y).value_or(-1);
 }
 
 World readWorld(const fs::path& path)
@@ -131,28 +78,84 @@ World readWorld(const fs::path& path)
     w.path = path.string();
     w.number = std::stoi(path.stem().string().substr(5));
     std::ifstream in(path, std::ios::binary);
-    for (std::string l; std::getline(in, l);)
-        w.lines.push_back(l);
-    if (w.lines.empty() || w.lines[0].rfind("DescFile:", 0) != 0)
-        throw std::runtime_error("the first line is not DescFile:");
-    w.desc = fields(w.lines[0], "DescFile");
-    for (const char* k : {"posDecor", "dimDecor", "music", "region", "glimoPos", "glimoDir"})
-        if (!w.desc.count(k))
-            throw std::runtime_error(std::string("DescFile lacks ") + k);
-    readGrid(w, "Decor", w.decor);
-    readGrid(w, "BigDecor", w.big);
-    for (const auto& l : w.lines) {
-        if (l.rfind("MoveObject:", 0) != 0)
-            continue;
-        auto f = fields(l, "MoveObject");
-        for (const char* k : kObjectFields)
-            if (!f.count(k))
-                throw std::runtime_error(std::string("an object lacks ") + k + ": " + l);
-        if (strictInt(f["type"]).value_or(0) <= 0)
-            throw std::runtime_error("an object line with no type: " + l);
-        w.objects.push_back(f);
+    w.text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    const Worlds::Lines lines = System::String::Split(w.text, '\n');
+    const int count = static_cast<int>(lines.size());
+    const auto number = [&](const char* section, int rank, const char* name) {
+        return Worlds::GetIntField(lines, count, section, rank, name);
+    };
+    const auto point = [&](const char* section, int rank, const char* name) {
+        return pt(Worlds::GetPointField(lines, count, section, rank, name));
+    };
+    w.posDecor = point("DescFile", 0, "posDecor");
+    w.dimDecor = point("DescFile", 0, "dimDecor");
+    w.music = number("DescFile", 0, "music");
+    w.region = number("DescFile", 0, "region");
+    w.glimoPos = point("DescFile", 0, "glimoPos");
+    w.glimoDir = number("DescFile", 0, "glimoDir");
+    readGrid(lines, "Decor", w.decor);
+    readGrid(lines, "BigDecor", w.big);
+    // Like the game, up to the first line without a type.
+    for (int n = 0; n < 200 && number("MoveObject", n, "type") != 0; ++n) {
+        Obj o;
+        o.index = number("MoveObject", n, "index");
+        o.type = number("MoveObject", n, "type");
+        o.stepAdvance = number("MoveObject", n, "stepAdvance");
+        o.stepRecede = number("MoveObject", n, "stepRecede");
+        o.timeStopStart = number("MoveObject", n, "timeStopStart");
+        o.timeStopEnd = number("MoveObject", n, "timeStopEnd");
+        o.posStart = point("MoveObject", n, "posStart");
+        o.posEnd = point("MoveObject", n, "posEnd");
+        o.posCurrent = point("MoveObject", n, "posCurrent");
+        o.step = number("MoveObject", n, "step");
+        o.time = number("MoveObject", n, "time");
+        o.phase = number("MoveObject", n, "phase");
+        o.channel = number("MoveObject", n, "channel");
+        o.icon = number("MoveObject", n, "icon");
+        w.objects.push_back(o);
     }
     return w;
+}
+
+// The text of a world file holding exactly what the reader saw, written with
+// the game's field writers in the compiler's order. A file equal to it has no
+// field the reader silently took for 0 or empty, no stray text and no line
+// the reader never looked at.
+std::string canonical(const World& w)
+{
+    Worlds::WriteClear();
+    Worlds::WriteSection("DescFile");
+    Worlds::WritePointField("posDecor", tiny(w.posDecor));
+    Worlds::WritePointField("dimDecor", tiny(w.dimDecor));
+    Worlds::WriteIntField("music", w.music);
+    Worlds::WriteIntField("region", w.region);
+    Worlds::WritePointField("glimoPos", tiny(w.glimoPos));
+    Worlds::WriteIntField("glimoDir", w.glimoDir);
+    Worlds::WriteEndSection();
+    for (const auto& [section, grid] : {std::pair{"Decor", &w.decor}, std::pair{"BigDecor", &w.big}}) {
+        Worlds::WriteGridSection(section);
+        for (int x = 0; x < kCells; ++x)
+            Worlds::WriteDecorField((*grid)[x], kCells);
+    }
+    for (const Obj& o : w.objects) {
+        Worlds::WriteSection("MoveObject");
+        Worlds::WriteIntField("index", o.index);
+        Worlds::WriteIntField("type", o.type);
+        Worlds::WriteIntField("stepAdvance", o.stepAdvance);
+        Worlds::WriteIntField("stepRecede", o.stepRecede);
+        Worlds::WriteIntField("timeStopStart", o.timeStopStart);
+        Worlds::WriteIntField("timeStopEnd", o.timeStopEnd);
+        Worlds::WritePointField("posStart", tiny(o.posStart));
+        Worlds::WritePointField("posEnd", tiny(o.posEnd));
+        Worlds::WritePointField("posCurrent", tiny(o.posCurrent));
+        Worlds::WriteIntField("step", o.step);
+        Worlds::WriteIntField("time", o.time);
+        Worlds::WriteIntField("phase", o.phase);
+        Worlds::WriteIntField("channel", o.channel);
+        Worlds::WriteIntField("icon", o.icon);
+        Worlds::WriteEndSection();
+    }
+    return Worlds::GetWriteString();
 }
 
 std::map<int, World> loadAll()
@@ -226,53 +229,24 @@ TEST(MissionWorlds, EveryMissionSourceIsCompiled)
         EXPECT_TRUE(worlds().count(n)) << "mission " << n;
 }
 
-TEST(MissionWorlds, FilesFollowTheWorldSyntax)
+TEST(MissionWorlds, FilesHoldExactlyWhatTheGameReads)
 {
-    const fs::path dir = fs::path(TORVEL_BINARY_DIR) / "game" / "worlds";
-    for (const auto& e : fs::directory_iterator(dir)) {
-        if (e.path().extension() != ".txt")
-            continue;
-        try {
-            readWorld(e.path());
-        } catch (const std::exception& ex) {
-            ADD_FAILURE() << e.path() << ": " << ex.what();
-        }
-    }
-}
-
-// The game's reader is lenient where this test's reader is strict; both must
-// see the same cells, objects and start, or the compiler wrote something odd.
-TEST(MissionWorlds, GameReaderSeesTheSameWorld)
-{
+    ASSERT_FALSE(worlds().empty()) << "no world files were generated";
     for (const auto& [n, w] : worlds()) {
-        const int count = static_cast<int>(w.lines.size());
-        const Pt g = w.glimo();
-        const auto gp = Worlds::GetPointField(w.lines, count, "DescFile", 0, "glimoPos");
-        EXPECT_EQ(gp.X, g.x) << w.path;
-        EXPECT_EQ(gp.Y, g.y) << w.path;
-        EXPECT_EQ(Worlds::GetIntField(w.lines, count, "DescFile", 0, "region"), w.intOf(w.desc, "region"));
-        EXPECT_EQ(Worlds::GetIntField(w.lines, count, "DescFile", 0, "glimoDir"), w.intOf(w.desc, "glimoDir"));
+        EXPECT_EQ(w.text, canonical(w)) << w.path;
+        // Icon 0 and anything past the decor sheet cannot be meant.
         for (int x = 0; x < kCells; ++x)
             for (int y = 0; y < kCells; ++y) {
-                ASSERT_EQ(Worlds::GetDecorField(w.lines, count, "Decor", x, y).value_or(-1), w.decor[x][y])
+                EXPECT_TRUE(w.decor[x][y] == -1 || (w.decor[x][y] >= 1 && w.decor[x][y] <= 440))
                     << w.path << " cell " << x << "," << y;
-                ASSERT_EQ(Worlds::GetDecorField(w.lines, count, "BigDecor", x, y).value_or(-1), w.big[x][y])
+                EXPECT_TRUE(w.big[x][y] == -1 || (w.big[x][y] >= 1 && w.big[x][y] <= 440))
                     << w.path << " big cell " << x << "," << y;
             }
         ASSERT_LE(w.objects.size(), 200u) << w.path;
         for (size_t k = 0; k < w.objects.size(); ++k) {
-            const int rank = static_cast<int>(k);
-            for (const char* f :
-                 {"type", "stepAdvance", "stepRecede", "timeStopStart", "timeStopEnd", "channel", "icon"})
-                EXPECT_EQ(Worlds::GetIntField(w.lines, count, "MoveObject", rank, f), w.intOf(w.objects[k], f))
-                    << w.path << " object " << k << " " << f;
-            const Pt s = World::point(w.objects[k].at("posStart"));
-            const auto ps = Worlds::GetPointField(w.lines, count, "MoveObject", rank, "posStart");
-            EXPECT_EQ(ps.X, s.x) << w.path << " object " << k;
-            EXPECT_EQ(ps.Y, s.y) << w.path << " object " << k;
+            EXPECT_EQ(w.objects[k].index, static_cast<int>(k)) << w.path;
+            EXPECT_GT(w.objects[k].type, 0) << w.path;
         }
-        // The game stops reading objects at the first type 0; there must be none after the list.
-        EXPECT_EQ(Worlds::GetIntField(w.lines, count, "MoveObject", static_cast<int>(w.objects.size()), "type"), 0);
     }
 }
 
@@ -350,8 +324,7 @@ TEST(MissionTree, HeroStartsStandOnGroundInsideTheWorld)
         EXPECT_FALSE(hits(w, p.x + 12, p.x + 48, p.y + 11, p.y + 58)) << "mission " << n << " starts in rock";
         EXPECT_TRUE(hits(w, p.x + 12, p.x + 48, p.y + 58, p.y + 60)) << "mission " << n << " starts in the air";
         for (const auto& o : w.objects)
-            for (const char* k : {"posStart", "posEnd"}) {
-                const Pt q = World::point(o.at(k));
+            for (const Pt& q : {o.posStart, o.posEnd}) {
                 EXPECT_TRUE(q.x >= 0 && q.y >= 0 && q.x <= 6336 && q.y <= 6336) << "mission " << n;
             }
     }
@@ -371,10 +344,10 @@ TEST(MissionTraining, HintZonesHoldAPlaceForTheHero)
         const World& w = worlds().at(mission);
         std::set<std::pair<int, int>> carried;
         for (const auto& o : w.objects) {
-            const int type = w.intOf(o, "type");
+            const int type = o.type;
             if (type != 1 && type != 12)
                 continue;
-            const Pt a = World::point(o.at("posStart")), b = World::point(o.at("posEnd"));
+            const Pt a = o.posStart, b = o.posEnd;
             for (int s = 0; s <= 16; ++s)
                 carried.insert({(a.x + (b.x - a.x) * s / 16 + 32) / 64, (a.y + (b.y - a.y) * s / 16) / 64});
         }
@@ -403,8 +376,8 @@ TEST(MissionTree, LiftsStopBesideSomewhereToStand)
     for (const auto& [n, w] : worlds()) {
         std::vector<std::pair<Pt, Pt>> lifts;
         for (const auto& o : w.objects)
-            if (w.intOf(o, "type") == 1)
-                lifts.emplace_back(World::point(o.at("posStart")), World::point(o.at("posEnd")));
+            if (o.type == 1)
+                lifts.emplace_back(o.posStart, o.posEnd);
         auto landing = [&](int cx, int top) {
             for (int r = top / 64 - 1; r <= top / 64 + 2; ++r)
                 if (r > 0 && r < kCells && isSolidCell(w, cx, r) && !isSolidCell(w, cx, r - 1))

@@ -106,3 +106,21 @@ TEST_F(Device, ThreeDimensionalCallsCheckTheirBindingsThenRefuse)
 }
 
 } // namespace
+
+// A device that fails part-way has no destructor run: what it made so far must
+// still go back, or a second attempt would find the window and the video
+// subsystem of the first.
+TEST_F(Device, ADeviceWhoseRendererFailsGivesBackItsWindowAndTheVideoSubsystem)
+{
+    SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "no-such-renderer", SDL_HINT_OVERRIDE);
+    const std::string message = messageOf([] { GraphicsDevice device; });
+    EXPECT_EQ(message.rfind("SDL_CreateRenderer failed: ", 0), 0u) << message;
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);
+    int windows = -1;
+    SDL_free(SDL_GetWindows(&windows));
+    EXPECT_EQ(windows, 0);
+
+    SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_OVERRIDE);
+    GraphicsDevice device;
+    EXPECT_NE(device.GetRendererInternal(), nullptr);
+}

@@ -2,6 +2,7 @@
 #include "HeadlessSdl.h"
 
 #include "Microsoft/Xna/Framework/Game.h"
+#include "XELO/Internal/Backends/IFrameClock.h"
 
 #include <gtest/gtest.h>
 

@@ -8,10 +8,13 @@
 #include "System/EventHandler.h"
 #include "System/Object.h"
 #include "System/TimeSpan.h"
-#include "XELO/Internal/Backends/IFrameClock.h"
 
 #include <any>
 #include <memory>
+
+namespace XELO::Internal::Backends {
+class IFrameClock;
+}
 
 namespace Microsoft::Xna::Framework {
 

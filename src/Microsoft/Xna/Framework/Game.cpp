@@ -1,5 +1,7 @@
 #include "Microsoft/Xna/Framework/Game.h"
 
+#include "XELO/Internal/Backends/IFrameClock.h"
+
 #include "XELO/Internal/Input/SdlInputBridge.h"
 #include "XELO/Logger.h"
 

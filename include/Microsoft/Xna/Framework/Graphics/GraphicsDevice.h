@@ -4,13 +4,16 @@
 #include "Microsoft/Xna/Framework/Graphics/PrimitiveType.h"
 #include "Microsoft/Xna/Framework/Graphics/VertexPositionColor.h"
 #include "Microsoft/Xna/Framework/Graphics/Viewport.h"
-#include "XELO/Internal/Backends/IGraphicsBackend.h"
 
 #include <cstdint>
 #include <memory>
 
 struct SDL_Window;
 struct SDL_Renderer;
+
+namespace XELO::Internal::Backends {
+class IGraphicsBackend;
+}
 
 namespace Microsoft::Xna::Framework::Graphics {
 
@@ -60,7 +63,28 @@ class GraphicsDevice {
   private:
     XELO::Internal::Backends::IGraphicsBackend& requireBackend3D() const;
 
-    SDL_Window* window_ = nullptr;
+    // SDL's video subsystem for as long as the device lives: Acquire starts it
+    // (or throws), the holder's end quits it.
+    class VideoSubsystem {
+      public:
+        VideoSubsystem() = default;
+        ~VideoSubsystem();
+        VideoSubsystem(const VideoSubsystem&) = delete;
+        VideoSubsystem& operator=(const VideoSubsystem&) = delete;
+        void Acquire();
+
+      private:
+        bool held_ = false;
+    };
+    struct WindowRelease {
+        void operator()(SDL_Window* window) const noexcept;
+    };
+
+    // Declared in the order they are made, so that a constructor that throws
+    // part-way, like the destructor, gives them back renderer first, then the
+    // window, then the video subsystem.
+    VideoSubsystem video_;
+    std::unique_ptr<SDL_Window, WindowRelease> window_;
     std::unique_ptr<XELO::Internal::Backends::IGraphicsBackend> backend_;
     Viewport Viewport_;
     VertexBuffer* currentVertexBuffer_ = nullptr;

@@ -5,10 +5,13 @@
 #include "Microsoft/Xna/Framework/Graphics/Texture2D.h"
 #include "Microsoft/Xna/Framework/Rectangle.h"
 #include "Microsoft/Xna/Framework/Vector2.h"
-#include "XELO/Internal/Backends/ISpriteBatchBackend.h"
 
 #include <memory>
 #include <optional>
+
+namespace XELO::Internal::Backends {
+class ISpriteBatchBackend;
+}
 
 namespace Microsoft::Xna::Framework::Graphics {
 
@@ -19,6 +22,9 @@ class GraphicsDevice;
 class SpriteBatch {
   public:
     explicit SpriteBatch(GraphicsDevice& device);
+    ~SpriteBatch();
+    SpriteBatch(SpriteBatch&&) noexcept;
+    SpriteBatch& operator=(SpriteBatch&&) noexcept;
 
     void Begin();
     void Begin(SpriteSortMode sortMode, BlendState blendState);

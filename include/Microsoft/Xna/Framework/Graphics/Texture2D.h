@@ -1,12 +1,15 @@
 #pragma once
 
 #include "Microsoft/Xna/Framework/Rectangle.h"
-#include "XELO/Internal/Backends/ITextureBackend.h"
 
 #include <memory>
 #include <string>
 
 struct SDL_Texture;
+
+namespace XELO::Internal::Backends {
+class ITextureBackend;
+}
 
 namespace Microsoft::Xna::Framework::Graphics {
 

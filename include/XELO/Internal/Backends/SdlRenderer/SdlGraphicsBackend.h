@@ -4,6 +4,8 @@
 
 #include <SDL3/SDL.h>
 
+#include <memory>
+
 namespace XELO::Internal::Backends::SdlRenderer {
 
 class SdlGraphicsBackend : public IGraphicsBackend {
@@ -20,7 +22,7 @@ class SdlGraphicsBackend : public IGraphicsBackend {
     void SetVirtualResolution(int width, int height) override;
     void SetPresentationMode(int mode) override;
     SDL_Window* GetWindowInternal() const override { return window; }
-    SDL_Renderer* GetRendererInternal() const override { return renderer; }
+    SDL_Renderer* GetRendererInternal() const override { return renderer.get(); }
     std::unique_ptr<ITextureBackend> CreateTexture(const Graphics::ImageData& data) override;
     std::unique_ptr<ISpriteBatchBackend> CreateSpriteBatch() override;
 
@@ -36,8 +38,13 @@ class SdlGraphicsBackend : public IGraphicsBackend {
   private:
     void reportRendererDriver() const;
 
+    struct RendererRelease {
+        void operator()(SDL_Renderer* r) const noexcept { SDL_DestroyRenderer(r); }
+    };
+
     SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
+    // Owned from the moment it is made, so that a constructor that fails later gives it back.
+    std::unique_ptr<SDL_Renderer, RendererRelease> renderer;
     int logicalWidth = 0;
     int logicalHeight = 0;
     int lastOutputW_ = 0;

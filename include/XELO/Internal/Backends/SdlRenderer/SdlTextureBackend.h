@@ -5,22 +5,27 @@
 
 #include <SDL3/SDL.h>
 
+#include <memory>
+
 namespace XELO::Internal::Backends::SdlRenderer {
 
 // A static texture uploaded once from decoded pixels; owns the SDL texture.
 class SdlTextureBackend : public ITextureBackend {
   public:
     SdlTextureBackend(SDL_Renderer* renderer, const Graphics::ImageData& data);
-    ~SdlTextureBackend() override;
     SdlTextureBackend(const SdlTextureBackend&) = delete;
     SdlTextureBackend& operator=(const SdlTextureBackend&) = delete;
 
     int GetWidth() const override { return width; }
     int GetHeight() const override { return height; }
-    SDL_Texture* GetNativeTexture() const override { return texture; }
+    SDL_Texture* GetNativeTexture() const override { return texture.get(); }
 
   private:
-    SDL_Texture* texture = nullptr;
+    struct TextureRelease {
+        void operator()(SDL_Texture* t) const noexcept { SDL_DestroyTexture(t); }
+    };
+
+    std::unique_ptr<SDL_Texture, TextureRelease> texture;
     int width = 0;
     int height = 0;
 };

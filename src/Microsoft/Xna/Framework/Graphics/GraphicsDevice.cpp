@@ -2,6 +2,7 @@
 
 #include "Microsoft/Xna/Framework/Graphics/IndexBuffer.h"
 #include "Microsoft/Xna/Framework/Graphics/VertexBuffer.h"
+#include "XELO/Internal/Backends/IGraphicsBackend.h"
 #include "XELO/Internal/Graphics/WindowStateLog.h"
 
 #include <SDL3/SDL.h>
@@ -31,61 +32,65 @@ void logState(SDL_Window* window, const char* context)
 
 } // namespace
 
-GraphicsDevice::GraphicsDevice()
+void GraphicsDevice::VideoSubsystem::Acquire()
 {
-    std::cout << "Starting GraphicsDevice()" << std::endl;
     if (!SDL_InitSubSystem(SDL_INIT_VIDEO)) {
         throw std::runtime_error(std::string("SDL video subsystem initialization failed: ") + SDL_GetError());
     }
+    held_ = true;
+}
+
+GraphicsDevice::VideoSubsystem::~VideoSubsystem()
+{
+    if (held_) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+}
+
+void GraphicsDevice::WindowRelease::operator()(SDL_Window* window) const noexcept
+{
+    SDL_DestroyWindow(window);
+}
+
+GraphicsDevice::GraphicsDevice()
+{
+    std::cout << "Starting GraphicsDevice()" << std::endl;
+    video_.Acquire();
     SDL_Log("[WindowDebug] SDL_VIDEODRIVER=%s active_video_driver_after_init=%s", orNull(SDL_getenv("SDL_VIDEODRIVER")),
             orNull(SDL_GetCurrentVideoDriver()));
 
     const SDL_WindowFlags flags = SDL_WINDOW_RESIZABLE;
     SDL_Log("[WindowDebug] Creating window with flags=0x%llx (borderless_requested=%s)",
             static_cast<unsigned long long>(flags), "false");
-    window_ = SDL_CreateWindow("Game", 800, 480, flags);
+    window_.reset(SDL_CreateWindow("Game", 800, 480, flags));
     if (window_ == nullptr) {
-        const std::string error = SDL_GetError();
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        throw std::runtime_error("SDL_CreateWindow failed: " + error);
+        throw std::runtime_error(std::string("SDL_CreateWindow failed: ") + SDL_GetError());
     }
-    logState(window_, "after SDL_CreateWindow");
+    SDL_Window* const window = window_.get();
+    logState(window, "after SDL_CreateWindow");
 
     SDL_Log("[WindowDebug] Calling SDL_SetWindowBordered(window, true)");
-    if (SDL_SetWindowBordered(window_, true)) {
+    if (SDL_SetWindowBordered(window, true)) {
         SDL_Log("[WindowDebug] SDL_SetWindowBordered(true) succeeded");
     } else {
         SDL_Log("[WindowDebug] SDL_SetWindowBordered(true) failed: %s", SDL_GetError());
     }
-    logState(window_, "after SDL_SetWindowBordered(true)");
+    logState(window, "after SDL_SetWindowBordered(true)");
 
     SDL_Log("[WindowDebug] Calling SDL_SetWindowResizable(window, true)");
-    SDL_SetWindowResizable(window_, true);
-    logState(window_, "after SDL_SetWindowResizable(true)");
+    SDL_SetWindowResizable(window, true);
+    logState(window, "after SDL_SetWindowResizable(true)");
 
     SDL_Log("[WindowDebug] Backend virtual size: width=%d height=%d", virtualWidth_, virtualHeight_);
-    try {
-        backend_ = XELO::Internal::Backends::CreateGraphicsBackend(GraphicsBackendCreateArgs{
-            window_, virtualWidth_, virtualHeight_, XeloPresentationMode::FixedHeightDynamicWidth});
-    } catch (...) {
-        // The destructor will not run for a half-built device: give back what was made so far.
-        SDL_DestroyWindow(window_);
-        window_ = nullptr;
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        throw;
-    }
+    backend_ = XELO::Internal::Backends::CreateGraphicsBackend(GraphicsBackendCreateArgs{
+        window, virtualWidth_, virtualHeight_, XeloPresentationMode::FixedHeightDynamicWidth});
     UpdateViewportFromWindow();
 }
 
 GraphicsDevice::~GraphicsDevice()
 {
     std::cout << "Calling ~GraphicsDevice()" << std::endl;
-    backend_.reset();
-    if (window_ != nullptr) {
-        SDL_DestroyWindow(window_);
-        window_ = nullptr;
-    }
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // The members go in reverse order: the renderer, the window, then the video subsystem.
 }
 
 void GraphicsDevice::Clear(const Color& color)

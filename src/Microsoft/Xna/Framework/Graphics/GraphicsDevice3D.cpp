@@ -5,6 +5,7 @@
 #include "Microsoft/Xna/Framework/Graphics/BasicEffect.h"
 #include "Microsoft/Xna/Framework/Graphics/IndexBuffer.h"
 #include "Microsoft/Xna/Framework/Graphics/VertexBuffer.h"
+#include "XELO/Internal/Backends/IGraphicsBackend.h"
 
 #include <stdexcept>
 

@@ -1,6 +1,8 @@
 #include "Microsoft/Xna/Framework/Graphics/SpriteBatch.h"
 
 #include "Microsoft/Xna/Framework/Graphics/GraphicsDevice.h"
+#include "XELO/Internal/Backends/IGraphicsBackend.h"
+#include "XELO/Internal/Backends/ISpriteBatchBackend.h"
 
 #include <stdexcept>
 
@@ -12,6 +14,11 @@ SpriteBatch::SpriteBatch(GraphicsDevice& device)
         backend_ = backend->CreateSpriteBatch();
     }
 }
+
+// Here, where the backend's type is complete.
+SpriteBatch::~SpriteBatch() = default;
+SpriteBatch::SpriteBatch(SpriteBatch&&) noexcept = default;
+SpriteBatch& SpriteBatch::operator=(SpriteBatch&&) noexcept = default;
 
 void SpriteBatch::Begin()
 {

@@ -1,6 +1,8 @@
 #include "Microsoft/Xna/Framework/Graphics/Texture2D.h"
 
 #include "Microsoft/Xna/Framework/Graphics/GraphicsDevice.h"
+#include "XELO/Internal/Backends/IGraphicsBackend.h"
+#include "XELO/Internal/Backends/ITextureBackend.h"
 #include "XELO/Internal/Graphics/ImageLoader.h"
 
 #include <stdexcept>

@@ -60,11 +60,11 @@ SdlGraphicsBackend::SdlGraphicsBackend(SDL_Window* target, int virtualWidth, int
     if (window == nullptr) {
         throw std::runtime_error("SdlGraphicsBackend initialized with null window.");
     }
-    renderer = SDL_CreateRenderer(window, nullptr);
+    renderer.reset(SDL_CreateRenderer(window, nullptr));
     if (renderer == nullptr) {
         throwSdl("SDL_CreateRenderer failed: ");
     }
-    if (!SDL_SetRenderVSync(renderer, 1)) {
+    if (!SDL_SetRenderVSync(renderer.get(), 1)) {
         std::cerr << "Warning: SDL_SetRenderVSync failed: " << SDL_GetError() << std::endl;
     }
 
@@ -73,28 +73,23 @@ SdlGraphicsBackend::SdlGraphicsBackend(SDL_Window* target, int virtualWidth, int
     SDL_GetWindowSize(window, &windowW, &windowH);
     int outputW = 0;
     int outputH = 0;
-    outputSize(renderer, outputW, outputH);
+    outputSize(renderer.get(), outputW, outputH);
     SDL_Log("[Renderer] virtualSize=%dx%d windowSize=%dx%d rendererOutputSize=%dx%d", virtualWidth, virtualHeight,
             windowW, windowH, outputW, outputH);
 
     if (virtualWidth <= 0 || virtualHeight <= 0) {
         SDL_Log("[Renderer] No logical presentation set (virtualSize not provided)");
     } else {
-        applyLogicalPresentation(renderer, logicalWidth, logicalHeight, presentationMode_);
+        applyLogicalPresentation(renderer.get(), logicalWidth, logicalHeight, presentationMode_);
     }
     reportRendererDriver();
 }
 
-SdlGraphicsBackend::~SdlGraphicsBackend()
-{
-    if (renderer != nullptr) {
-        SDL_DestroyRenderer(renderer);
-    }
-}
+SdlGraphicsBackend::~SdlGraphicsBackend() = default;
 
 void SdlGraphicsBackend::reportRendererDriver() const
 {
-    const char* name = SDL_GetRendererName(renderer);
+    const char* name = SDL_GetRendererName(renderer.get());
     if (name == nullptr) {
         reportLine("SDL_GetRendererName failed: ", SDL_GetError());
         return;
@@ -105,8 +100,8 @@ void SdlGraphicsBackend::reportRendererDriver() const
         reportLine("SDL_Renderer uses Vulkan");
     } else if (std::strcmp(name, "gpu") == 0) {
         // This SDL has no SDL_GetGPURendererDevice; the renderer publishes the same device as a property.
-        auto* device = static_cast<SDL_GPUDevice*>(
-            SDL_GetPointerProperty(SDL_GetRendererProperties(renderer), SDL_PROP_RENDERER_GPU_DEVICE_POINTER, nullptr));
+        auto* device = static_cast<SDL_GPUDevice*>(SDL_GetPointerProperty(
+            SDL_GetRendererProperties(renderer.get()), SDL_PROP_RENDERER_GPU_DEVICE_POINTER, nullptr));
         if (device != nullptr) {
             const char* driver = SDL_GetGPUDeviceDriver(device);
             reportLine("SDL_Renderer = gpu, current backend = ", driver ? driver : "unknown");
@@ -122,10 +117,10 @@ void SdlGraphicsBackend::Clear(float r, float g, float b, float a)
 {
     // Out-of-range components saturate instead of wrapping around.
     auto byte = [](float v) { return static_cast<Uint8>(SDL_clamp(static_cast<int>(v * 255.0f), 0, 255)); };
-    if (!SDL_SetRenderDrawColor(renderer, byte(r), byte(g), byte(b), byte(a))) {
+    if (!SDL_SetRenderDrawColor(renderer.get(), byte(r), byte(g), byte(b), byte(a))) {
         throwSdl("SDL_SetRenderDrawColor failed: ");
     }
-    if (!SDL_RenderClear(renderer)) {
+    if (!SDL_RenderClear(renderer.get())) {
         throwSdl("SDL_RenderClear failed: ");
     }
 }
@@ -135,16 +130,16 @@ void SdlGraphicsBackend::Present()
     if (renderer != nullptr && logicalHeight > 0) {
         int outputW = 0;
         int outputH = 0;
-        outputSize(renderer, outputW, outputH);
+        outputSize(renderer.get(), outputW, outputH);
         if (outputW > 0 && outputH > 0 && (outputW != lastOutputW_ || outputH != lastOutputH_)) {
             SDL_Log("[Renderer] Output size changed: %dx%d -> %dx%d, re-applying logical presentation", lastOutputW_,
                     lastOutputH_, outputW, outputH);
             lastOutputW_ = outputW;
             lastOutputH_ = outputH;
-            applyLogicalPresentation(renderer, logicalWidth, logicalHeight, presentationMode_);
+            applyLogicalPresentation(renderer.get(), logicalWidth, logicalHeight, presentationMode_);
         }
     }
-    if (!SDL_RenderPresent(renderer)) {
+    if (!SDL_RenderPresent(renderer.get())) {
         throwSdl("SDL_RenderPresent failed: ");
     }
 }
@@ -154,7 +149,7 @@ void SdlGraphicsBackend::GetViewportSize(int& width, int& height)
     if (logicalWidth <= 0 || logicalHeight <= 0) {
         int outputW = 0;
         int outputH = 0;
-        if (renderer != nullptr && outputSize(renderer, outputW, outputH) && outputW > 0 && outputH > 0) {
+        if (renderer != nullptr && outputSize(renderer.get(), outputW, outputH) && outputW > 0 && outputH > 0) {
             SDL_Log("[Renderer] GetViewportSize: virtual size unset, falling back to physical %dx%d", outputW, outputH);
             width = outputW;
             height = outputH;
@@ -170,7 +165,7 @@ void SdlGraphicsBackend::SetVirtualResolution(int width, int height)
     logicalWidth = width;
     logicalHeight = height;
     if (renderer != nullptr && (width > 0 || height > 0)) {
-        applyLogicalPresentation(renderer, logicalWidth, logicalHeight, presentationMode_);
+        applyLogicalPresentation(renderer.get(), logicalWidth, logicalHeight, presentationMode_);
     }
 }
 
@@ -179,18 +174,18 @@ void SdlGraphicsBackend::SetPresentationMode(int mode)
     presentationMode_ = static_cast<XeloPresentationMode>(mode);
     SDL_Log("[Renderer] SetPresentationMode: %s", ToString(presentationMode_));
     if (renderer != nullptr && (logicalWidth > 0 || logicalHeight > 0)) {
-        applyLogicalPresentation(renderer, logicalWidth, logicalHeight, presentationMode_);
+        applyLogicalPresentation(renderer.get(), logicalWidth, logicalHeight, presentationMode_);
     }
 }
 
 std::unique_ptr<ITextureBackend> SdlGraphicsBackend::CreateTexture(const Graphics::ImageData& data)
 {
-    return std::make_unique<SdlTextureBackend>(renderer, data);
+    return std::make_unique<SdlTextureBackend>(renderer.get(), data);
 }
 
 std::unique_ptr<ISpriteBatchBackend> SdlGraphicsBackend::CreateSpriteBatch()
 {
-    return std::make_unique<SdlSpriteBatchBackend>(renderer);
+    return std::make_unique<SdlSpriteBatchBackend>(renderer.get());
 }
 
 void SdlGraphicsBackend::ClearColorAndDepth(float, float, float, float, float)

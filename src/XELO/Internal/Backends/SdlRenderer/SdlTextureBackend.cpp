@@ -8,21 +8,13 @@ namespace XELO::Internal::Backends::SdlRenderer {
 SdlTextureBackend::SdlTextureBackend(SDL_Renderer* renderer, const Graphics::ImageData& data)
     : width(data.width), height(data.height)
 {
-    texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, width, height);
+    texture.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, width, height));
     if (texture == nullptr) {
         throw std::runtime_error(std::string("Failed to create SDL texture: ") + SDL_GetError());
     }
-    if (!SDL_UpdateTexture(texture, nullptr, data.pixels.data(), width * 4)) {
-        SDL_DestroyTexture(texture);
-        texture = nullptr;
+    // On failure the half-made texture goes with the member as the constructor unwinds.
+    if (!SDL_UpdateTexture(texture.get(), nullptr, data.pixels.data(), width * 4)) {
         throw std::runtime_error(std::string("Failed to update SDL texture: ") + SDL_GetError());
-    }
-}
-
-SdlTextureBackend::~SdlTextureBackend()
-{
-    if (texture != nullptr) {
-        SDL_DestroyTexture(texture);
     }
 }
 
