@@ -28,8 +28,8 @@ class ISound;
 // of them and the tests work on the same state.
 class Decor {
   public:
-    static constexpr int MAXMOVEOBJECT = 200;
-    static constexpr int MAXQUART = 441;
+    static constexpr int MAXMOVEOBJECT = kMoveObjectSlots;
+    static constexpr int MAXQUART = kDecorIconCount;
     static constexpr int SCROLL_SPEED = 8;
     static constexpr int SCROLL_MARGX = 80;
     static constexpr int SCROLL_MARGY = 40;

@@ -244,4 +244,16 @@ class Def {
     static constexpr bool getHasSoundProperty() { return true; }
 };
 
+// The action numbers are stored in mission and game-in-progress files, so a slip
+// in the long list would silently change saved games.
+static_assert(Def::ACTION_STOP == 1 && Def::ACTION_JUMP == 4 && Def::ACTION_ADVANCE == 10 && Def::ACTION_PUSH == 14 &&
+              Def::ACTION_TURNNAGE == 20 && Def::ACTION_BYE == 30 && Def::ACTION_JUMPSKATE == 40 &&
+              Def::ACTION_OUF1a == 44 && Def::ACTION_STOPTANK == 50 && Def::ACTION_ELECTRO == 57 &&
+              Def::ACTION_STOPMARCH == 60 && Def::ACTION_STOPJUMPh == 62 && Def::ACTION_RECEDEq == 70 &&
+              Def::ACTION_TELEPORTE == 74 && Def::ACTION_CLEAR7 == 80 && Def::ACTION_MOCKERYp == 83 &&
+              Def::ACTION_PUTDYNAMITE == 87);
+// The cheat buttons are laid out by number.
+static_assert(static_cast<int>(Def::ButtonGlyph::Cheat9) - static_cast<int>(Def::ButtonGlyph::Cheat1) == 8 &&
+              static_cast<int>(Def::ButtonGlyph::Cheat1) == 35 && static_cast<int>(Def::ButtonGlyph::Cheat5) == 39);
+
 } // namespace WindowsPhoneTorvelGlimo

@@ -23,6 +23,8 @@ inline constexpr int kWorldPixelsY = kWorldCellsY * kCellSize;
 inline constexpr int kQuarterSize = kCellSize / 4;
 // Decor icons 0 ... kDecorIconCount - 1 have solidity flags; others count as empty.
 inline constexpr int kDecorIconCount = 441;
+// Moving-object slots of a world.
+inline constexpr int kMoveObjectSlots = 200;
 
 static_assert(Def::DIMOBJX == Def::DIMOBJY, "cells are square");
 static_assert(kWorldPixelsX == 6400 && kWorldPixelsY == 6400, "world files address 6400 x 6400 pixels");
@@ -284,7 +286,51 @@ inline constexpr int GoldDoor = 183;
 inline constexpr int WayBack = 184;
 // Treasure door n (icon 420 + n) opens once n treasures are found.
 inline constexpr IconRange TreasureDoors{421, 440};
+
+// Pieces the scene draws higher than their cell.
+inline constexpr IconRange RaisedPieces{107, 109};
+inline constexpr int RaisedPost = 157;
 } // namespace CellIcon
+
+// The world a world door leads to, in either of its two forms; 0 for any other icon.
+constexpr int WorldOfDoor(int icon)
+{
+    using namespace CellIcon;
+    if (WorldDoors.contains(icon)) {
+        return 1 + WorldDoors.indexOf(icon);
+    }
+    if (WorldDoorsSecond.contains(icon)) {
+        return 1 + WorldDoorsSecond.indexOf(icon);
+    }
+    if (icon == WorldDoor9 || icon == WorldDoor9Second) {
+        return 9;
+    }
+    if (LateWorldDoors.contains(icon)) {
+        return 10 + LateWorldDoors.indexOf(icon);
+    }
+    if (LateWorldDoorsSecond.contains(icon)) {
+        return 10 + LateWorldDoorsSecond.indexOf(icon);
+    }
+    return 0;
+}
+static_assert(WorldOfDoor(158) == 1 && WorldOfDoor(173) == 8 && WorldOfDoor(310) == 9 && WorldOfDoor(420) == 14);
+static_assert(WorldOfDoor(174) == 0 && WorldOfDoor(-1) == 0);
+
+// How many pixels higher than its cell the scene draws a decor icon.
+constexpr int CellDrawLift(int icon)
+{
+    using namespace CellIcon;
+    if (RaisedPieces.contains(icon) || icon == RaisedPost) {
+        return 7;
+    }
+    if (icon == Bridge) {
+        return 2;
+    }
+    if (icon == Drop || icon == DropIdle) {
+        return 9;
+    }
+    return 0;
+}
 
 // Pictures of the animated elements (sheet CHELEMENT) that the rules recognise.
 namespace ElementIcon {
@@ -329,6 +375,9 @@ inline constexpr IconRange Decoy{257, 262};
 // The decoy as the display counts it (sheet CHBUTTON).
 inline constexpr int kButtonIconDecoy = 108;
 
+// Missions 11 ... 14 teach the game and show hints.
+inline constexpr int kFirstTrainingMission = 11;
+inline constexpr int kLastTrainingMission = 14;
 // The main map, whose doors lead to the worlds' hubs (mission 10 x world).
 inline constexpr int kMainMapMission = 1;
 // The mission the way back from a hub leads to, and the last of the game.

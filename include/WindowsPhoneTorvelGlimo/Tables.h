@@ -1,5 +1,7 @@
 #pragma once
 
+#include "WindowsPhoneTorvelGlimo/GameFacts.h"
+
 #include <cstddef>
 
 namespace WindowsPhoneTorvelGlimo {
@@ -51,7 +53,7 @@ class Tables {
 
     // Decor solidity. Every decor icon covers a 4 x 4 grid of 16-pixel quarters;
     // entry icon * 16 + qy * 4 + qx is 1 when that quarter is solid.
-    static constexpr int MAXQUART = 441;
+    static constexpr int MAXQUART = kDecorIconCount;
     static const short (&table_decor_quart)[MAXQUART * 16];
 
     // One run of consecutive decor icons sharing a solidity pattern: four quarter
@@ -273,6 +275,13 @@ class Tables {
     static short table_training3[67];
     static short table_training4[31];
 
+    // The hint table of a training mission; no records for any other mission.
+    struct TrainingTable {
+        const short* records = nullptr;
+        std::size_t size = 0;
+    };
+    static TrainingTable TrainingTableOf(int mission);
+
     // Completes the training tables; later calls do nothing.
     static void Init();
 
@@ -290,5 +299,8 @@ class Tables {
     static DecorActionRecord FindDecorAction(int action);
     static DecorActionRecord FindDecorAction(const short* table, std::size_t size, int action);
 };
+
+static_assert(sizeof(Tables::table_drinkoffset) / sizeof(short) == Tables::table_drinkoffsetLength);
+static_assert(sizeof(Tables::table_explo1) / sizeof(short) == Tables::table_explo1Length);
 
 } // namespace WindowsPhoneTorvelGlimo

@@ -11,9 +11,6 @@ constexpr int Cell = kCellSize;
 constexpr int BigSeaweed = 203;
 constexpr IconRange BigTallPieces{66, 68};
 constexpr IconRange BigLowPieces{87, 89};
-// Decor icons drawn higher than their cell.
-constexpr IconRange RaisedPieces{107, 109};
-constexpr int RaisedPost = 157;
 
 // The cells one grid pass visits and where the first of them lands on the screen.
 struct CellRange {
@@ -125,18 +122,13 @@ void Decor::BuildDecorBehind(TinyPoint p) const
 void Decor::BuildDecorMain(TinyPoint p) const
 {
     ForEachCell(m_decor, VisibleCells(p, m_drawBounds), [&](int i, int, int v, TinyPoint pos) {
-        if (RaisedPieces.contains(v) || v == RaisedPost) {
-            pos = Raised(pos, 7);
-        }
+        pos = Raised(pos, CellDrawLift(v));
         if (v == CellIcon::Spring) {
             // Neighbouring springs bounce out of step.
             v = Tables::table_ressort[(m_time / 2 + 7 * i) % 8];
         }
         if (v == CellIcon::SecretPassage && !m_bDrawSecret) {
             return;
-        }
-        if (v == CellIcon::Bridge) {
-            pos = Raised(pos, 2);
         }
         if (IsDrawnElsewhere(v)) {
             return;
@@ -159,7 +151,7 @@ void Decor::BuildDecorAnimated(TinyPoint p)
                                  : Tables::table_decor_piege2[(h + t / 2) % 4];
         } else if (v == CellIcon::Drop || v == CellIcon::DropIdle) {
             frame = Tables::table_decor_goutte[(h + t / 2) % 48];
-            pos = Raised(pos, 9);
+            pos = Raised(pos, CellDrawLift(v));
             // The hazard test reads the cell: only a drop about to fall hurts.
             m_decor[i][j].icon = FallingDropFrames.contains(frame) ? CellIcon::Drop : CellIcon::DropIdle;
         } else if (v == CellIcon::Crusher) {

@@ -7,11 +7,6 @@ namespace WindowsPhoneTorvelGlimo {
 
 namespace {
 
-bool IsDoorIndex(int index)
-{
-    return index >= 0 && index < Decor::m_doorsLength;
-}
-
 // The flag of the door that follows the current mission, or a note that the
 // mission has none (the main map's "door" 2, a hub's first mission...).
 std::string DoorState(const char* operation, int mission, const int* doors)
@@ -19,7 +14,7 @@ std::string DoorState(const char* operation, int mission, const int* doors)
     const int index = mission + 1;
     std::string line = std::string("Decor::") + operation + " mission=" + std::to_string(mission) +
                        " doorIndex=" + std::to_string(index);
-    if (IsDoorIndex(index)) {
+    if (DoorFlag::IsIndex(index)) {
         line += " state=" + std::to_string(doors[index]);
     } else {
         line += " out_of_range";
@@ -49,7 +44,7 @@ void Decor::OpenDoorsWin()
 {
     const int index = m_mission + 1;
     // The final mission has no door after it; its win ends the game instead.
-    if (IsDoorIndex(index)) {
+    if (DoorFlag::IsIndex(index)) {
         m_doors[index] = 1;
     }
     XELO::Logger::Debug("Decor::OpenDoorsWin mission=" + std::to_string(m_mission) +
@@ -59,7 +54,7 @@ void Decor::OpenDoorsWin()
 void Decor::OpenGoldsWin()
 {
     const int index = m_mission / 10 + kKeyWinFlags;
-    if (m_mission >= 0 && IsDoorIndex(index)) {
+    if (m_mission >= 0 && DoorFlag::IsIndex(index)) {
         m_doors[index] = 1;
     }
 }
@@ -73,20 +68,11 @@ int Decor::IsWorld(TinyPoint pos) const
 {
     using namespace CellIcon;
     const int icon = Grid::IconAtPixel(m_decor, Geometry::Offset(pos, kHeroHalf, kHeroHalf));
-    // Worlds 1 ... 8 and 10 ... 14 in either form, and the hub doors 1 ... 8.
-    struct Run {
-        IconRange icons;
-        int first;
-    };
-    static constexpr Run runs[] = {{WorldDoors, 1},      {WorldDoorsSecond, 1},     {LateWorldDoors, 10},
-                                   {LateWorldDoorsSecond, 10}, {DoorSigns, 1}};
-    if (icon == WorldDoor9 || icon == WorldDoor9Second) {
-        return 9;
+    if (const int world = WorldOfDoor(icon); world != 0) {
+        return world;
     }
-    for (const Run& run : runs) {
-        if (run.icons.contains(icon)) {
-            return run.first + run.icons.indexOf(icon);
-        }
+    if (DoorSigns.contains(icon)) {
+        return 1 + DoorSigns.indexOf(icon);
     }
     if (icon == WayBack) {
         return kFinalMission;

@@ -23,7 +23,7 @@ void Decor::AdaptDoors(bool bPrivate)
         return;
     }
     const auto isOpen = [this](int index) {
-        return m_bCheatDoors || (index >= 0 && index < m_doorsLength && m_doors[index] == 1);
+        return m_bCheatDoors || (DoorFlag::IsIndex(index) && m_doors[index] == 1);
     };
 
     if (m_mission == 1) {
@@ -61,7 +61,7 @@ void Decor::AdaptDoors(bool bPrivate)
             }
             const int index = m_mission + n;
             const bool open = isOpen(index);
-            const bool inRange = index >= 0 && index < m_doorsLength;
+            const bool inRange = DoorFlag::IsIndex(index);
             XELO::Logger::Debug("Decor::AdaptDoors mission=" + std::to_string(m_mission) + " doorIndex=" +
                                 std::to_string(index) + " state=" + std::to_string(inRange ? m_doors[index] : 0) +
                                 " cheat=" + (m_bCheatDoors ? "1" : "0") + " open=" + (open ? "1" : "0"));

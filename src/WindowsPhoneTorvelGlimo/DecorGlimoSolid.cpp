@@ -78,7 +78,7 @@ bool Decor::DecorDetect(TinyRect rect, bool bCaisse)
     for (int qy = rect.Top / Q; qy <= (rect.Bottom + Q - 1) / Q; qy++) {
         for (int qx = rect.Left / Q; qx <= (rect.Right + Q - 1) / Q; qx++) {
             const int icon = Grid::Icon(m_decor, TinyPoint(qx / 4, qy / 4));
-            if (icon < 0 || icon >= kDecorIconCount) {
+            if (!Grid::IsDecorIcon(icon)) {
                 continue;
             }
             // Flying vehicles pass through the secret passages.
@@ -117,7 +117,7 @@ bool Decor::IsPassIcon(int icon) const
     if (icon == CellIcon::TimedBlock && GateOpen(m_time)) {
         return true;
     }
-    if (icon < 0 || icon >= kDecorIconCount) {
+    if (!Grid::IsDecorIcon(icon)) {
         return true;
     }
     for (int i = 0; i < QuartersPerIcon; i++) {
@@ -130,7 +130,7 @@ bool Decor::IsPassIcon(int icon) const
 
 bool Decor::IsBlocIcon(int icon) const
 {
-    if (icon < 0 || icon >= kDecorIconCount) {
+    if (!Grid::IsDecorIcon(icon)) {
         return false;
     }
     if (icon == CellIcon::TimedBlock && !GateOpen(m_time)) {

@@ -23,27 +23,6 @@ constexpr int RecordLength = 6;
 constexpr int AccelTextOffset = 10000;
 constexpr double HintLineWidth = 640.0;
 
-struct TrainingTable {
-    const short* records;
-    std::size_t size;
-};
-
-TrainingTable TrainingFor(int mission)
-{
-    switch (mission) {
-    case 11:
-        return {Tables::table_training1, std::size(Tables::table_training1)};
-    case 12:
-        return {Tables::table_training2, std::size(Tables::table_training2)};
-    case 13:
-        return {Tables::table_training3, std::size(Tables::table_training3)};
-    case 14:
-        return {Tables::table_training4, std::size(Tables::table_training4)};
-    default:
-        return {nullptr, 0};
-    }
-}
-
 } // namespace
 
 bool Decor::IsDisplayInfo(int tableTresor) const
@@ -105,7 +84,7 @@ void Decor::DrawInfo()
 
 void Decor::DrawTrainingHint() const
 {
-    const TrainingTable table = TrainingFor(m_mission);
+    const Tables::TrainingTable table = Tables::TrainingTableOf(m_mission);
     if (table.records == nullptr || m_bPrivate) {
         return;
     }

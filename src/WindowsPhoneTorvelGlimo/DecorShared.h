@@ -34,6 +34,8 @@ class Grid {
     {
         return p.X >= 0 && p.X < kWorldPixelsX && p.Y >= 0 && p.Y < kWorldPixelsY;
     }
+    // Icons with solidity flags; any other icon, -1 included, is empty space.
+    static constexpr bool IsDecorIcon(int icon) { return icon >= 0 && icon < kDecorIconCount; }
     static constexpr TinyPoint CellOf(TinyPoint p) { return {p.X / kCellSize, p.Y / kCellSize}; }
     // The top-left pixel of a cell.
     static constexpr TinyPoint PixelOf(TinyPoint cel) { return {cel.X * kCellSize, cel.Y * kCellSize}; }
@@ -55,6 +57,14 @@ class Grid {
         grid[cel.X][cel.Y].icon = icon;
         return true;
     }
+};
+
+// The door flags exchanged with the player's progress block.
+class DoorFlag {
+  public:
+    DoorFlag() = delete;
+
+    static constexpr bool IsIndex(int index) { return index >= 0 && index < Decor::m_doorsLength; }
 };
 
 // Groups of object types that more than one rule tests.

@@ -2,6 +2,8 @@
 
 #include "WindowsPhoneTorvelGlimo/MyResource.h"
 
+#include <iterator>
+
 namespace WindowsPhoneTorvelGlimo {
 
 namespace {
@@ -288,6 +290,19 @@ int Tables::GlimoIcon(const short* table, std::size_t size, int action, int phas
         i += static_cast<std::size_t>(step);
     }
     return noRecordIcon;
+}
+
+Tables::TrainingTable Tables::TrainingTableOf(int mission)
+{
+    static const TrainingTable tables[] = {{table_training1, std::size(table_training1)},
+                                           {table_training2, std::size(table_training2)},
+                                           {table_training3, std::size(table_training3)},
+                                           {table_training4, std::size(table_training4)}};
+    static_assert(std::size(tables) == kLastTrainingMission - kFirstTrainingMission + 1);
+    if (mission < kFirstTrainingMission || mission > kLastTrainingMission) {
+        return {};
+    }
+    return tables[mission - kFirstTrainingMission];
 }
 
 Tables::DecorActionRecord Tables::FindDecorAction(int action)

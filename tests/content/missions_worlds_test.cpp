@@ -165,6 +165,9 @@ std::map<int, World> loadAll()
     for (const auto& e : fs::directory_iterator(dir))
         if (e.path().extension() == ".txt" && e.path().stem().string().rfind("world", 0) == 0)
             worlds.emplace(std::stoi(e.path().stem().string().substr(5)), readWorld(e.path()));
+    // Every test over the worlds would pass on none at all.
+    if (worlds.empty())
+        throw std::runtime_error("no world files in " + dir.string());
     return worlds;
 }
 

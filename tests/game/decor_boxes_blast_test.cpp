@@ -1,4 +1,5 @@
 #include "WindowsPhoneTorvelGlimo/Decor.h"
+#include "decor_world.h"
 
 #include <gtest/gtest.h>
 
@@ -11,27 +12,11 @@ namespace {
 
 // The dynamite lies at (500, 500), so the main blast's corner is (466, 466) and
 // its area 466..594 both ways, over the cells 7..8 x 7..8.
-class BlastTest : public ::testing::Test {
+class BlastTest : public TorvelTest::EmptyWorldTest {
   protected:
     static constexpr int kDynamite = 0;
-    std::unique_ptr<Decor> decor = std::make_unique<Decor>();
 
-    void SetUp() override
-    {
-        for (auto& column : decor->m_decor) {
-            for (auto& cell : column) {
-                cell.icon = -1;
-            }
-        }
-        Put(kDynamite, 56, {500, 500});
-    }
-
-    void Put(int slot, int type, TinyPoint pos)
-    {
-        Decor::MoveObject& o = decor->m_moveObject[slot];
-        o.type = type;
-        o.posStart = o.posEnd = o.posCurrent = pos;
-    }
+    void SetUp() override { Put(kDynamite, ObjectType::LitDynamite, {500, 500}); }
 
     int TypeAt(TinyPoint pos) const
     {

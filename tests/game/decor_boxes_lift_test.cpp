@@ -1,4 +1,5 @@
 #include "WindowsPhoneTorvelGlimo/Decor.h"
+#include "decor_world.h"
 
 #include <gtest/gtest.h>
 
@@ -10,22 +11,11 @@ using WindowsPhoneTorvelGlimo::TinyRect;
 
 namespace {
 
-class LiftTest : public ::testing::Test {
-  protected:
-    std::unique_ptr<Decor> decor = std::make_unique<Decor>();
-
-    void PutCarrier(int slot, int type, TinyPoint pos, int icon = 0)
-    {
-        Decor::MoveObject& o = decor->m_moveObject[slot];
-        o.type = type;
-        o.icon = icon;
-        o.posStart = o.posEnd = o.posCurrent = pos;
-    }
-};
+class LiftTest : public TorvelTest::DecorWorldTest {};
 
 TEST_F(LiftTest, LandingIsCaughtEvenOnAFastMove)
 {
-    PutCarrier(4, 1, {300, 400}); // top strip 300..364 x 400..416
+    Put(4, 1, {300, 400}); // top strip 300..364 x 400..416
     struct Case {
         TinyRect rect;
         int dy, expected;
@@ -49,10 +39,10 @@ TEST_F(LiftTest, LandingIsCaughtEvenOnAFastMove)
 TEST_F(LiftTest, OnlyCarriersCountAndTheFirstSlotWins)
 {
     const TinyRect rect(310, 350, 410, 420);
-    PutCarrier(2, 2, {300, 400});
+    Put(2, 2, {300, 400});
     EXPECT_EQ(decor->AscenseurDetect(rect, {0, 0}, {0, 5}), -1);
-    PutCarrier(9, 48, {300, 400});
-    PutCarrier(6, 47, {300, 404});
+    Put(9, 48, {300, 400});
+    Put(6, 47, {300, 404});
     EXPECT_EQ(decor->AscenseurDetect(rect, {0, 0}, {0, 5}), 6);
     decor->m_glimoTimeNoAsc = 3;
     EXPECT_EQ(decor->AscenseurDetect(rect, {0, 0}, {0, 5}), -1);
@@ -72,7 +62,7 @@ TEST_F(LiftTest, TipSidesAndTheBeltThrowingTheOtherWay)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.icon << " " << c.heroX);
-        PutCarrier(3, 1, {300, 400}, c.icon);
+        Put(3, 1, {300, 400}).Icon(c.icon);
         decor->m_glimoTimeNoAsc = 0;
         decor->m_glimoPos = TinyPoint(c.heroX, 340);
         bool left = !c.left;
@@ -88,7 +78,7 @@ TEST_F(LiftTest, BeltFramesAndNoCarrier)
 {
     const std::pair<int, bool> cases[] = {{310, false}, {311, true}, {314, true}, {316, true}, {317, false}};
     for (const auto& [icon, belt] : cases) {
-        PutCarrier(1, 48, {0, 0}, icon);
+        Put(1, 48, {0, 0}).Icon(icon);
         EXPECT_EQ(decor->AscenseurShift(1), belt) << icon;
     }
     EXPECT_FALSE(decor->AscenseurShift(-1));

@@ -1,5 +1,5 @@
 #include "WindowsPhoneTorvelGlimo/Decor.h"
-#include "decor_empty_world.h"
+#include "decor_world.h"
 
 #include <gtest/gtest.h>
 
@@ -13,17 +13,8 @@ using WindowsPhoneTorvelGlimo::TinyPoint;
 
 namespace {
 
-class BoxTest : public ::testing::Test {
+class BoxTest : public TorvelTest::EmptyWorldTest {
   protected:
-    std::unique_ptr<Decor> decor = TorvelTest::EmptyWorld();
-
-    void PutBox(int slot, TinyPoint pos)
-    {
-        Decor::MoveObject& o = decor->m_moveObject[slot];
-        o.type = 12;
-        o.posStart = o.posEnd = o.posCurrent = pos;
-    }
-
     std::vector<int> Linked() const
     {
         std::vector<int> v(decor->m_linkCaisse, decor->m_linkCaisse + decor->m_nbLinkCaisse);
@@ -34,10 +25,10 @@ class BoxTest : public ::testing::Test {
 
 TEST_F(BoxTest, RankListHoldsOnlyBoxesInSlotOrder)
 {
-    PutBox(7, {0, 0});
+    Put(7, ObjectType::Box, {0, 0});
     decor->m_moveObject[3].type = 1;
-    PutBox(2, {100, 0});
-    PutBox(150, {200, 0});
+    Put(2, ObjectType::Box, {100, 0});
+    Put(150, ObjectType::Box, {200, 0});
     decor->m_nbRankCaisse = 99; // stale count from an earlier world
     decor->UpdateCaisse();
     ASSERT_EQ(decor->m_nbRankCaisse, 3);
@@ -58,13 +49,13 @@ class BoxGroupTest : public BoxTest {
   protected:
     void SetUp() override
     {
-        PutBox(0, {100, 200}); // pushed
-        PutBox(1, {164, 200}); // touching
-        PutBox(2, {228, 200}); // touching the second
-        PutBox(3, {293, 200}); // one pixel gap
-        PutBox(4, {164, 136}); // on the second
-        PutBox(5, {110, 136}); // on the first, slightly off
-        PutBox(6, {100, 264}); // below the pushed row
+        Put(0, ObjectType::Box, {100, 200}); // pushed
+        Put(1, ObjectType::Box, {164, 200}); // touching
+        Put(2, ObjectType::Box, {228, 200}); // touching the second
+        Put(3, ObjectType::Box, {293, 200}); // one pixel gap
+        Put(4, ObjectType::Box, {164, 136}); // on the second
+        Put(5, ObjectType::Box, {110, 136}); // on the first, slightly off
+        Put(6, ObjectType::Box, {100, 264}); // below the pushed row
         decor->UpdateCaisse();
     }
 
@@ -72,7 +63,7 @@ class BoxGroupTest : public BoxTest {
     void FloorOfBoxes()
     {
         for (int k = 0; k < 4; k++) {
-            PutBox(7 + k, {164 + 64 * k, 264});
+            Put(7 + k, ObjectType::Box, {164 + 64 * k, 264});
         }
         decor->UpdateCaisse();
     }
@@ -155,7 +146,7 @@ TEST(BoxGetMoveTest, SpeedDependsOnGroupSizePowerAndPhase)
 
 TEST_F(BoxTest, BoxInFrontIsFoundOnlyInsideTheSquareAheadOfTheHero)
 {
-    PutBox(5, {200, 100});
+    Put(5, ObjectType::Box, {200, 100});
     decor->UpdateCaisse();
     struct Case {
         int dir, x, y, expected;

@@ -1,4 +1,5 @@
 #include "WindowsPhoneTorvelGlimo/Decor.h"
+#include "decor_world.h"
 #include "WindowsPhoneTorvelGlimo/Def.h"
 
 #include <gtest/gtest.h>
@@ -13,20 +14,8 @@ using WindowsPhoneTorvelGlimo::TinyPoint;
 namespace {
 
 // An empty world (every cell -1, no objects, no flags) on the given mission.
-class DoorsTest : public ::testing::Test {
+class DoorsTest : public TorvelTest::EmptyWorldTest {
   protected:
-    std::unique_ptr<Decor> decor = std::make_unique<Decor>();
-
-    void SetUp() override
-    {
-        for (auto& column : decor->m_decor) {
-            for (auto& cell : column) {
-                cell.icon = -1;
-            }
-        }
-    }
-
-    void Put(int x, int y, int icon) { decor->m_decor[x][y].icon = icon; }
     int At(int x, int y) const { return decor->m_decor[x][y].icon; }
 
     // The sliding doors started, in slot order.
@@ -34,7 +23,7 @@ class DoorsTest : public ::testing::Test {
     {
         std::vector<Decor::MoveObject> doors;
         for (const auto& o : decor->m_moveObject) {
-            if (o.type == 22) {
+            if (o.type == ObjectType::OneWayMover) {
                 doors.push_back(o);
             }
         }
@@ -58,11 +47,11 @@ TEST_F(DoorsTest, MainMapShowsTheSecondFormOfEveryWonWorld)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.icon);
         for (bool won : {false, true}) {
-            SetUp();
+            TorvelTest::EmptyGrid(decor->m_decor);
             decor->m_mission = 1;
             std::fill(std::begin(decor->m_doors), std::end(decor->m_doors), 0);
             decor->m_doors[c.flag] = won ? 1 : 0;
-            Put(10, 20, c.icon);
+            SetCell(10, 20, c.icon);
             decor->AdaptDoors(false);
             EXPECT_EQ(At(10, 20), won ? c.opened : c.icon);
             EXPECT_FALSE(decor->m_bPrivate);
@@ -75,7 +64,7 @@ TEST_F(DoorsTest, MainMapLeavesTheDropCellBesideWorldDoorsAlone)
     // Icon 410 is a drop cell, not a world door, even when world 9 was won.
     decor->m_mission = 1;
     decor->m_doors[189] = 1;
-    Put(3, 3, 410);
+    SetCell(3, 3, 410);
     decor->AdaptDoors(false);
     EXPECT_EQ(At(3, 3), 410);
 }
@@ -84,9 +73,9 @@ TEST_F(DoorsTest, GoldDoorsOpenInScanOrderFromTheBottomRightWhateverTheirNumber)
 {
     decor->m_mission = 1;
     // Scan order: row 50 (column 80 before 10), then row 5.
-    Put(10, 50, 183);
-    Put(80, 50, 183);
-    Put(60, 5, 183);
+    SetCell(10, 50, 183);
+    SetCell(80, 50, 183);
+    SetCell(60, 5, 183);
     // Two open gold flags, not the first ones: they still take the first two cells.
     decor->m_doors[183] = 1;
     decor->m_doors[187] = 1;
@@ -109,8 +98,8 @@ TEST_F(DoorsTest, HubOpensTheDoorsOfItsFlagsAndStartsBesideTheLastOne)
     // Door k: sign 173 + k, closed door to its left for odd k, to its right for even k.
     for (int k = 1; k <= 5; k++) {
         const int x = k * 10;
-        Put(x, 40, 173 + k);
-        Put(k % 2 ? x - 1 : x + 1, 40, 182);
+        SetCell(x, 40, 173 + k);
+        SetCell(k % 2 ? x - 1 : x + 1, 40, 182);
     }
     decor->m_doors[31] = decor->m_doors[32] = decor->m_doors[33] = 1;
     decor->AdaptDoors(false);
@@ -135,10 +124,10 @@ TEST_F(DoorsTest, CheatOpensEveryHubDoorAndStartsBesideTheHighest)
 {
     decor->m_mission = 20;
     decor->m_bCheatDoors = true;
-    Put(10, 30, 174);
-    Put(12, 30, 182);
-    Put(40, 30, 181);
-    Put(42, 30, 182);
+    SetCell(10, 30, 174);
+    SetCell(12, 30, 182);
+    SetCell(40, 30, 181);
+    SetCell(42, 30, 182);
     decor->AdaptDoors(false);
     EXPECT_EQ(At(12, 30), -1);
     EXPECT_EQ(At(42, 30), -1);
@@ -154,13 +143,13 @@ TEST_F(DoorsTest, PrivateAndOrdinaryMissionsKeepTheirDoors)
     };
     for (const Case c : {Case{1, true}, Case{20, true}, Case{23, false}, Case{199, false}}) {
         SCOPED_TRACE(c.mission);
-        SetUp();
+        TorvelTest::EmptyGrid(decor->m_decor);
         decor->m_mission = c.mission;
         decor->m_bCheatDoors = true;
-        Put(5, 5, 183);
-        Put(6, 5, 158);
-        Put(10, 9, 174);
-        Put(11, 9, 182);
+        SetCell(5, 5, 183);
+        SetCell(6, 5, 158);
+        SetCell(10, 9, 174);
+        SetCell(11, 9, 182);
         decor->AdaptDoors(c.bPrivate);
         EXPECT_EQ(decor->m_bPrivate, c.bPrivate);
         EXPECT_EQ(At(5, 5), 183);
@@ -183,10 +172,10 @@ TEST_F(DoorsTest, SearchDoorTriesTheFourPlacesBesideTheSignInOrder)
         {{52}, 52, sign * 64 + 194}, {{52, 48, 51}, 48, sign * 64 - 190},
     };
     for (const Case& c : cases) {
-        SetUp();
-        Put(sign, 12, 176);
+        TorvelTest::EmptyGrid(decor->m_decor);
+        SetCell(sign, 12, 176);
         for (int x : c.doorColumns) {
-            Put(x, 12, 182);
+            SetCell(x, 12, 182);
         }
         TinyPoint cel;
         TinyPoint glimo;
@@ -201,19 +190,19 @@ TEST_F(DoorsTest, SearchDoorSkipsLonelySignsAndUnknownNumbers)
     TinyPoint cel(-5, -5);
     TinyPoint glimo;
     // A sign at the left edge with no door, then the same sign with its door.
-    Put(0, 3, 174);
-    Put(3, 3, 174);
-    Put(3, 4, 182); // another row: not beside it
+    SetCell(0, 3, 174);
+    SetCell(3, 3, 174);
+    SetCell(3, 4, 182); // another row: not beside it
     EXPECT_FALSE(decor->SearchDoor(1, cel, glimo));
-    Put(99, 7, 174);
-    Put(98, 7, 182);
+    SetCell(99, 7, 174);
+    SetCell(98, 7, 182);
     ASSERT_TRUE(decor->SearchDoor(1, cel, glimo));
     EXPECT_EQ(cel, TinyPoint(98, 7));
 
-    Put(20, 20, 173);
-    Put(21, 20, 182);
-    Put(30, 20, 182);
-    Put(31, 20, 182);
+    SetCell(20, 20, 173);
+    SetCell(21, 20, 182);
+    SetCell(30, 20, 182);
+    SetCell(31, 20, 182);
     for (int n : {-1, 0, 9, 10}) {
         EXPECT_FALSE(decor->SearchDoor(n, cel, glimo)) << n;
     }
@@ -224,12 +213,12 @@ TEST_F(DoorsTest, MainMapStartsInFrontOfTheLastWorldsDoor)
     decor->m_mission = 1;
     decor->m_glimoStartPos = TinyPoint(100, 100);
     decor->m_glimoStartDir = Def::DIR_LEFT;
-    Put(20, 30, 160); // world 3, open side left
-    Put(40, 30, 168); // world 3 again, second form: the first column wins
-    Put(60, 30, 310); // world 9, wall on its left
-    Put(59, 30, 1);
-    Put(0, 50, 411);  // world 10 at the edge: only its right is looked at
-    Put(50, 70, 415); // world 14 is never searched
+    SetCell(20, 30, 160); // world 3, open side left
+    SetCell(40, 30, 168); // world 3 again, second form: the first column wins
+    SetCell(60, 30, 310); // world 9, wall on its left
+    SetCell(59, 30, 1);
+    SetCell(0, 50, 411);  // world 10 at the edge: only its right is looked at
+    SetCell(50, 70, 415); // world 14 is never searched
 
     struct Case {
         int world;
@@ -262,10 +251,10 @@ TEST_F(DoorsTest, MainMapStartsInFrontOfTheLastWorldsDoor)
 
 TEST_F(DoorsTest, SearchWorldGoesOnWhenBothSidesAreWalled)
 {
-    Put(10, 10, 158);
-    Put(9, 10, 1);
-    Put(11, 10, 1);
-    Put(30, 2, 166);
+    SetCell(10, 10, 158);
+    SetCell(9, 10, 1);
+    SetCell(11, 10, 1);
+    SetCell(30, 2, 166);
     TinyPoint glimo;
     int dir = 0;
     ASSERT_TRUE(decor->SearchWorld(1, glimo, dir));
@@ -285,14 +274,14 @@ TEST_F(DoorsTest, IsWorldNamesTheDoorUnderTheHerosCentre)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.icon);
-        Put(5, 6, c.icon);
+        SetCell(5, 6, c.icon);
         // The hero's centre is 30 pixels into its box.
         EXPECT_EQ(decor->IsWorld(TinyPoint(5 * 64 - 30, 6 * 64 - 30)), c.world);
         EXPECT_EQ(decor->IsWorld(TinyPoint(5 * 64 + 33, 6 * 64 + 33)), c.world);
         EXPECT_EQ(decor->IsWorld(TinyPoint(5 * 64 - 31, 6 * 64)), -1);
     }
-    Put(0, 0, 158);
-    Put(99, 99, 158);
+    SetCell(0, 0, 158);
+    SetCell(99, 99, 158);
     for (TinyPoint outside : {TinyPoint(-40, 0), TinyPoint(0, -40), TinyPoint(6400 - 30, 0), TinyPoint(0, 6400)}) {
         EXPECT_EQ(decor->IsWorld(outside), -1);
     }
@@ -301,7 +290,7 @@ TEST_F(DoorsTest, IsWorldNamesTheDoorUnderTheHerosCentre)
 TEST_F(DoorsTest, OpenDoorSlidesTheDoorUpAndEmptiesTheCell)
 {
     decor->m_moveObject[0].type = 5;
-    Put(7, 9, 182);
+    SetCell(7, 9, 182);
     decor->OpenDoor(TinyPoint(7, 9));
     EXPECT_EQ(At(7, 9), -1);
     const Decor::MoveObject& o = decor->m_moveObject[1];
@@ -325,7 +314,7 @@ TEST_F(DoorsTest, OpenDoorWithoutAFreeSlotStillEmptiesTheCell)
     for (auto& o : decor->m_moveObject) {
         o.type = 5;
     }
-    Put(7, 9, 183);
+    SetCell(7, 9, 183);
     decor->OpenDoor(TinyPoint(7, 9));
     EXPECT_EQ(At(7, 9), -1);
     EXPECT_TRUE(SlidingDoors().empty());
@@ -337,7 +326,7 @@ TEST_F(DoorsTest, OpenDoorWithoutAFreeSlotStillEmptiesTheCell)
 TEST_F(DoorsTest, TreasureDoorsOpenUpToTheTreasureFound)
 {
     for (int n = 1; n <= 20; n++) {
-        Put(n, 2, 420 + n);
+        SetCell(n, 2, 420 + n);
     }
     decor->m_nbTresor = 5;
     decor->OpenDoorsTresor();
@@ -382,10 +371,10 @@ TEST_F(DoorsTest, AWorldWonWithItsKeyShowsOnTheMainMap)
 {
     decor->m_mission = 23;
     decor->OpenGoldsWin();
-    SetUp();
+    TorvelTest::EmptyGrid(decor->m_decor);
     decor->m_mission = 1;
-    Put(30, 30, 159);
-    Put(31, 30, 158);
+    SetCell(30, 30, 159);
+    SetCell(31, 30, 158);
     decor->AdaptDoors(false);
     EXPECT_EQ(At(30, 30), 167);
     EXPECT_EQ(At(31, 30), 158);

@@ -1,7 +1,7 @@
 #include "WindowsPhoneTorvelGlimo/Decor.h"
 #include "WindowsPhoneTorvelGlimo/Def.h"
 #include "WindowsPhoneTorvelGlimo/Tables.h"
-#include "decor_empty_world.h"
+#include "decor_world.h"
 
 #include <gtest/gtest.h>
 
@@ -16,22 +16,9 @@ using Code = WindowsPhoneTorvelGlimo::Tables::CheatCodes;
 
 namespace {
 
-class CheatTest : public ::testing::Test {
+class CheatTest : public TorvelTest::EmptyWorldTest {
   protected:
-    std::unique_ptr<Decor> decor = TorvelTest::EmptyWorld();
-
     void Cheat(Code code) { decor->CheatAction(static_cast<int>(code)); }
-
-    Decor::MoveObject& Place(int slot, int type, TinyPoint pos)
-    {
-        Decor::MoveObject& o = decor->m_moveObject[slot];
-        o.type = type;
-        o.posStart = TinyPoint(0, 0);
-        o.posEnd = TinyPoint(640, 0);
-        o.posCurrent = pos;
-        o.phase = 17;
-        return o;
-    }
 };
 
 } // namespace
@@ -80,12 +67,12 @@ TEST_F(CheatTest, CleanAllBlowsUpEveryEnemyAndNothingElse)
     const int enemies[] = {2, 3, 96, 97, 4, 16, 17, 20, 44, 54, 32, 33};
     int slot = 0;
     for (int type : enemies) {
-        Place(slot, type, TinyPoint(100 + (slot + 1) * 64, 300));
+        Put(slot, type, TinyPoint(100 + (slot + 1) * 64, 300)).Ends(TinyPoint(0, 0), TinyPoint(640, 0)).Phase(17);
         slot++;
     }
     const int others[] = {5, 7, 12, 13, 21, 22, 55};
     for (int type : others) {
-        Place(slot, type, TinyPoint(100 + (slot + 1) * 64, 300));
+        Put(slot, type, TinyPoint(100 + (slot + 1) * 64, 300)).Ends(TinyPoint(0, 0), TinyPoint(640, 0)).Phase(17);
         slot++;
     }
     Cheat(Code::CleanAll);
@@ -119,7 +106,7 @@ TEST_F(CheatTest, CleanAllBlowsUpEveryEnemyAndNothingElse)
 
 TEST_F(CheatTest, CleanAllWithoutEnemiesDoesNotShake)
 {
-    Place(0, 5, TinyPoint(10, 10));
+    Put(0, 5, TinyPoint(10, 10)).Ends(TinyPoint(0, 0), TinyPoint(640, 0)).Phase(17);
     Cheat(Code::CleanAll);
     EXPECT_EQ(decor->m_decorAction, 0);
 }
@@ -133,9 +120,9 @@ TEST_F(CheatTest, LayEggGivesNineLives)
 
 TEST_F(CheatTest, AllTreasureCollectsEveryTreasureAndOpensItsDoors)
 {
-    Place(3, 5, TinyPoint(64, 64));
-    Place(9, 5, TinyPoint(128, 64));
-    Place(10, 7, TinyPoint(192, 64));
+    Put(3, 5, TinyPoint(64, 64)).Ends(TinyPoint(0, 0), TinyPoint(640, 0)).Phase(17);
+    Put(9, 5, TinyPoint(128, 64)).Ends(TinyPoint(0, 0), TinyPoint(640, 0)).Phase(17);
+    Put(10, 7, TinyPoint(192, 64)).Ends(TinyPoint(0, 0), TinyPoint(640, 0)).Phase(17);
     decor->m_nbTresor = 1;
     decor->m_totalTresor = 3;
     for (int n = 1; n <= 4; n++) {
@@ -164,7 +151,7 @@ TEST_F(CheatTest, EndGoalWinsOnlyWithEveryTreasure)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.goalType * 100 + c.found);
         decor = std::make_unique<Decor>();
-        Place(4, c.goalType, TinyPoint(900, 1200));
+        Put(4, c.goalType, TinyPoint(900, 1200)).Ends(TinyPoint(0, 0), TinyPoint(640, 0)).Phase(17);
         decor->m_nbTresor = c.found;
         decor->m_totalTresor = 3;
         decor->m_glimoAction = Def::ACTION_WIN + 1;

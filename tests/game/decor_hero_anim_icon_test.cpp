@@ -1,5 +1,5 @@
 #include "WindowsPhoneTorvelGlimo/Tables.h"
-#include "decor_hero_anim_fixture.h"
+#include "decor_world.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "decor_hero_anim_fixture.h"
+#include "decor_world.h"
 
 using TorvelTest::HeroAnimTest;
 using WindowsPhoneTorvelGlimo::Def;

@@ -1,4 +1,4 @@
-#include "decor_hero_anim_fixture.h"
+#include "decor_world.h"
 
 using TorvelTest::HeroAnimTest;
 using WindowsPhoneTorvelGlimo::Def;
@@ -47,7 +47,7 @@ TEST_F(HeroAnimTest, CreatureInTheWatchBoxChoosesTheMockingGesture)
         decor->m_glimoDir = c.dir;
         decor->m_glimoAir = c.air;
         const TinyPoint hero = decor->m_glimoPos;
-        PutObject(17, c.type, TinyPoint(hero.X + c.dx, hero.Y + c.dy));
+        Put(17, c.type, TinyPoint(hero.X + c.dx, hero.Y + c.dy));
         EXPECT_EQ(decor->MockeryDetect(hero), c.gesture) << c.what;
     }
 }
@@ -55,11 +55,11 @@ TEST_F(HeroAnimTest, CreatureInTheWatchBoxChoosesTheMockingGesture)
 TEST_F(HeroAnimTest, FirstObjectInSlotOrderDecides)
 {
     const TinyPoint hero = decor->m_glimoPos;
-    PutObject(3, 2, TinyPoint(hero.X + 30, hero.Y));
-    PutObject(7, 4, TinyPoint(hero.X + 30, hero.Y));
+    Put(3, 2, TinyPoint(hero.X + 30, hero.Y));
+    Put(7, 4, TinyPoint(hero.X + 30, hero.Y));
     EXPECT_EQ(decor->MockeryDetect(hero), 0);
-    PutObject(1, 5, TinyPoint(hero.X + 30, hero.Y)); // not mocked: skipped
-    PutObject(2, 54, TinyPoint(hero.X - 30, hero.Y));
+    Put(1, 5, TinyPoint(hero.X + 30, hero.Y)); // not mocked: skipped
+    Put(2, 54, TinyPoint(hero.X - 30, hero.Y));
     EXPECT_EQ(decor->MockeryDetect(hero), Def::ACTION_MOCKERYp);
 }
 
@@ -100,7 +100,7 @@ TEST_F(HeroAnimTest, FallingNearTheWorldEdgeLooksAtNoCellOutsideIt)
 TEST_F(HeroAnimTest, MockingWaitsForItsDelay)
 {
     const TinyPoint hero = decor->m_glimoPos;
-    PutObject(0, 4, TinyPoint(hero.X + 30, hero.Y));
+    Put(0, 4, TinyPoint(hero.X + 30, hero.Y));
     decor->m_glimoTimeMockery = 1;
     EXPECT_EQ(decor->MockeryDetect(hero), 0);
     decor->m_glimoTimeMockery = 0;
@@ -110,7 +110,7 @@ TEST_F(HeroAnimTest, MockingWaitsForItsDelay)
 TEST_F(HeroAnimTest, MockingIsQueuedOnlyWhenTheHeroIsFree)
 {
     const TinyPoint hero = decor->m_glimoPos;
-    PutObject(0, 4, TinyPoint(hero.X + 30, hero.Y));
+    Put(0, 4, TinyPoint(hero.X + 30, hero.Y));
     const struct {
         const char* what;
         bool focus;

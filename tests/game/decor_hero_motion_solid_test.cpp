@@ -1,5 +1,5 @@
 #include "WindowsPhoneTorvelGlimo/TinyRect.h"
-#include "decor_hero_motion_world.h"
+#include "decor_world.h"
 
 namespace {
 

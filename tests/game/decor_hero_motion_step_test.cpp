@@ -1,4 +1,4 @@
-#include "decor_hero_motion_world.h"
+#include "decor_world.h"
 #include "decor_sound_recorder.h"
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "decor_fixture.h"
+#include "decor_world.h"
 
 #include "System/String.h"
 
@@ -44,19 +44,16 @@ int ObjectLines(const std::string& text)
 
 TEST_F(DecorFileTest, EveryMissionOfTheGameLoads)
 {
+    // The build compiles the missions before the tests; a missing folder is a fault.
     std::error_code error;
-    if (!std::filesystem::is_directory(GeneratedWorlds, error)) {
-        GTEST_SKIP() << "no generated missions in " << GeneratedWorlds;
-    }
+    ASSERT_TRUE(std::filesystem::is_directory(GeneratedWorlds, error)) << "no generated missions in " << GeneratedWorlds;
     std::vector<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::directory_iterator(GeneratedWorlds)) {
         if (MissionOf(entry.path()) >= 0) {
             files.push_back(entry.path());
         }
     }
-    if (files.empty()) {
-        GTEST_SKIP() << "no generated missions in " << GeneratedWorlds;
-    }
+    ASSERT_FALSE(files.empty()) << "no generated missions in " << GeneratedWorlds;
     std::sort(files.begin(), files.end());
     std::filesystem::create_directories("worlds");
 

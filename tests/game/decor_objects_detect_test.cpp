@@ -1,4 +1,5 @@
 #include "WindowsPhoneTorvelGlimo/Decor.h"
+#include "decor_world.h"
 
 #include <gtest/gtest.h>
 
@@ -10,20 +11,7 @@ using WindowsPhoneTorvelGlimo::TinyPoint;
 
 namespace {
 
-class ObjectDetectTest : public ::testing::Test {
-  protected:
-    std::unique_ptr<Decor> decor = std::make_unique<Decor>();
-
-    Decor::MoveObject& Put(int slot, int type, TinyPoint pos)
-    {
-        Decor::MoveObject& o = decor->m_moveObject[slot];
-        o = Decor::MoveObject{};
-        o.type = type;
-        o.posStart = o.posEnd = o.posCurrent = pos;
-        o.step = 1;
-        return o;
-    }
-};
+class ObjectDetectTest : public TorvelTest::DecorWorldTest {};
 
 // A query, the object it looks for at (1000, 1000), a hero position and whether
 // the two meet; the positions sit one pixel inside or exactly on an edge.

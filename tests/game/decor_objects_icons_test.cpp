@@ -1,6 +1,6 @@
 #include "WindowsPhoneTorvelGlimo/Decor.h"
 #include "WindowsPhoneTorvelGlimo/Tables.h"
-#include "decor_empty_world.h"
+#include "decor_world.h"
 
 #include <gtest/gtest.h>
 
@@ -16,23 +16,10 @@ namespace {
 constexpr int FILE_CHANNEL = 7;
 constexpr int FILE_ICON = 333;
 
-class ObjectIconTest : public ::testing::Test {
-  protected:
-    std::unique_ptr<Decor> decor = TorvelTest::EmptyWorld();
+class ObjectIconTest : public TorvelTest::EmptyWorldTest {};
 
-    Decor::MoveObject& Place(int type, int phase)
-    {
-        Decor::MoveObject& o = decor->m_moveObject[0];
-        o = Decor::MoveObject{};
-        o.type = type;
-        o.phase = phase;
-        o.posStart = o.posEnd = o.posCurrent = TinyPoint(640, 640);
-        o.step = 1;
-        o.channel = FILE_CHANNEL;
-        o.icon = FILE_ICON;
-        return o;
-    }
-};
+// The object under test in slot 0, with the sheet and icon a world file gave it.
+constexpr TinyPoint AT{640, 640};
 
 struct IconCase {
     int type;
@@ -46,7 +33,7 @@ class IconRuleTest : public ObjectIconTest, public ::testing::WithParamInterface
 TEST_P(IconRuleTest, TypeAndPhaseChooseTheIcon)
 {
     const IconCase c = GetParam();
-    Decor::MoveObject& o = Place(c.type, c.phase);
+    Decor::MoveObject& o = Put(0, c.type, AT).Phase(c.phase).Step(1).Icon(FILE_CHANNEL, FILE_ICON);
     decor->MoveObjectStepIcon(0);
     EXPECT_EQ(o.type, c.type);
     EXPECT_EQ(o.icon, c.icon);
@@ -123,17 +110,17 @@ INSTANTIATE_TEST_SUITE_P(Effects, LifetimeTest,
 
 TEST_F(ObjectIconTest, DamagedPhaseEndsAPlayOnceEffectInsteadOfReadingPastItsTable)
 {
-    Decor::MoveObject& o = Place(8, -3);
+    Decor::MoveObject& o = Put(0, 8, AT).Phase(-3).Step(1).Icon(FILE_CHANNEL, FILE_ICON);
     decor->MoveObjectStepIcon(0);
     EXPECT_EQ(o.type, 0);
-    Decor::MoveObject& bridge = Place(52, 500);
+    Decor::MoveObject& bridge = Put(0, 52, AT).Phase(500).Step(1).Icon(FILE_CHANNEL, FILE_ICON);
     decor->MoveObjectStepIcon(0);
     EXPECT_EQ(bridge.type, 0);
 }
 
 TEST_F(ObjectIconTest, PhaseWrapsBeforeItCouldOverflow)
 {
-    Decor::MoveObject& o = Place(5, 32699);
+    Decor::MoveObject& o = Put(0, 5, AT).Phase(32699).Step(1).Icon(FILE_CHANNEL, FILE_ICON);
     decor->MoveObjectStepIcon(0);
     EXPECT_EQ(o.phase, 32700);
     decor->MoveObjectStepIcon(0);
@@ -142,7 +129,7 @@ TEST_F(ObjectIconTest, PhaseWrapsBeforeItCouldOverflow)
 
 TEST_F(ObjectIconTest, BridgeWritesItsIconIntoTheDecorUntilItIsBack)
 {
-    Decor::MoveObject& o = Place(52, 0);
+    Decor::MoveObject& o = Put(0, 52, AT).Phase(0).Step(1).Icon(FILE_CHANNEL, FILE_ICON);
     o.posStart = TinyPoint(130, 200); // cell (2, 3)
     for (int f = 0; f < 157; f++) {
         decor->MoveObjectStepIcon(0);
@@ -156,7 +143,7 @@ TEST_F(ObjectIconTest, BridgeWritesItsIconIntoTheDecorUntilItIsBack)
 
 TEST_F(ObjectIconTest, BridgeOutsideTheGridLeavesTheDecorAlone)
 {
-    Decor::MoveObject& o = Place(52, 40);
+    Decor::MoveObject& o = Put(0, 52, AT).Phase(40).Step(1).Icon(FILE_CHANNEL, FILE_ICON);
     o.posStart = TinyPoint(-10, 6400);
     decor->MoveObjectStepIcon(0);
     EXPECT_EQ(o.icon, Tables::table_bridge[40]);
@@ -176,7 +163,7 @@ TEST_F(ObjectIconTest, EnemyHelicopterDropsGlueWhileItWaits)
 {
     for (int step : {1, 2, 3, 4}) {
         decor = TorvelTest::EmptyWorld();
-        Decor::MoveObject& heli = Place(32, 0);
+        Decor::MoveObject& heli = Put(0, 32, AT).Phase(0).Step(1).Icon(FILE_CHANNEL, FILE_ICON);
         heli.posEnd = TinyPoint(900, 640);
         heli.step = step;
         heli.time = 21;
@@ -210,7 +197,7 @@ class TankShotTest : public ObjectIconTest, public ::testing::WithParamInterface
 TEST_P(TankShotTest, TankFiresBeforeAndAfterTurning)
 {
     const TankShotCase c = GetParam();
-    Decor::MoveObject& tank = Place(33, 0);
+    Decor::MoveObject& tank = Put(0, 33, AT).Phase(0).Step(1).Icon(FILE_CHANNEL, FILE_ICON);
     tank.posEnd = TinyPoint(c.firstTripLeft ? 320 : 960, 640);
     tank.step = c.step;
     tank.time = c.time;

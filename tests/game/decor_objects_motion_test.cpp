@@ -1,4 +1,5 @@
 #include "WindowsPhoneTorvelGlimo/Decor.h"
+#include "decor_world.h"
 #include "WindowsPhoneTorvelGlimo/Tables.h"
 
 #include <gtest/gtest.h>
@@ -13,29 +14,8 @@ using WindowsPhoneTorvelGlimo::TinyPoint;
 
 namespace {
 
-class ObjectMotionTest : public ::testing::Test {
+class ObjectMotionTest : public TorvelTest::DecorWorldTest {
   protected:
-    std::unique_ptr<Decor> decor = std::make_unique<Decor>();
-
-    // A shuttle between two points with its waits, ready at the start.
-    Decor::MoveObject& PlaceShuttle(int slot, int type, TinyPoint from, TinyPoint to, int waitStart, int advance,
-                                    int waitEnd, int recede)
-    {
-        Decor::MoveObject& o = decor->m_moveObject[slot];
-        o = Decor::MoveObject{};
-        o.type = type;
-        o.posStart = from;
-        o.posCurrent = from;
-        o.posEnd = to;
-        o.timeStopStart = waitStart;
-        o.stepAdvance = advance;
-        o.timeStopEnd = waitEnd;
-        o.stepRecede = recede;
-        o.step = 1;
-        o.channel = Def::CHOBJECT;
-        o.icon = 77;
-        return o;
-    }
 
     // Keeps the hero far from every object so that nothing carries him.
     void HeroAway() { decor->m_glimoPos = TinyPoint(5000, 5000); }
@@ -44,7 +24,7 @@ class ObjectMotionTest : public ::testing::Test {
 TEST_F(ObjectMotionTest, LiftWaitsTravelsWaitsAndComesBack)
 {
     HeroAway();
-    const Decor::MoveObject& lift = PlaceShuttle(0, 1, {320, 256}, {320, 320}, 10, 4, 2, 2);
+    const Decor::MoveObject& lift = Put(0, 1, {320, 256}).Shuttle({320, 320}, 10, 4, 2, 2).Icon(Def::CHOBJECT, 77);
     // Ten counting steps and one switching step at the start, four steps up to the
     // end, one arrival step, two counting and one switching step, two steps back,
     // one arrival step that starts the wait again.
@@ -71,7 +51,7 @@ TEST_F(ObjectMotionTest, LiftWaitsTravelsWaitsAndComesBack)
 TEST_F(ObjectMotionTest, ObjectWithoutTravelTimeStaysAtTheStartForGood)
 {
     HeroAway();
-    const Decor::MoveObject& o = PlaceShuttle(0, 22, {64, 64}, {256, 64}, 0, 0, 0, 0);
+    const Decor::MoveObject& o = Put(0, 22, {64, 64}).Shuttle({256, 64}, 0, 0, 0, 0).Icon(Def::CHOBJECT, 77);
     decor->MoveObjectStep(); // switches to travelling
     for (int n = 1; n <= 30; n++) {
         decor->MoveObjectStep();
@@ -84,7 +64,7 @@ TEST_F(ObjectMotionTest, ObjectWithoutTravelTimeStaysAtTheStartForGood)
 TEST_F(ObjectMotionTest, StillObjectKeepsItsLineState)
 {
     HeroAway();
-    Decor::MoveObject& o = PlaceShuttle(0, 5, {64, 64}, {64, 64}, 0, 3, 0, 3);
+    Decor::MoveObject& o = Put(0, 5, {64, 64}).Shuttle({64, 64}, 0, 3, 0, 3).Icon(Def::CHOBJECT, 77);
     o.step = 3;
     o.time = 7;
     decor->MoveObjectStep();
@@ -95,7 +75,7 @@ TEST_F(ObjectMotionTest, StillObjectKeepsItsLineState)
 TEST_F(ObjectMotionTest, OneWayMoverVanishesWhenItArrives)
 {
     HeroAway();
-    const Decor::MoveObject& o = PlaceShuttle(0, 22, {0, 0}, {128, 0}, 0, 2, 5, 2);
+    const Decor::MoveObject& o = Put(0, 22, {0, 0}).Shuttle({128, 0}, 0, 2, 5, 2).Icon(Def::CHOBJECT, 77);
     decor->MoveObjectStep(); // start wait over
     decor->MoveObjectStep(); // half way
     decor->MoveObjectStep(); // arrived
@@ -107,7 +87,7 @@ TEST_F(ObjectMotionTest, OneWayMoverVanishesWhenItArrives)
 TEST_F(ObjectMotionTest, GlueStaysWhereItLands)
 {
     HeroAway();
-    const Decor::MoveObject& o = PlaceShuttle(0, 34, {0, 0}, {0, 128}, 0, 1, 0, 1);
+    const Decor::MoveObject& o = Put(0, 34, {0, 0}).Shuttle({0, 128}, 0, 1, 0, 1).Icon(Def::CHOBJECT, 77);
     for (int n = 0; n < 6; n++) {
         decor->MoveObjectStep();
     }
@@ -132,7 +112,7 @@ TEST_P(ObjectCarryTest, HeroStandingOnACarrierGetsItsMotion)
 {
     const CarryCase c = GetParam();
     // A carrier two steps into its trip down: it moves 16 pixels in this step.
-    PlaceShuttle(3, c.type, {640, 400}, {640, 464}, 0, 4, 0, 4);
+    Put(3, c.type, {640, 400}).Shuttle({640, 464}, 0, 4, 0, 4).Icon(Def::CHOBJECT, 77);
     decor->MoveObjectStep();
     decor->m_glimoPos = TinyPoint(640, 400 - 58); // his feet on the top strip
     decor->m_glimoSuspend = c.suspended;
@@ -159,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(Carriers, ObjectCarryTest,
 
 TEST_F(ObjectMotionTest, HeroBesideTheLiftIsNotCarried)
 {
-    const Decor::MoveObject& lift = PlaceShuttle(0, 1, {640, 400}, {640, 464}, 0, 4, 0, 4);
+    const Decor::MoveObject& lift = Put(0, 1, {640, 400}).Shuttle({640, 464}, 0, 4, 0, 4).Icon(Def::CHOBJECT, 77);
     decor->MoveObjectStep();
     // His feet strip (X + 20 ... X + 40) only touches the platform's left edge.
     decor->m_glimoPos = TinyPoint(640 - 40, lift.posCurrent.Y - 58);
@@ -184,7 +164,7 @@ TEST_F(ObjectMotionTest, BulldozerPatrolsAndTurnsWithItsTables)
 {
     HeroAway();
     // The first trip goes left, from x 256 to 128.
-    const Decor::MoveObject& o = PlaceShuttle(0, 4, {256, 128}, {128, 128}, 3, 2, 3, 2);
+    const Decor::MoveObject& o = Put(0, 4, {256, 128}).Shuttle({128, 128}, 3, 2, 3, 2).Icon(Def::CHOBJECT, 77);
     const short* turnLeft = Tables::table_bulldozer_turn2l;
     const short* turnRight = Tables::table_bulldozer_turn2r;
     const short* left = Tables::table_bulldozer_left;
@@ -221,7 +201,7 @@ class PatrolIconTest : public ObjectMotionTest, public ::testing::WithParamInter
 TEST_P(PatrolIconTest, IconFollowsStateAndFirstTrip)
 {
     const PatrolIconCase c = GetParam();
-    Decor::MoveObject& o = PlaceShuttle(0, c.type, {512, 64}, {c.firstTripLeft ? 256 : 768, 64}, 0, 1, 0, 1);
+    Decor::MoveObject& o = Put(0, c.type, {512, 64}).Shuttle({c.firstTripLeft ? 256 : 768, 64}, 0, 1, 0, 1).Icon(Def::CHOBJECT, 77);
     o.channel = 3;
     o.step = c.step;
     o.time = c.time;

@@ -1,5 +1,5 @@
 #include "WindowsPhoneTorvelGlimo/Decor.h"
-#include "decor_empty_world.h"
+#include "decor_world.h"
 
 #include <gtest/gtest.h>
 
@@ -11,19 +11,8 @@ using WindowsPhoneTorvelGlimo::TinyPoint;
 
 namespace {
 
-class ObjectSlotTest : public ::testing::Test {
+class ObjectSlotTest : public TorvelTest::EmptyWorldTest {
   protected:
-    std::unique_ptr<Decor> decor = TorvelTest::EmptyWorld();
-
-    Decor::MoveObject& Put(int slot, int type, TinyPoint pos)
-    {
-        Decor::MoveObject& o = decor->m_moveObject[slot];
-        o = Decor::MoveObject{};
-        o.type = type;
-        o.posStart = o.posEnd = o.posCurrent = pos;
-        return o;
-    }
-
     void FillAll(int type)
     {
         for (int i = 0; i < Decor::MAXMOVEOBJECT; i++) {
@@ -120,7 +109,7 @@ TEST_F(ObjectSlotTest, BulletWithNoRoomIsFreedAtOnce)
 
 TEST_F(ObjectSlotTest, NewBulletMovesAheadOfEveryOtherObject)
 {
-    Put(0, 23, {0, 0}).posEnd = TinyPoint(500, 0);
+    Put(0, 23, {0, 0}).object().posEnd = TinyPoint(500, 0);
     Put(1, 5, {100, 100});
     Put(2, 6, {200, 200});
     const int s = decor->ObjectStart({640, 640}, 23, 5);
@@ -206,7 +195,7 @@ TEST_F(ObjectSlotTest, ObjectDeleteFreesOnlyTheNamedObject)
 TEST_F(ObjectSlotTest, MoveObjectDeleteClearsTheCellOfStartOrEnd)
 {
     Put(0, 5, {128, 64});                           // starts in cell (2, 1)
-    Put(1, 1, {0, 0}).posEnd = TinyPoint(191, 127); // ends there
+    Put(1, 1, {0, 0}).object().posEnd = TinyPoint(191, 127); // ends there
     Put(2, 7, {192, 64});                           // next cell
     Decor::MoveObject& passing = Put(3, 22, {0, 64});
     passing.posCurrent = TinyPoint(150, 80); // only passing through

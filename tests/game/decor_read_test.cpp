@@ -1,4 +1,4 @@
-#include "decor_fixture.h"
+#include "decor_world.h"
 
 #include <string>
 

@@ -1,5 +1,5 @@
 #include "WindowsPhoneTorvelGlimo/Tables.h"
-#include "decor_scene_fixture.h"
+#include "decor_world.h"
 
 #include <vector>
 
@@ -80,11 +80,11 @@ TEST_F(SceneTest, LayersAreDrawnBackToFront)
     decor->m_bigDecor[1][1].icon = 20;            // large decor
     decor->m_decor[2][1].icon = 384;              // behind the hero
     decor->m_glimoPos = {64, 0};                  // the hero
-    PutObject(3, 5, {192, 0}, Def::CHELEMENT, 7); // an item
+    Put(3, 5, {192, 0}).Icon(Def::CHELEMENT, 7); // an item
     decor->m_decor[4][1].icon = 38;               // plain decor
-    PutObject(0, 1, {320, 0}, Def::CHOBJECT, 60); // a lift, over the decor
+    Put(0, 1, {320, 0}).Icon(Def::CHOBJECT, 60); // a lift, over the decor
     decor->m_decor[5][1].icon = 68;               // lava, animated
-    PutObject(1, 8, {384, 0}, Def::CHEXPLO, 3);   // an explosion
+    Put(1, 8, {384, 0}).Icon(Def::CHEXPLO, 3);   // an explosion
     decor->Build();
 
     struct Expected {

@@ -1,7 +1,7 @@
 #include "WindowsPhoneTorvelGlimo/MyResource.h"
 #include "WindowsPhoneTorvelGlimo/Tables.h"
 #include "WindowsPhoneTorvelGlimo/Text.h"
-#include "decor_scene_fixture.h"
+#include "decor_world.h"
 
 #include <algorithm>
 #include <iterator>

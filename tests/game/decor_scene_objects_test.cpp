@@ -1,4 +1,4 @@
-#include "decor_scene_fixture.h"
+#include "decor_world.h"
 
 #include <vector>
 
@@ -39,7 +39,7 @@ TEST_F(SceneTest, ObjectIconsSitAtTheirScrolledPositionWithTheirOffsetsAndFade)
     decor->m_posDecor = {64, 0};
     for (const Case& c : cases) {
         pixmap.icons.clear();
-        PutObject(7, c.type, {200, 100}, Def::CHELEMENT, 11).phase = c.phase;
+        Put(7, c.type, {200, 100}).Icon(Def::CHELEMENT, 11).Phase(c.phase);
         decor->Build();
         const auto calls = Except(SceneIcons(), Def::CHGLIMO);
         ASSERT_EQ(calls.size(), 1u) << c.type;
@@ -65,7 +65,7 @@ TEST_F(SceneTest, OnlyObjectsNearTheScreenAreDrawn)
     decor->m_posDecor = {640, 480};
     for (const Case& c : cases) {
         pixmap.icons.clear();
-        PutObject(0, 5, c.pos, Def::CHELEMENT, 3);
+        Put(0, 5, c.pos).Icon(Def::CHELEMENT, 3);
         decor->Build();
         EXPECT_EQ(Except(SceneIcons(), Def::CHGLIMO).size(), c.drawn ? 1u : 0u) << c.pos.X << "," << c.pos.Y;
     }
@@ -73,12 +73,12 @@ TEST_F(SceneTest, OnlyObjectsNearTheScreenAreDrawn)
 
 TEST_F(SceneTest, LowerSlotsAreDrawnOnTopInEveryPass)
 {
-    PutObject(0, 5, {0, 0}, Def::CHELEMENT, 100);
-    PutObject(5, 5, {0, 0}, Def::CHELEMENT, 105);
-    PutObject(1, 47, {0, 0}, Def::CHOBJECT, 101);
-    PutObject(6, 48, {0, 0}, Def::CHOBJECT, 106);
-    PutObject(2, 10, {0, 0}, Def::CHEXPLO, 102);
-    PutObject(8, 53, {0, 0}, Def::CHEXPLO, 108);
+    Put(0, 5, {0, 0}).Icon(Def::CHELEMENT, 100);
+    Put(5, 5, {0, 0}).Icon(Def::CHELEMENT, 105);
+    Put(1, 47, {0, 0}).Icon(Def::CHOBJECT, 101);
+    Put(6, 48, {0, 0}).Icon(Def::CHOBJECT, 106);
+    Put(2, 10, {0, 0}).Icon(Def::CHEXPLO, 102);
+    Put(8, 53, {0, 0}).Icon(Def::CHEXPLO, 108);
     decor->Build();
     std::vector<int> order;
     for (const auto& call : Except(SceneIcons(), Def::CHGLIMO)) {
@@ -91,7 +91,7 @@ TEST_F(SceneTest, LowerSlotsAreDrawnOnTopInEveryPass)
 
 TEST_F(SceneTest, DrinksBubbleAndSecretBlocksShowWhenAsked)
 {
-    PutObject(0, 30, {100, 200}, Def::CHELEMENT, 40);
+    Put(0, 30, {100, 200}).Icon(Def::CHELEMENT, 40);
     decor->Build();
     struct Bubble {
         int icon;
@@ -118,7 +118,7 @@ TEST_F(SceneTest, DrinksBubbleAndSecretBlocksShowWhenAsked)
     const Secret secrets[] = {{20, true, true}, {20, false, false}, {32, true, false}, {34, true, false}};
     for (const Secret& s : secrets) {
         pixmap.icons.clear();
-        PutObject(0, 12, {64, 64}, Def::CHOBJECT, s.icon);
+        Put(0, 12, {64, 64}).Icon(Def::CHOBJECT, s.icon);
         decor->m_bDrawSecret = s.shown;
         decor->Build();
         const auto drawn = Except(SceneIcons(), Def::CHGLIMO);
@@ -250,7 +250,7 @@ TEST_F(SceneTest, TheHeroIsDrawnWithItsChannelRotationAndProtection)
         decor->m_time = c.time;
         c.setUp(*decor);
         if (decor->m_glimoFront) {
-            PutObject(0, 8, {100, 100}, Def::CHEXPLO, 8);
+            Put(0, 8, {100, 100}).Icon(Def::CHEXPLO, 8);
         }
         decor->Build();
         const auto calls = SceneIcons();

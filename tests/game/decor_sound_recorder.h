@@ -1,7 +1,7 @@
 #pragma once
 
 #include "WindowsPhoneTorvelGlimo/ISound.h"
-#include "decor_scene_fixture.h"
+#include "decor_world.h"
 
 #include <vector>
 

@@ -1,5 +1,5 @@
 #include "WindowsPhoneTorvelGlimo/Tables.h"
-#include "decor_scene_fixture.h"
+#include "decor_world.h"
 
 #include <gtest/gtest.h>
 

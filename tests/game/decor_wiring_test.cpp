@@ -1,5 +1,5 @@
 #include "WindowsPhoneTorvelGlimo/Decor.h"
-#include "decor_empty_world.h"
+#include "decor_world.h"
 
 #include <gtest/gtest.h>
 
@@ -11,26 +11,12 @@ using WindowsPhoneTorvelGlimo::TinyPoint;
 
 namespace {
 
-class WiringTest : public ::testing::Test {
-  protected:
-    std::unique_ptr<Decor> decor = TorvelTest::EmptyWorld();
-
-    Decor::MoveObject& Put(int slot, int type, TinyPoint pos)
-    {
-        Decor::MoveObject& o = decor->m_moveObject[slot];
-        o = Decor::MoveObject{};
-        o.type = type;
-        o.posStart = o.posEnd = o.posCurrent = pos;
-        o.channel = Def::CHELEMENT;
-        o.icon = 77;
-        return o;
-    }
-};
+class WiringTest : public TorvelTest::EmptyWorldTest {};
 
 TEST_F(WiringTest, RemovedCreaturesFlyAwayWhileOtherObjectsJustVanish)
 {
-    Put(0, 4, {100, 100});
-    Put(1, 5, {300, 100});
+    Put(0, 4, {100, 100}).Icon(Def::CHELEMENT, 77);
+    Put(1, 5, {300, 100}).Icon(Def::CHELEMENT, 77);
     ASSERT_TRUE(decor->ObjectDelete({100, 100}, 4));
     ASSERT_TRUE(decor->ObjectDelete({300, 100}, 5));
     ASSERT_EQ(decor->byeByeObjects.size(), 1u);
@@ -52,7 +38,7 @@ TEST_F(WiringTest, FollowerCreepsTowardTheHeroAndBlowsUpAgainstAWall)
 {
     decor->m_glimoFocus = true;
     decor->m_glimoPos = TinyPoint(600, 100);
-    Put(0, 97, {200, 100});
+    Put(0, 97, {200, 100}).Icon(Def::CHELEMENT, 77);
     decor->MoveObjectStepLine(0);
     EXPECT_EQ(decor->m_moveObject[0].posCurrent, TinyPoint(201, 100));
     EXPECT_EQ(decor->m_moveObject[0].posStart, TinyPoint(201, 100));
@@ -60,7 +46,7 @@ TEST_F(WiringTest, FollowerCreepsTowardTheHeroAndBlowsUpAgainstAWall)
     // A solid cell right in front: the follower is gone and a blast shakes the screen.
     decor->m_decor[4][1].icon = 0;
     decor->m_decor[4][2].icon = 0;
-    Put(0, 97, {205, 100});
+    Put(0, 97, {205, 100}).Icon(Def::CHELEMENT, 77);
     decor->MoveObjectStepLine(0);
     EXPECT_EQ(decor->m_decorAction, 1);
     bool blast = false;
@@ -73,7 +59,7 @@ TEST_F(WiringTest, FollowerCreepsTowardTheHeroAndBlowsUpAgainstAWall)
 
 TEST_F(WiringTest, LitDynamiteBlastsAtItsScheduledPhases)
 {
-    Decor::MoveObject& d = Put(0, 56, {640, 640});
+    Decor::MoveObject& d = Put(0, 56, {640, 640}).Icon(Def::CHELEMENT, 77);
     d.phase = 49;
     decor->MoveObjectStepIcon(0);
     const auto blasts = [this] {

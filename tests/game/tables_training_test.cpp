@@ -83,6 +83,4 @@ TEST(TablesAnimations, RelatedSequencesAgree)
                            std::rbegin(Tables::table_bulldozer_turn2r), std::rend(Tables::table_bulldozer_turn2r)));
     // The electric shock ends like the vanishing sequence.
     EXPECT_TRUE(std::equal(Tables::table_electro + 30, std::end(Tables::table_electro), Tables::table_clear));
-    EXPECT_EQ(std::size(Tables::table_drinkoffset), static_cast<std::size_t>(Tables::table_drinkoffsetLength));
-    EXPECT_EQ(std::size(Tables::table_explo1), static_cast<std::size_t>(Tables::table_explo1Length));
 }

@@ -8,11 +8,13 @@
 namespace worldgen {
 
 using WindowsPhoneTorvelGlimo::Tables;
+namespace Cell = WindowsPhoneTorvelGlimo::CellIcon;
 
 bool hitsDecor(const Grid& decor, int left, int right, int top, int bottom)
 {
-    for (int qy = top / 16; qy <= (bottom - 1) / 16; ++qy) {
-        for (int qx = left / 16; qx <= (right - 1) / 16; ++qx) {
+    constexpr int Q = facts::kQuarterSize;
+    for (int qy = top / Q; qy <= (bottom - 1) / Q; ++qy) {
+        for (int qx = left / Q; qx <= (right - 1) / Q; ++qx) {
             const int cx = qx / 4, cy = qy / 4;
             if (cx < 0 || cy < 0 || cx >= kCells || cy >= kCells)
                 continue;
@@ -32,9 +34,10 @@ void checkStart(const Mission& m)
         throw DesignError(m.file, m.startLine, "the hero starts outside the world");
     const Point p = m.heroStart();
     // The hero's box must be free and the strip under his feet solid.
-    if (hitsDecor(m.decor, p.x + 12, p.x + 48, p.y + 11, p.y + 58))
+    constexpr facts::BoxOffsets box = facts::kHeroBox;
+    if (hitsDecor(m.decor, p.x + box.left, p.x + box.right, p.y + box.top, p.y + box.bottom))
         throw DesignError(m.file, m.startLine, "the hero starts inside solid decor");
-    if (!hitsDecor(m.decor, p.x + 12, p.x + 48, p.y + 58, p.y + 60))
+    if (!hitsDecor(m.decor, p.x + box.left, p.x + box.right, p.y + box.bottom, p.y + box.bottom + 2))
         throw DesignError(m.file, m.startLine, "the hero's start is not standing on solid ground");
 }
 
@@ -71,12 +74,14 @@ void checkTree(const std::map<int, Mission>& missions)
             for (int y = 0; y < kCells; ++y) {
                 const int icon = m.decor[x][y];
                 int target = -1;
-                if (number == 1 && icon >= 158 && icon <= 165)
-                    target = (icon - 157) * 10;
-                else if (number % 10 == 0 && icon >= 174 && icon <= 181)
-                    target = number + icon - 173;
-                else if (number % 10 == 0 && number != 0 && icon == 184)
-                    target = 1;
+                // A world door leads to the world's hub, a hub's door sign to its
+                // mission, the way back to the main map.
+                if (number == facts::kMainMapMission && Cell::WorldDoors.contains(icon))
+                    target = (Cell::WorldDoors.indexOf(icon) + 1) * 10;
+                else if (number % 10 == 0 && Cell::DoorSigns.contains(icon))
+                    target = number + Cell::DoorSigns.indexOf(icon) + 1;
+                else if (number % 10 == 0 && number != 0 && icon == Cell::WayBack)
+                    target = facts::kMainMapMission;
                 if (target > 0 && !missions.count(target))
                     throw DesignError(m.file, 1,
                                       "the door at cell (" + std::to_string(x) + ", " + std::to_string(y) +

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "WindowsPhoneTorvelGlimo/GameFacts.h"
+
 #include <array>
 #include <stdexcept>
 #include <string>
@@ -7,10 +9,13 @@
 
 namespace worldgen {
 
-constexpr int kCells = 100; // the world is kCells x kCells cells
-constexpr int kCell = 64;   // pixels per cell
-constexpr int kMaxObjects = 200;
-constexpr int kEmpty = -1;
+namespace facts = WindowsPhoneTorvelGlimo;
+
+constexpr int kCells = facts::kWorldCellsX; // the world is kCells x kCells cells
+constexpr int kCell = facts::kCellSize;     // pixels per cell
+constexpr int kMaxObjects = facts::kMoveObjectSlots;
+constexpr int kEmpty = facts::CellIcon::Empty;
+static_assert(facts::kWorldCellsX == facts::kWorldCellsY, "the compiler's grid is square");
 
 // A designer's mistake, located in the source so the message reads "file:line: what".
 class DesignError : public std::runtime_error {
@@ -36,7 +41,7 @@ struct Object {
     int timeStopEnd = 0;
     Point posStart;
     Point posEnd;
-    int channel = 10;
+    int channel = facts::Def::CHELEMENT;
     int icon = 0;
     int line = 0; // where it was declared, for messages
 };
@@ -66,10 +71,13 @@ struct Mission {
             col.fill(kEmpty);
     }
 
-    // Where the hero stands at the start: two pixels into his cell, feet on the row below.
-    Point heroStart() const { return {startCell.x * kCell + 2, startCell.y * kCell + 6}; }
+    // Where the hero stands at the start: just inside his cell, feet on the row below.
+    Point heroStart() const
+    {
+        return {startCell.x * kCell + facts::kHeroCellOffset.X, startCell.y * kCell + facts::kHeroCellOffset.Y};
+    }
     // Main map and hubs lead elsewhere; every other mission must be won on a goal.
-    bool isMap() const { return number == 1 || number % 10 == 0; }
+    bool isMap() const { return number == facts::kMainMapMission || number % 10 == 0; }
 };
 
 } // namespace worldgen

@@ -1,37 +1,63 @@
 #include "ObjectTypes.h"
 
+#include "WindowsPhoneTorvelGlimo/GameFacts.h"
+
 namespace worldgen {
 
 namespace {
 
-constexpr int kObject = 1;   // decor sheet
-constexpr int kElement = 10; // animated elements
-constexpr int kShadow = 11;  // the hero's shadow twin, for enemy vehicles
+using T = WindowsPhoneTorvelGlimo::ObjectType;
+using WindowsPhoneTorvelGlimo::ToInt;
+namespace Element = WindowsPhoneTorvelGlimo::ElementIcon;
+namespace Cell = WindowsPhoneTorvelGlimo::CellIcon;
+using Def = WindowsPhoneTorvelGlimo::Def;
+
+constexpr int kObject = Def::CHOBJECT;   // decor sheet
+constexpr int kElement = Def::CHELEMENT; // animated elements
+constexpr int kShadow = Def::CHGLIMO1;   // the hero's shadow twin, for enemy vehicles
 
 } // namespace
 
+// The icon stored is the first picture the designer sees in the editor; the game
+// replaces it as soon as the object animates.
 const std::vector<ObjectType>& objectTypes()
 {
     static const std::vector<ObjectType> types = {
-        {"lift", 1, kObject, 33}, // wooden plank platform
-        {"bomb", 2, kElement, 12},          {"spider", 3, kElement, 48},
-        {"bulldozer", 4, kElement, 58},     {"treasure", 5, kElement, 0},
-        {"egg", 6, kElement, 21},           {"goal", 7, kElement, 29},
-        {"box", 12, kObject, 43}, // wooden crate
-        {"helicopter", 13, kElement, 68},   {"spinner", 16, kElement, 69},
-        {"fish", 17, kElement, 79},         {"jeep", 19, kElement, 89},
-        {"bird", 20, kElement, 90},         {"goalkey", 21, kElement, 122},
-        {"skateboard", 24, kElement, 129},  {"shield", 25, kElement, 144},
-        {"lollipop", 26, kElement, 136},    {"tank", 28, kElement, 167},
-        {"ammunition", 29, kElement, 177},  {"drink", 30, kElement, 178},
-        {"charger", 31, kObject, 238},      {"enemyhelicopter", 32, kShadow, 61},
-        {"enemytank", 33, kShadow, 238},    {"glue", 34, kElement, 168},
-        {"invert", 40, kElement, 187},      {"wasp", 44, kElement, 195},
-        {"hovercraft", 46, kElement, 208},  {"conveyorright", 47, kObject, 311},
-        {"conveyorleft", 48, kObject, 316}, {"key1", 49, kElement, 209},
-        {"key2", 50, kElement, 216},        {"key3", 51, kElement, 223},
-        {"catcher", 54, kElement, 247},     {"dynamite", 55, kElement, 252},
-        {"follower", 96, kElement, 256},
+        {"lift", ToInt(T::Lift), kObject, 33}, // wooden plank platform
+        {"bomb", ToInt(T::Creature), kElement, Element::CreatureFrames.first},
+        {"spider", ToInt(T::HangingCreature), kElement, Element::HangingCreatureFrames.first},
+        {"bulldozer", ToInt(T::Bulldozer), kElement, 58},
+        {"treasure", ToInt(T::Treasure), kElement, 0},
+        {"egg", ToInt(T::Egg), kElement, Element::Egg},
+        {"goal", ToInt(T::Goal), kElement, Element::Goal},
+        {"box", ToInt(T::Box), kObject, 43}, // wooden crate
+        {"helicopter", ToInt(T::ParkedHelicopter), kElement, Element::ParkedHelicopter},
+        {"spinner", ToInt(T::SpinningCreature), kElement, Element::SpinningCreatureFrames.first},
+        {"fish", ToInt(T::Fish), kElement, 79},
+        {"jeep", ToInt(T::ParkedJeep), kElement, Element::ParkedJeep},
+        {"bird", ToInt(T::Bird), kElement, 90},
+        {"goalkey", ToInt(T::GoalKey), kElement, 122},
+        {"skateboard", ToInt(T::Skateboard), kElement, 129},
+        {"shield", ToInt(T::Shield), kElement, 144},
+        {"lollipop", ToInt(T::Lollipop), kElement, 136},
+        {"tank", ToInt(T::ParkedTank), kElement, Element::ParkedTank},
+        {"ammunition", ToInt(T::Ammunition), kElement, Element::Ammunition},
+        {"drink", ToInt(T::Drink), kElement, Element::Drink},
+        {"charger", ToInt(T::Charger), kObject, 238},
+        {"enemyhelicopter", ToInt(T::EnemyHelicopter), kShadow, 61},
+        {"enemytank", ToInt(T::EnemyTank), kShadow, 238},
+        {"glue", ToInt(T::Glue), kElement, 168},
+        {"invert", ToInt(T::InvertPotion), kElement, Element::InvertPotion.first},
+        {"wasp", ToInt(T::Wasp), kElement, 195},
+        {"hovercraft", ToInt(T::ParkedHovercraft), kElement, Element::ParkedHovercraft},
+        {"conveyorright", ToInt(T::ConveyorRight), kObject, Cell::ConveyorFrames.first},
+        {"conveyorleft", ToInt(T::ConveyorLeft), kObject, Cell::ConveyorFrames.last},
+        {"key1", ToInt(T::Key1), kElement, 209},
+        {"key2", ToInt(T::Key2), kElement, 216},
+        {"key3", ToInt(T::Key3), kElement, 223},
+        {"catcher", ToInt(T::Catcher), kElement, 247},
+        {"dynamite", ToInt(T::Dynamite), kElement, Element::Dynamite},
+        {"follower", ToInt(T::SleepingFollower), kElement, 256},
     };
     return types;
 }
@@ -46,7 +72,7 @@ const ObjectType* findObjectType(const std::string& name)
 
 bool isGoalType(int type)
 {
-    return type == 7 || type == 21;
+    return type == T::Goal || type == T::GoalKey;
 }
 
 } // namespace worldgen

@@ -56,18 +56,7 @@ struct Sheet {
 
 const short* trainingTable(int mission)
 {
-    switch (mission) {
-    case 11:
-        return Tables::table_training1;
-    case 12:
-        return Tables::table_training2;
-    case 13:
-        return Tables::table_training3;
-    case 14:
-        return Tables::table_training4;
-    default:
-        return nullptr;
-    }
+    return Tables::TrainingTableOf(mission).records;
 }
 
 // The part of the world the mission uses, plus a margin.
@@ -137,9 +126,9 @@ void writePreview(const Mission& m, const std::string& contentDir, const std::st
             cairo_line_to(c, o.posEnd.x + 32, o.posEnd.y + 32);
             cairo_stroke(c);
         }
-        if (o.channel == 10)
+        if (o.channel == facts::Def::CHELEMENT)
             element.draw(c, o.icon, o.posStart.x + 2, o.posStart.y + 2);
-        else if (o.channel == 1)
+        else if (o.channel == facts::Def::CHOBJECT)
             decor.draw(c, o.icon, o.posStart.x, o.posStart.y);
         else {
             cairo_set_source_rgb(c, 0.3, 0.0, 0.4);
@@ -150,7 +139,8 @@ void writePreview(const Mission& m, const std::string& contentDir, const std::st
     const Point h = m.heroStart();
     cairo_set_source_rgb(c, 1.0, 0.1, 0.1);
     cairo_set_line_width(c, 8);
-    cairo_rectangle(c, h.x + 12, h.y + 11, 36, 47);
+    constexpr facts::BoxOffsets box = facts::kHeroBox;
+    cairo_rectangle(c, h.x + box.left, h.y + box.top, box.right - box.left, box.bottom - box.top);
     cairo_stroke(c);
     cairo_move_to(c, h.x + (m.startFacesLeft ? 0 : 60), h.y + 30);
     cairo_line_to(c, h.x + 30, h.y + 18);

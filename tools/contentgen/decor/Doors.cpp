@@ -1,6 +1,8 @@
 #include "decor/Draw.h"
 #include "decor/Painters.h"
 
+#include "WindowsPhoneTorvelGlimo/GameFacts.h"
+
 #include <cmath>
 #include <string>
 
@@ -13,21 +15,8 @@ namespace {
 const Rgb kPortal{0.30, 0.35, 0.75};
 const Rgb kArch{0.66, 0.62, 0.70};
 
-// The world number of a door icon, in either of its two forms.
-int worldOf(int icon)
-{
-    if (icon >= 158 && icon <= 165)
-        return icon - 157;
-    if (icon >= 166 && icon <= 173)
-        return icon - 165;
-    if (icon == 309 || icon == 310)
-        return 9;
-    if (icon >= 411 && icon <= 415)
-        return icon - 401;
-    if (icon >= 416 && icon <= 420)
-        return icon - 406;
-    return 0;
-}
+namespace Cell = WindowsPhoneTorvelGlimo::CellIcon;
+using WindowsPhoneTorvelGlimo::WorldOfDoor;
 
 void archPath(cairo_t* cr, double x0, double x1, double top, double bottom)
 {
@@ -67,7 +56,7 @@ void worldDoor(cairo_t* cr, int icon, bool won)
     // Number plate on the keystone.
     circlePath(cr, 32, 12, 10);
     fillInk(cr, won ? Rgb{1.0, 0.95, 0.6} : Rgb{0.98, 0.96, 0.90}, 1.0, style::kOutline, Caps::Keep);
-    label(cr, std::to_string(worldOf(icon)), 32, 12.5, worldOf(icon) >= 10 ? 10 : 13,
+    label(cr, std::to_string(WorldOfDoor(icon)), 32, 12.5, WorldOfDoor(icon) >= 10 ? 10 : 13,
           won ? Rgb{0.85, 0.45, 0.1} : kPortal);
     if (won) {
         for (int s = -1; s <= 1; s += 2) {
@@ -100,7 +89,7 @@ void post(cairo_t* cr, double x, double top)
 // The sign of mission door n of a hub; walking into it enters the mission.
 void hubSign(cairo_t* cr, int, int icon)
 {
-    const int n = icon - 173;
+    const int n = 1 + Cell::DoorSigns.indexOf(icon);
     post(cr, 32, 30);
     roundedRect(cr, 10, 8, 44, 28, 5);
     fillLit(cr, Rgb{0.98, 0.90, 0.62}, 10, 8, 44, 28);
@@ -192,7 +181,7 @@ void keyDoor(cairo_t* cr, int frame, int)
 // Treasure door n: it opens once n treasures are found, so it shows n.
 void treasureDoor(cairo_t* cr, int, int icon)
 {
-    const int n = icon - 420;
+    const int n = 1 + Cell::TreasureDoors.indexOf(icon);
     slab(cr, Rgb{0.45, 0.35, 0.60});
     cairo_move_to(cr, 32, 8);
     cairo_line_to(cr, 41, 16);

@@ -2,6 +2,8 @@
 #include "decor/Draw.h"
 #include "decor/Painters.h"
 
+#include "WindowsPhoneTorvelGlimo/GameFacts.h"
+
 #include <cmath>
 #include <string>
 
@@ -85,7 +87,7 @@ void waterBodyPixel(Image& img, int x, int y, int frame)
 // 91 is the cell; 96 ... 98 are its other frames.
 void deepWater(cairo_t* cr, int, int icon)
 {
-    const int frame = icon == 91 ? 0 : icon - 95;
+    const int frame = icon == WindowsPhoneTorvelGlimo::CellIcon::DeepWater ? 0 : icon - 95;
     Image img(64, 64);
     for (int y = 0; y < 64; ++y) {
         for (int x = 0; x < 64; ++x)
@@ -177,8 +179,8 @@ constexpr Rgb kGlue{0.55, 0.85, 0.25};
 // ceiling is at y = 9): 410 is a bud, 404 a long strand about to land.
 void drip(cairo_t* cr, int frame, int icon)
 {
-    const int stage = 410 - icon; // 0 bud ... 6 longest
-    const double ceil = 9;
+    const int stage = WindowsPhoneTorvelGlimo::CellIcon::DropIdle - icon; // 0 bud ... 6 longest
+    const double ceil = WindowsPhoneTorvelGlimo::CellDrawLift(WindowsPhoneTorvelGlimo::CellIcon::Drop);
     const double len = stage <= 2 ? 3 + stage * 4 : 12 + (stage - 2) * 11;
     const double r = 3 + std::min(stage, 3) * 1.2;
     (void)frame;

@@ -3,6 +3,8 @@
 #include "decor/Ground.h"
 #include "decor/Painters.h"
 
+#include "WindowsPhoneTorvelGlimo/GameFacts.h"
+
 #include <cmath>
 #include <string>
 
@@ -371,7 +373,7 @@ void tempBlock(cairo_t* cr, int frame, int icon)
     const Rgb rune{0.55, 0.85, 1.0};
     double alpha = 1.0;
     if (icon >= 325 && icon <= 328)
-        alpha = 1.0 - (icon - 324) * 0.11;
+        alpha = 1.0 - (icon - WindowsPhoneTorvelGlimo::CellIcon::TimedBlock) * 0.11;
     cairo_push_group(cr);
     roundedRect(cr, 1, 1, 62, 15, 4);
     fillLit(cr, Rgb{0.62, 0.55, 0.78}, 1, 1, 62, 15);
@@ -395,7 +397,7 @@ void tempBlock(cairo_t* cr, int frame, int icon)
 
 void bridgePlanks(cairo_t* cr, int icon)
 {
-    const int stage = icon - 364; // 0 whole, 1-2 shaking, 3-8 falling apart
+    const int stage = icon - WindowsPhoneTorvelGlimo::CellIcon::Bridge; // 0 whole, 1-2 shaking, 3-8 falling apart
     // Ropes along the top, then planks hanging from them.
     const double sag = stage >= 3 ? (stage - 2) * 4.0 : 0;
     if (stage < 6) {

@@ -4,6 +4,7 @@
 #include "hero/GlimoFigure.h"
 #include "regions/Regions.h"
 
+#include "WindowsPhoneTorvelGlimo/GameFacts.h"
 #include "WindowsPhoneTorvelGlimo/Tables.h"
 
 #include <algorithm>
@@ -131,18 +132,6 @@ void writeContactSheets(const Sheet& sheet, const std::filesystem::path& review)
 
 namespace {
 
-// How many pixels higher than its cell the scene draws a decor icon.
-int lift(int icon)
-{
-    if ((icon >= 107 && icon <= 109) || icon == 157)
-        return 7;
-    if (icon == 364)
-        return 2;
-    if (icon == 404 || icon == 410)
-        return 9;
-    return 0;
-}
-
 struct Scene {
     const char* name;
     int region;
@@ -166,9 +155,9 @@ void drawScene(const Sheet& sheet, const Scene& s, const std::filesystem::path& 
     for (size_t j = 0; j < s.rows.size(); ++j) {
         for (size_t i = 0; i < s.rows[j].size(); ++i) {
             const int icon = s.rows[j][i];
-            if (icon < 0 || icon == 214)
+            if (icon < 0 || icon == WindowsPhoneTorvelGlimo::CellIcon::SecretPassage)
                 continue;
-            blitIcon(cr, sheet, icon, i * 64.0, j * 64.0 - lift(icon));
+            blitIcon(cr, sheet, icon, i * 64.0, j * 64.0 - WindowsPhoneTorvelGlimo::CellDrawLift(icon));
         }
     }
     cairo_save(cr);

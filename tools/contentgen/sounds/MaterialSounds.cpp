@@ -3,6 +3,9 @@
 
 namespace contentgen::sounds {
 
+using WindowsPhoneTorvelGlimo::SoundId;
+using WindowsPhoneTorvelGlimo::ToInt;
+
 using namespace synth;
 using namespace palette;
 
@@ -63,30 +66,31 @@ const Material kStone{"stone", 110.0, 0.9, 0.8, 1800.0, 0.0, {}, 0.0};
 const Material kSand{"sand", 80.0, 0.7, 0.8, 2500.0, 2500.0, {}, 0.0};
 const Material kSnow{"snow", 85.0, 0.6, 0.9, 1500.0, 1500.0, {}, 0.0};
 
-void addPair(std::vector<Recipe>& list, int landing, const Material& m, const char* landName, const char* bumpName,
-             const char* landWhat, const char* bumpWhat)
+void addPair(std::vector<Recipe>& list, SoundId landing, SoundId bump, const Material& m, const char* landName,
+             const char* bumpName, const char* landWhat, const char* bumpWhat)
 {
-    list.push_back({landing, landName, false, 0.0, landWhat, [m](Rng& rng) { return materialHit(rng, m, false); }});
-    list.push_back({landing + 1, bumpName, false, 0.0, bumpWhat, [m](Rng& rng) { return materialHit(rng, m, true); }});
+    list.push_back(
+        {ToInt(landing), landName, false, 0.0, landWhat, [m](Rng& rng) { return materialHit(rng, m, false); }});
+    list.push_back({ToInt(bump), bumpName, false, 0.0, bumpWhat, [m](Rng& rng) { return materialHit(rng, m, true); }});
 }
 
 } // namespace
 
 void addMaterialSounds(std::vector<Recipe>& list)
 {
-    addPair(list, 78, kWood, "land-wood", "bump-wood", "landing on wooden planks: a hollow knock",
+    addPair(list, SoundId::LandWood, SoundId::BumpWood, kWood, "land-wood", "bump-wood", "landing on wooden planks: a hollow knock",
             "head bump under wooden planks: a higher hollow knock");
-    addPair(list, 80, kEarth, "land-earth", "bump-earth", "landing on grassy earth: a soft crumbly thump",
+    addPair(list, SoundId::LandEarth, SoundId::BumpEarth, kEarth, "land-earth", "bump-earth", "landing on grassy earth: a soft crumbly thump",
             "head bump under earth: a dull thump with falling crumbs");
-    addPair(list, 82, kIce, "land-ice", "bump-ice", "landing on ice: a glassy clink",
+    addPair(list, SoundId::LandIce, SoundId::BumpIce, kIce, "land-ice", "bump-ice", "landing on ice: a glassy clink",
             "head bump under ice: a bright clink");
-    addPair(list, 84, kMetal, "land-metal", "bump-metal", "landing on metal: a ringing clang",
+    addPair(list, SoundId::LandMetal, SoundId::BumpMetal, kMetal, "land-metal", "bump-metal", "landing on metal: a ringing clang",
             "head bump under metal: a higher ringing clang");
-    addPair(list, 86, kStone, "land-stone", "bump-stone", "landing on stone: a hard short knock",
+    addPair(list, SoundId::LandStone, SoundId::BumpStone, kStone, "land-stone", "bump-stone", "landing on stone: a hard short knock",
             "head bump under stone: a hard click-knock");
-    addPair(list, 88, kSand, "land-sand", "bump-sand", "landing on sand: a soft sandy hiss",
+    addPair(list, SoundId::LandSand, SoundId::BumpSand, kSand, "land-sand", "bump-sand", "landing on sand: a soft sandy hiss",
             "head bump under sand: a trickle of sand");
-    addPair(list, 90, kSnow, "land-snow", "bump-snow", "landing in snow: a muffled crunch",
+    addPair(list, SoundId::LandSnow, SoundId::BumpSnow, kSnow, "land-snow", "bump-snow", "landing in snow: a muffled crunch",
             "head bump under snow: a soft crunch");
 }
 

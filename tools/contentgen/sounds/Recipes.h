@@ -1,6 +1,8 @@
 #pragma once
 #include "Synth.h"
 
+#include "WindowsPhoneTorvelGlimo/GameFacts.h"
+
 #include <functional>
 #include <vector>
 
@@ -17,7 +19,7 @@ struct Recipe {
     std::function<synth::Signal(Rng&)> make;
 };
 
-// Every sound, in number order 0…92.
+// Every sound, in number order 0 ... kSoundCount - 1.
 const std::vector<Recipe>& allRecipes();
 
 // The recipe groups, each in its own file.
