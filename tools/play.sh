@@ -4,9 +4,5 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 build="${TORVEL_BUILD_DIR:-$root/build/release}"
 configure_and_build "$build" -DCMAKE_BUILD_TYPE=Release -DTORVEL_TESTS=OFF -DTORVEL_BENCHMARKS=OFF
-if [ ! -x "$build/game/TorvelGlimo" ]; then
-  echo "The game executable is not built yet; everything that exists was built." >&2
-  exit 1
-fi
 cd "$build/game"
 exec ./TorvelGlimo "$@"

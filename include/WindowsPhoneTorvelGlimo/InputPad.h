@@ -8,6 +8,7 @@
 #include "WindowsPhoneTorvelGlimo/TinyPoint.h"
 #include "WindowsPhoneTorvelGlimo/TinyRect.h"
 
+#include <functional>
 #include <vector>
 
 namespace WindowsPhoneTorvelGlimo {
@@ -64,6 +65,11 @@ class InputPad {
     void HandleAccelSensorCurrentValueChanged(
         const Microsoft::Devices::Sensors::SensorReadingEventArgs<Microsoft::Devices::Sensors::AccelerometerReading>& e);
 
+    // Stands in for the sensor's own start and stop, for machines without one (tests);
+    // a switch may throw what the sensor throws. Empty switches use the sensor again.
+    using SensorSwitch = std::function<void()>;
+    void setAccelSensorSwitchProperty(SensorSwitch start, SensorSwitch stop);
+
     // Read-only views for the game and its tests.
     const std::vector<Def::ButtonGlyph>& getPressedGlyphsProperty() const { return pressedGlyphs; }
     bool getPadPressedProperty() const { return padPressed; }
@@ -100,6 +106,8 @@ class InputPad {
     int mission;
     Def::Phase Phase_;
     TinyPoint PixmapOrigin_;
+    SensorSwitch sensorStart;
+    SensorSwitch sensorStop;
     // F11 was down at the previous update: full screen toggles on the press only.
     bool fullScreenKeyDown;
 };

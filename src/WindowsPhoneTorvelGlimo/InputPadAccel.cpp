@@ -4,13 +4,24 @@
 #include "WindowsPhoneTorvelGlimo/InputPad.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace WindowsPhoneTorvelGlimo {
+
+void InputPad::setAccelSensorSwitchProperty(SensorSwitch start, SensorSwitch stop)
+{
+    sensorStart = std::move(start);
+    sensorStop = std::move(stop);
+}
 
 void InputPad::StartAccel()
 {
     try {
-        accelSensor.Start();
+        if (sensorStart) {
+            sensorStart();
+        } else {
+            accelSensor.Start();
+        }
         accelStarted = true;
     } catch (const Microsoft::Devices::Sensors::AccelerometerFailedException&) {
         // No sensor, or it would not start: the direction pad stays in use.
@@ -26,7 +37,11 @@ void InputPad::StopAccel()
         return;
     }
     try {
-        accelSensor.Stop();
+        if (sensorStop) {
+            sensorStop();
+        } else {
+            accelSensor.Stop();
+        }
     } catch (const Microsoft::Devices::Sensors::AccelerometerFailedException&) {
         // The sensor is given up either way.
     }

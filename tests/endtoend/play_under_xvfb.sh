@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Plays the real game as a player would, on a virtual X server: start screen,
-# player B, mission 1, walking and jumping, the pause screen and back, closing
+# player B, mission 1, walking and jumping, the pause screen, its setup and back, closing
 # the window. Then starts it twice more on damaged progress files, which must
 # leave the defaults. Screenshots of every screen go to OUT/shots.
 #
@@ -9,127 +9,23 @@
 #
 # Every wait is bounded (TORVEL_E2E_STEP_TIMEOUT seconds, default 90) and keyed
 # on what the game logs rather than on fixed sleeps, so a loaded machine only
-# makes it slower. The clicks use the button positions of the game's initial
-# 800 x 480 window, which nothing resizes under Xvfb without a window manager.
+# makes it slower (see tools/xsession.sh).
 set -euo pipefail
 
 game_dir="$(cd "$1" && pwd)"
 out="$2"
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-step_timeout="${TORVEL_E2E_STEP_TIMEOUT:-90}"
-
-for tool in Xvfb xdotool import python3; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "endtoend: $tool is missing; tools/bootstrap/bootstrap.sh installs it" >&2
-    exit 1
-  fi
-done
+export TORVEL_STEP_TIMEOUT="${TORVEL_E2E_STEP_TIMEOUT:-90}"
 
 rm -rf "$out"
 mkdir -p "$out/shots"
-# The window system's and the GPU driver's own allocations are not the game's;
-# the unit tests check the game's memory under the sanitizers.
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-export SDL_AUDIODRIVER=dummy
-unset SDL_VIDEODRIVER SDL_RENDER_DRIVER
-
-xvfb_pid=""
-game_pid=""
-cleanup() {
-  if [ -n "$game_pid" ] && kill -0 "$game_pid" 2>/dev/null; then kill -9 "$game_pid" 2>/dev/null || true; fi
-  if [ -n "$xvfb_pid" ] && kill -0 "$xvfb_pid" 2>/dev/null; then kill "$xvfb_pid" 2>/dev/null || true; fi
-}
-trap cleanup EXIT
-
-log=/dev/null
-fail() {
-  echo "endtoend: FAILED: $*" >&2
-  if [ -f "$log" ]; then
-    echo "endtoend: last lines of $log:" >&2
-    grep -v "DrawWaitProgress\|to_logical_position" "$log" | tail -n 40 >&2 || true
-  fi
-  exit 1
-}
-
-# Xvfb chooses a free display and writes its number to descriptor 3.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$out/display" 2>"$out/xvfb.log" &
-xvfb_pid=$!
-deadline=$((SECONDS + step_timeout))
-until [ -s "$out/display" ]; do
-  kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start (see $out/xvfb.log)"
-  [ "$SECONDS" -lt "$deadline" ] || fail "Xvfb gave no display number"
-  sleep 0.2
-done
-export DISPLAY=":$(head -n 1 "$out/display")"
-
-# log_count TEXT: how many log lines contain TEXT.
-log_count() { grep -c -F -- "$1" "$log" 2>/dev/null || true; }
-
-# wait_log TEXT [COUNT]: until TEXT has been logged COUNT times (default 1).
-wait_log() {
-  local text="$1" count="${2:-1}" deadline=$((SECONDS + step_timeout))
-  while [ "$(log_count "$text")" -lt "$count" ]; do
-    kill -0 "$game_pid" 2>/dev/null || fail "the game ended while waiting for \"$text\""
-    [ "$SECONDS" -lt "$deadline" ] || fail "no \"$text\" in the log after ${step_timeout}s"
-    sleep 0.2
-  done
-}
-
-# start_game RUN: the game in a fresh working directory OUT/RUN.
-start_game() {
-  run_dir="$out/$1"
-  mkdir -p "$run_dir"
-  ln -sfn "$game_dir/Content" "$run_dir/Content"
-  ln -sfn "$game_dir/worlds" "$run_dir/worlds"
-  log="$run_dir/game.log"
-  (cd "$run_dir" && exec "$game_dir/TorvelGlimo") >"$log" 2>&1 &
-  game_pid=$!
-  window="$(timeout "$step_timeout" xdotool search --sync --onlyvisible --name '^Torvel Glimo$' | head -n 1)" ||
-    fail "the game window did not appear"
-  [ -n "$window" ] || fail "the game window did not appear"
-  # Without a window manager nobody gives the window the keyboard.
-  xdotool windowfocus --sync "$window"
-}
-
-shot() { import -window "$window" "$out/shots/$1.png" || fail "no screenshot $1"; }
-
-# click X Y: a press held over several updates, as a finger or a mouse does.
-click() {
-  xdotool mousemove --window "$window" "$1" "$2"
-  xdotool mousedown 1
-  sleep 0.4
-  xdotool mouseup 1
-  sleep 0.3
-}
-
-hold() { xdotool keydown "$1"; sleep "$2"; xdotool keyup "$1"; }
-
-# close_game: asks the window to close and expects a normal end.
-close_game() {
-  python3 "$here/close_window.py" "$window" || fail "could not ask the window to close"
-  local deadline=$((SECONDS + step_timeout))
-  while kill -0 "$game_pid" 2>/dev/null; do
-    [ "$SECONDS" -lt "$deadline" ] || fail "the game did not end after its window was closed"
-    sleep 0.2
-  done
-  local rc=0
-  wait "$game_pid" || rc=$?
-  game_pid=""
-  [ "$rc" -eq 0 ] || fail "the game ended with exit code $rc"
-  for line in "TorvelGlimo: Run() returned normally" "TorvelGlimo: exiting normally"; do
-    [ "$(log_count "$line")" -ge 1 ] || fail "no \"$line\" in the log"
-  done
-}
+source "$here/../../tools/xsession.sh"
+xsession_start "$out"
 
 progress() { echo "$run_dir/.xelo_isolated_storage/TorvelGlimo"; }
 selected_player() { od -An -tu1 -j2 -N1 "$(progress)" | tr -d ' '; }
 
-# Positions in the 800 x 480 window (the play area's origin is then (80, 0)).
-gamer_b=(55 271)
-play=(710 370)
-pause_continue=(680 378)
-
-echo "endtoend: first run: a new player plays mission 1" >&2
+echo "$xsession_name: first run: a new player plays mission 1" >&2
 start_game run1
 wait_log "TorvelGlimo: main entered"
 wait_log "Game1::LoadContent"
@@ -139,14 +35,12 @@ sleep 1.5 # the pictures come to rest in one second
 shot 1-start
 [ ! -e "$(progress)" ] || fail "the progress file was written before a player was chosen"
 
-click "${gamer_b[@]}"
-wait_log "GameData::Write saved=1 selectedGamer=1"
+click_until "GameData::Write saved=1 selectedGamer=1" "${button_gamer_b[@]}"
 shot 2-player-b
 [ "$(stat -c %s "$(progress)")" -eq 640 ] || fail "the progress file is not 640 bytes"
 [ "$(selected_player)" = 1 ] || fail "the progress file does not select player B"
 
-click "${play[@]}"
-wait_log "[TitleContainer] Filesystem open succeeded: worlds/world001.txt"
+click_until "[TitleContainer] Filesystem open succeeded: worlds/world001.txt" "${button_play[@]}"
 wait_log "BackgroundCache done backgrounds/decor"
 sleep 1
 shot 3-mission-1
@@ -163,15 +57,22 @@ if compare -metric AE "$out/shots/3-mission-1.png" "$out/shots/4-walked-and-jump
   fail "the play screen did not change while the hero walked"
 fi
 
-hold Escape 0.3
-wait_log "BackgroundCache done backgrounds/pause"
+act_until "BackgroundCache done backgrounds/pause" 1 hold Escape 0.3
 sleep 1.2 # the hero spins in
 shot 5-pause
 
-click "${pause_continue[@]}"
-wait_log "BackgroundCache done backgrounds/decor" 2
+# The setup reached from the pause screen goes back into the same mission.
+click_until "BackgroundCache done backgrounds/setup" "${button_pause_setup[@]}"
+sleep 1.5
+shot 6-play-setup
+click_until "BackgroundCache done backgrounds/decor" 2 "${button_setup_return[@]}"
+sleep 0.5
+
+act_until "BackgroundCache done backgrounds/pause" 2 hold Escape 0.3
+sleep 1.2
+click_until "BackgroundCache done backgrounds/decor" 3 "${button_pause_continue[@]}"
 sleep 1
-shot 6-resumed
+shot 7-resumed
 [ "$(log_count "[TitleContainer] Filesystem open succeeded: worlds/world001.txt")" -eq 1 ] ||
   fail "continuing reloaded the mission"
 
@@ -191,23 +92,23 @@ damaged_run() {
   [ "$(stat -c %s "$(progress)")" -eq "$expected_size" ] || fail "$1: the damaged file was rewritten"
 }
 
-echo "endtoend: second run: a selected-player byte of 7" >&2
+echo "$xsession_name: second run: a selected-player byte of 7" >&2
 run_dir="$out/run2"
 mkdir -p "$run_dir/.xelo_isolated_storage"
 cp "$out/run1/.xelo_isolated_storage/TorvelGlimo" "$(progress)"
 printf '\007' | dd of="$(progress)" bs=1 seek=2 conv=notrunc status=none
 start_game run2
-damaged_run 7-damaged-player-byte "GameData::Read loaded=0 selectedGamer=0"
+damaged_run 8-damaged-player-byte "GameData::Read loaded=0 selectedGamer=0"
 [ "$(log_count "GameData::Read ignored a damaged file: selectedGamer=7")" -ge 1 ] ||
   fail "the damaged selected-player byte was not reported"
 
 # A short file replaces only the bytes it has: here the settings header with
 # player B selected; the three players keep their new-game records.
-echo "endtoend: third run: a progress file of 10 bytes" >&2
+echo "$xsession_name: third run: a progress file of 10 bytes" >&2
 run_dir="$out/run3"
 mkdir -p "$run_dir/.xelo_isolated_storage"
 head -c 10 "$out/run1/.xelo_isolated_storage/TorvelGlimo" >"$(progress)"
 start_game run3
-damaged_run 8-short-progress-file "GameData::Read loaded=1 selectedGamer=1"
+damaged_run 9-short-progress-file "GameData::Read loaded=1 selectedGamer=1"
 
-echo "endtoend: passed; screenshots in $out/shots" >&2
+echo "$xsession_name: passed; screenshots in $out/shots" >&2

@@ -39,11 +39,12 @@ std::vector<std::string> ScreenNames()
     return names;
 }
 
-void BeginMenuScreen(Stage& stage, const std::string& background)
+void BeginMenuScreen(Stage& stage, const std::string& background, WindowsPhoneTorvelGlimo::Def::Phase phase)
 {
+    // No clear first: the background and its margins cover every pixel, as in the game.
     stage.pixmap.BackgroundCache(background);
-    stage.pixmap.Start();
     stage.pixmap.DrawBackground();
+    stage.pad.setPhaseProperty(phase);
 }
 
 } // namespace Preview
