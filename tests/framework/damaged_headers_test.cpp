@@ -132,7 +132,7 @@ Bytes PngHeader(std::uint32_t width, std::uint32_t height)
     return b;
 }
 
-// A GIF screen of the given size with one frame of its own size.
+// A GIF screen of the given size with one frame of its own size (a 2 x 2 one decodes).
 Bytes GifHeader(std::uint32_t screenW, std::uint32_t screenH, std::uint32_t frameW, std::uint32_t frameH)
 {
     Bytes b = {'G', 'I', 'F', '8', '9', 'a', 0, 0, 0, 0, 0, 0, 0};
@@ -160,17 +160,10 @@ TEST(DamagedHeaders, APictureAskingForTooMuchIsRefusedBeforeDecoding)
         {"PNG of 20000 x 10", PngHeader(20000, 10), "PNG picture of 20000 x 10 is larger"},
         {"PNG of 4294967295 rows", PngHeader(10, 0xFFFFFFFF), "is larger than 16384"},
         {"PNG cut in its header", Bytes{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0}, "PNG header is damaged"},
-        {"GIF screen of 65535 x 65535", GifHeader(65535, 65535, 1, 1), "GIF screen of 65535 x 65535"},
-        {"GIF frame of 60000 x 60000", GifHeader(4, 4, 60000, 60000), "GIF frame of 60000 x 60000"},
-        {"GIF frame larger than its screen", GifHeader(2, 2, 609, 512), "lies outside its screen"},
-        {"GIF of 82-bit codes", [] {
-             Bytes b = GifHeader(2, 2, 2, 2);
-             b[23] = 0x52;
-             return b;
-         }(), "codes of 83 bits"},
-        {"GIF without a frame", Bytes{'G', 'I', 'F', '8', '7', 'a', 4, 0, 4, 0, 0, 0, 0, 0x3B}, "holds no picture"},
-        {"JPEG", Bytes{0xFF, 0xD8, 0xFF, 0xE0, 0, 16, 'J', 'F', 'I', 'F'}, "not a PNG, BMP or GIF picture"},
-        {"empty file", Bytes{}, "not a PNG, BMP or GIF picture"},
+        // Even a small, well-formed GIF: its decoder is not safe on damaged data.
+        {"GIF", GifHeader(2, 2, 2, 2), "GIF pictures are not loaded"},
+        {"JPEG", Bytes{0xFF, 0xD8, 0xFF, 0xE0, 0, 16, 'J', 'F', 'I', 'F'}, "not a PNG or BMP picture"},
+        {"empty file", Bytes{}, "not a PNG or BMP picture"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -9,7 +9,7 @@ namespace XELO::Internal::Graphics {
 // SDL_image sizes its surface from these numbers, so a tiny file could
 // otherwise ask for gigabytes.
 struct ImageHeader {
-    enum class Format { Png, Bmp, Gif };
+    enum class Format { Png, Bmp };
 
     Format format = Format::Png;
     int width = 0;
@@ -17,9 +17,9 @@ struct ImageHeader {
 
     static constexpr int MaxSide = 16384;
 
-    // Detects the format from the content and reads the declared size (for a
-    // GIF, of the screen and of every frame); false with reason set for an
-    // unknown format, a damaged header or a side above MaxSide.
+    // Detects the format from the content and reads the declared size; false
+    // with reason set for another format (GIF included), a damaged header or a
+    // side above MaxSide.
     static bool Read(const unsigned char* data, std::size_t size, ImageHeader& header, std::string& reason);
 };
 

@@ -10,7 +10,7 @@ class ImageLoader {
   public:
     ImageLoader() = delete;
 
-    // Decodes a PNG, BMP or GIF picture into RGBA bytes once its header has been
+    // Decodes a PNG or BMP picture into RGBA bytes once its header has been
     // checked (see ImageHeader); throws std::runtime_error on failure.
     static ImageData Load(const std::string& path);
 };

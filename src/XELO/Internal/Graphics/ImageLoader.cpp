@@ -43,16 +43,12 @@ ImageData ImageLoader::Load(const std::string& path)
     case ImageHeader::Format::Bmp:
         loaded = IMG_LoadBMP_IO(io);
         break;
-    case ImageHeader::Format::Gif:
-        loaded = IMG_LoadGIF_IO(io);
-        break;
     }
     SDL_CloseIO(io);
     if (loaded == nullptr) {
         throw refuse(SDL_GetError());
     }
-    // A GIF decodes to its screen or its first frame, which may differ.
-    if (header.format != ImageHeader::Format::Gif && (loaded->w != header.width || loaded->h != header.height)) {
+    if (loaded->w != header.width || loaded->h != header.height) {
         SDL_DestroySurface(loaded);
         throw refuse("decoded size differs from the header");
     }
