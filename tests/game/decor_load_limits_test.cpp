@@ -1,7 +1,7 @@
 // World files and saved missions are outside input: every count, index, code
 // and position they hold is kept to what the world step can work with, so that
 // a damaged file plays on (or is refused) instead of crashing the game.
-#include "decor_fixture.h"
+#include "decor_world.h"
 
 #include "WindowsPhoneTorvelGlimo/GameData.h"
 #include "WindowsPhoneTorvelGlimo/Tables.h"

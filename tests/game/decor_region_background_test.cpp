@@ -1,5 +1,5 @@
 #include "WindowsPhoneTorvelGlimo/Decor.h"
-#include "decor_fixture.h"
+#include "decor_world.h"
 
 #include <gtest/gtest.h>
 
