@@ -31,8 +31,11 @@ struct Host {
     std::unique_ptr<Graphics::SpriteBatch> batch;
     Host()
     {
+        // SDL's software renderer on a plain window surface: no GPU driver is
+        // loaded, whose own allocations the leak checker would report.
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         setenv("SDL_RENDER_DRIVER", "software", 1);
+        setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         TorvelFuzz::ScratchDirectory();
         TorvelFuzz::QuietLog();
