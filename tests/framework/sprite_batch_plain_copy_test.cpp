@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -60,6 +64,12 @@ void ExpectPlainCopyMatchesRotatedCall(const char* renderDriver)
         // the machine has it). SDL copies the environment once, so nothing else is set.
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
+#if defined(__SANITIZE_ADDRESS__)
+        // A GPU driver keeps allocations to the end of the process, from libraries it
+        // unloads again, which no suppression can name; this process checks pixels, and
+        // the software variant checks the same drawing code for leaks.
+        __lsan_disable();
+#endif
     }
     TestSupport::TempDir dir{"torvel-plain-copy"};
     ASSERT_TRUE(TestSupport::WritePng(dir.file("sheet.png"), 16, 16, sheet)) << SDL_GetError();

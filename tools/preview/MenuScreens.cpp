@@ -84,3 +84,14 @@ void DrawWaitScreen(Stage& stage)
 }
 
 } // namespace Preview
+
+namespace Preview {
+
+void DrawLostScreen(Stage& stage)
+{
+    // The way back to the map, drawn on a desktop too.
+    BeginMenuScreen(stage, "lost", Def::Phase::Lost);
+    stage.pad.Draw();
+}
+
+} // namespace Preview

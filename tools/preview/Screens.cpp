@@ -11,11 +11,12 @@ struct NamedScreen {
     ScreenDrawer draw;
 };
 
-constexpr std::array<NamedScreen, 4> screens{{
+constexpr std::array<NamedScreen, 5> screens{{
     {"start", DrawStartScreen},
     {"scene", DrawSceneScreen},
     {"setup", DrawSetupScreen},
     {"wait", DrawWaitScreen},
+    {"lost", DrawLostScreen},
 }};
 
 } // namespace

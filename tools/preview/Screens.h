@@ -28,6 +28,7 @@ using ScreenDrawer = void (*)(Stage& stage);
 void DrawStartScreen(Stage& stage);
 void DrawSetupScreen(Stage& stage);
 void DrawWaitScreen(Stage& stage);
+void DrawLostScreen(Stage& stage);
 void DrawSceneScreen(Stage& stage);
 
 // nullptr for an unknown name.
