@@ -33,7 +33,6 @@ class FieldLines {
     const std::string& back() const { return lines_.back(); }
     std::vector<std::string>::const_iterator begin() const { return lines_.begin(); }
     std::vector<std::string>::const_iterator end() const { return lines_.end(); }
-    const std::vector<std::string>& Text() const { return lines_; }
 
     bool operator==(const FieldLines& other) const { return lines_ == other.lines_; }
 

@@ -104,10 +104,16 @@ enum class ObjectType : int {
     HarmfulDecoy3 = 203,
 };
 
-constexpr int ToInt(ObjectType t) { return static_cast<int>(t); }
+constexpr int ToInt(ObjectType t)
+{
+    return static_cast<int>(t);
+}
 
 // MoveObject::type is a stored int; comparing it with a name reads as what it means.
-constexpr bool operator==(int type, ObjectType t) { return type == ToInt(t); }
+constexpr bool operator==(int type, ObjectType t)
+{
+    return type == ToInt(t);
+}
 
 // --- Sounds --------------------------------------------------------------------
 
@@ -213,8 +219,14 @@ enum class SoundId : int {
 inline constexpr int kSoundCount = static_cast<int>(SoundId::FollowerWakes) + 1;
 static_assert(kSoundCount == 93);
 
-constexpr int ToInt(SoundId s) { return static_cast<int>(s); }
-constexpr bool operator==(int sound, SoundId s) { return sound == ToInt(s); }
+constexpr int ToInt(SoundId s)
+{
+    return static_cast<int>(s);
+}
+constexpr bool operator==(int sound, SoundId s)
+{
+    return sound == ToInt(s);
+}
 
 // --- Icon ranges ---------------------------------------------------------------
 
@@ -274,8 +286,8 @@ inline constexpr int Drop = 404;
 inline constexpr int DropIdle = 410;
 
 // Doors of the world map and the hubs.
-inline constexpr IconRange WorldDoors{158, 165};        // worlds 1 ... 8
-inline constexpr IconRange WorldDoorsSecond{166, 173};  // their second forms
+inline constexpr IconRange WorldDoors{158, 165};       // worlds 1 ... 8
+inline constexpr IconRange WorldDoorsSecond{166, 173}; // their second forms
 inline constexpr int WorldDoor9 = 309;
 inline constexpr int WorldDoor9Second = 310;
 inline constexpr IconRange LateWorldDoors{411, 415};       // worlds 10 ... 14

@@ -32,8 +32,9 @@ TinyPoint Decor::ScreenPosition(TinyPoint world, TinyPoint p) const
 bool Decor::IsObjectVisible(const MoveObject& object, TinyPoint p) const
 {
     const TinyPoint pos = object.posCurrent;
-    return object.type != ObjectType::None && pos.X >= p.X - kCellSize && pos.X <= p.X + m_drawBounds.getWidthProperty() &&
-           pos.Y >= p.Y - kCellSize && pos.Y <= p.Y + m_drawBounds.getHeightProperty();
+    return object.type != ObjectType::None && pos.X >= p.X - kCellSize &&
+           pos.X <= p.X + m_drawBounds.getWidthProperty() && pos.Y >= p.Y - kCellSize &&
+           pos.Y <= p.Y + m_drawBounds.getHeightProperty();
 }
 
 void Decor::Build()

@@ -45,8 +45,7 @@ CellRange BigDecorCells(TinyPoint p, TinyRect bounds)
 
 // Calls draw(i, j, icon, position) for every cell of the range inside the grid
 // that is not empty.
-template <typename Draw>
-void ForEachCell(const CellGrid& grid, const CellRange& range, Draw draw)
+template <typename Draw> void ForEachCell(const CellGrid& grid, const CellRange& range, Draw draw)
 {
     for (int i = range.firstColumn; i <= range.lastColumn; i++) {
         const int x = range.origin.X + (i - range.firstColumn) * Cell;

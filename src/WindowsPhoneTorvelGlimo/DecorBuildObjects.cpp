@@ -48,7 +48,8 @@ void Decor::BuildObjectsFirstPass(TinyPoint p) const
         const TinyPoint offset = DrawOffset(object.type);
         TinyPoint pos = ScreenPosition(object.posCurrent, p);
         pos = TinyPoint(pos.X + offset.X, pos.Y + offset.Y);
-        const double opacity = object.type == ObjectType::HideGhost ? FadeOpacity * (FadeSteps - object.phase) / FadeSteps : 1.0;
+        const double opacity =
+            object.type == ObjectType::HideGhost ? FadeOpacity * (FadeSteps - object.phase) / FadeSteps : 1.0;
         m_pixmap->QuickIcon(object.channel, object.icon, pos, opacity, 0.0);
 
         if (object.type == ObjectType::Drink) {

@@ -50,8 +50,10 @@ TinyPoint Decor::DecorNextAction()
     }
     const int dx = record.pairs[m_decorPhase * 2];
     const int dy = record.pairs[m_decorPhase * 2 + 1];
-    const int x = ClampScroll(m_posDecor.X + ShakeScale * dx, m_drawBounds.getWidthProperty(), m_dimDecor.X, kWorldPixelsX);
-    const int y = ClampScroll(m_posDecor.Y + ShakeScale * dy, m_drawBounds.getHeightProperty(), m_dimDecor.Y, kWorldPixelsY);
+    const int x =
+        ClampScroll(m_posDecor.X + ShakeScale * dx, m_drawBounds.getWidthProperty(), m_dimDecor.X, kWorldPixelsX);
+    const int y =
+        ClampScroll(m_posDecor.Y + ShakeScale * dy, m_drawBounds.getHeightProperty(), m_dimDecor.Y, kWorldPixelsY);
     m_decorPhase++;
     return TinyPoint(x, y);
 }

@@ -1,7 +1,7 @@
 #include "DecorShared.h"
 
 #include <algorithm>
-#include <array>
+#include <iterator>
 
 namespace WindowsPhoneTorvelGlimo {
 
@@ -17,15 +17,16 @@ constexpr int kUnnamedBlastable = 18;
 bool IsBlastable(int type)
 {
     using T = ObjectType;
-    static constexpr std::array<T, 29> blastable = {
-        T::Creature,         T::HangingCreature,  T::Bulldozer,        T::Egg,          T::Box,
-        T::ParkedHelicopter, T::SpinningCreature, T::Fish,             T::ParkedJeep,   T::Bird,
-        T::Skateboard,       T::Shield,           T::Lollipop,         T::ParkedTank,   T::Drink,
-        T::EnemyHelicopter,  T::EnemyTank,        T::Glue,             T::InvertPotion, T::Wasp,
-        T::ParkedHovercraft, T::CollapsingBridge, T::Catcher,          T::SleepingFollower,
-        T::ChasingFollower,  T::Decoy,            T::HarmfulDecoy1,    T::HarmfulDecoy2, T::HarmfulDecoy3};
+    // clang-format off
+    static constexpr T blastable[] = {
+        T::Creature, T::HangingCreature, T::Bulldozer, T::Egg, T::Box, T::ParkedHelicopter, T::SpinningCreature,
+        T::Fish, T::ParkedJeep, T::Bird, T::Skateboard, T::Shield, T::Lollipop, T::ParkedTank, T::Drink,
+        T::EnemyHelicopter, T::EnemyTank, T::Glue, T::InvertPotion, T::Wasp, T::ParkedHovercraft,
+        T::CollapsingBridge, T::Catcher, T::SleepingFollower, T::ChasingFollower, T::Decoy, T::HarmfulDecoy1,
+        T::HarmfulDecoy2, T::HarmfulDecoy3};
+    // clang-format on
     return type == kUnnamedBlastable ||
-           std::find_if(blastable.begin(), blastable.end(), [type](T t) { return type == t; }) != blastable.end();
+           std::any_of(std::begin(blastable), std::end(blastable), [type](T t) { return type == t; });
 }
 
 // Saws and drips are the only decor pieces a blast tears away.

@@ -23,7 +23,8 @@ TinyPoint Decor::GetPosDecor(TinyPoint pos) const
 {
     const int w = m_drawBounds.Right - m_drawBounds.Left;
     const int h = m_drawBounds.Bottom - m_drawBounds.Top;
-    return {ViewStart(pos.X, w, m_dimDecor.X != 0, kWorldPixelsX), ViewStart(pos.Y, h, m_dimDecor.Y != 0, kWorldPixelsY)};
+    return {ViewStart(pos.X, w, m_dimDecor.X != 0, kWorldPixelsX),
+            ViewStart(pos.Y, h, m_dimDecor.Y != 0, kWorldPixelsY)};
 }
 
 void Decor::GlimoAddFifo(TinyPoint pos)

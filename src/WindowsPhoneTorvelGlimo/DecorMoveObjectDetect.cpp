@@ -64,9 +64,8 @@ int Decor::MoveChargeDetect(TinyPoint pos) const
 
 int Decor::MovePersoDetect(TinyPoint pos) const
 {
-    return FirstMeeting(
-        m_moveObject, kHeroBodyBox.at(pos), ObjectKind::IsDecoy,
-        [](TinyPoint p) { return TinyRect(p.X + 16, p.X + 44, p.Y + 36, p.Y + 60); });
+    return FirstMeeting(m_moveObject, kHeroBodyBox.at(pos), ObjectKind::IsDecoy,
+                        [](TinyPoint p) { return TinyRect(p.X + 16, p.X + 44, p.Y + 36, p.Y + 60); });
 }
 
 bool Decor::IsBalleTraj(TinyPoint pos) const

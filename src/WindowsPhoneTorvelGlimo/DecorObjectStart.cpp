@@ -136,8 +136,8 @@ int Decor::SearchDistRight(TinyPoint pos, TinyPoint dir, int type)
 {
     using T = ObjectType;
     // Smoke and sparkles drift a fixed way, whatever the decor.
-    if (type == T::ExhaustSmoke || type == T::TreasureSparkle || type == T::SmallSparkle ||
-        type == T::InvertSparkle || type == T::Explosion8) {
+    if (type == T::ExhaustSmoke || type == T::TreasureSparkle || type == T::SmallSparkle || type == T::InvertSparkle ||
+        type == T::Explosion8) {
         return 500;
     }
     if (dir == TinyPoint(0, 0)) {

@@ -109,10 +109,7 @@ class Geometry {
         return {r.Left + dx, r.Right + dx, r.Top + dy, r.Bottom + dy};
     }
     // The square of one cell (or box) whose top-left corner is p.
-    static constexpr TinyRect CellBox(TinyPoint p, int size = kCellSize)
-    {
-        return {p.X, p.X + size, p.Y, p.Y + size};
-    }
+    static constexpr TinyRect CellBox(TinyPoint p, int size = kCellSize) { return {p.X, p.X + size, p.Y, p.Y + size}; }
     // Where p is heard or drawn for the top-left corner of the view.
     static constexpr TinyPoint Relative(TinyPoint p, TinyPoint origin) { return {p.X - origin.X, p.Y - origin.Y}; }
     static bool Meets(TinyRect a, TinyRect b)

@@ -38,9 +38,10 @@ constexpr Range Sounds(SoundId first, SoundId last)
 bool Decor::IsHiddenSilenced(int sound)
 {
     using S = SoundId;
-    return InRanges(sound, {Sounds(S::Jump, S::LookDown), Sounds(S::LookDownEnd, S::Surface), Sounds(S::Refusal, S::Refusal),
-                            Sounds(S::WorldDoor, S::WorldDoor), Sounds(S::GrabBar, S::Bonk), Sounds(S::Whistle, S::Hum),
-                            Sounds(S::SmallSplash, S::Mock), Sounds(S::LandWood, S::BumpSnow)});
+    return InRanges(sound,
+                    {Sounds(S::Jump, S::LookDown), Sounds(S::LookDownEnd, S::Surface), Sounds(S::Refusal, S::Refusal),
+                     Sounds(S::WorldDoor, S::WorldDoor), Sounds(S::GrabBar, S::Bonk), Sounds(S::Whistle, S::Hum),
+                     Sounds(S::SmallSplash, S::Mock), Sounds(S::LandWood, S::BumpSnow)});
 }
 
 int Decor::SoundEnviron(int sound, int obstacle)

@@ -14,8 +14,8 @@ struct Engine {
     int stop;
 };
 
-constexpr Engine HELICO{ToInt(SoundId::HelicopterStart), ToInt(SoundId::HelicopterHigh),
-                        ToInt(SoundId::HelicopterLow), ToInt(SoundId::HelicopterStop)};
+constexpr Engine HELICO{ToInt(SoundId::HelicopterStart), ToInt(SoundId::HelicopterHigh), ToInt(SoundId::HelicopterLow),
+                        ToInt(SoundId::HelicopterStop)};
 constexpr Engine WHEELS{ToInt(SoundId::EngineStart), ToInt(SoundId::EngineHigh), ToInt(SoundId::EngineLow),
                         ToInt(SoundId::EngineStop)};
 

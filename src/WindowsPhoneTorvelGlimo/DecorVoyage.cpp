@@ -6,7 +6,6 @@ namespace WindowsPhoneTorvelGlimo {
 
 namespace {
 
-
 // The key bit a travelling key icon gives, 0 when the icon is no key.
 int KeyBit(int icon, int channel)
 {

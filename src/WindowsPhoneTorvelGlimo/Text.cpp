@@ -127,7 +127,7 @@ int Text::GetOffset(char16_t c)
 
 int Text::GetCharWidth(char16_t c, double size)
 {
-    const int icon = table_char[static_cast<std::size_t>(GetOffset(c) * RowLength)];
+    const int icon = table_char[static_cast<std::size_t>(GetOffset(c)) * RowLength];
     const int width = icon >= 0 && icon < WidthCount ? table_width[static_cast<std::size_t>(icon)] : 0;
     return static_cast<int>((width + 1) * size);
 }
@@ -139,7 +139,7 @@ void Text::DrawCharSingle(IPixmap& pixmap, TinyPoint pos, int icon, double size)
 
 void Text::DrawChar(IPixmap& pixmap, TinyPoint& pos, char16_t c, double size)
 {
-    const std::size_t at = static_cast<std::size_t>(GetOffset(c) * RowLength);
+    const std::size_t at = static_cast<std::size_t>(GetOffset(c)) * RowLength;
     DrawCharSingle(pixmap, TinyPoint(pos.X + table_char[at + 1], pos.Y + table_char[at + 2]), table_char[at], size);
     if (table_char[at + 3] != -1) {
         DrawCharSingle(pixmap, TinyPoint(pos.X + table_char[at + 4], pos.Y + table_char[at + 5]), table_char[at + 3],

@@ -2,6 +2,7 @@
 // Shared by the decor and region content tests: the decor sheet's geometry
 // and its art inventory.
 #include "ContentPng.h"
+#include "WindowsPhoneTorvelGlimo/GameFacts.h"
 #include "art_inventory.h"
 
 #include <algorithm>
@@ -18,7 +19,7 @@ using TestSupport::ContentPng;
 // The decor sheet: 64-pixel icons, one-pixel gap and border.
 constexpr int kCell = 64;
 constexpr int kPitch = 65;
-constexpr int kIcons = 441;
+constexpr int kIcons = WindowsPhoneTorvelGlimo::kDecorIconCount;
 
 struct Sheet {
     static constexpr TestSupport::IconGrid kGrid{kCell, kCell, kPitch - kCell};

@@ -1,4 +1,5 @@
 // The generated sound effects: format, levels, lengths and seamless loops.
+#include "WindowsPhoneTorvelGlimo/GameFacts.h"
 #include "art_inventory.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +18,7 @@
 
 namespace {
 
-constexpr int kSoundCount = 93;
+constexpr int kSoundCount = WindowsPhoneTorvelGlimo::kSoundCount;
 // The engine loops of the helicopter and of the ground vehicles.
 const std::set<int> kLoops = {16, 18, 29, 31};
 // One-shots the game lets run long: the win fanfare and the engines starting and stopping.

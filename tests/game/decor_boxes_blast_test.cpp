@@ -6,6 +6,7 @@
 #include <memory>
 
 using WindowsPhoneTorvelGlimo::Decor;
+using WindowsPhoneTorvelGlimo::ObjectType;
 using WindowsPhoneTorvelGlimo::TinyPoint;
 
 namespace {
@@ -67,7 +68,7 @@ TEST_F(BlastTest, TearsAwaySawsAndDripsInItsFourCellsOnly)
 
 TEST_F(BlastTest, BlastAtTheWorldCornerStaysInsideTheGrid)
 {
-    Put(kDynamite, 56, {10, 10}); // corner (-24, -24)
+    Put(kDynamite, ObjectType::LitDynamite, {10, 10}); // corner (-24, -24)
     decor->m_decor[0][0].icon = 378;
     decor->DynamiteStart(kDynamite, 0, 0);
     EXPECT_EQ(decor->m_decor[0][0].icon, -1);
@@ -103,11 +104,11 @@ TEST_F(BlastTest, DestroysListedObjectsWhoseSquareMeetsTheArea)
 
 TEST_F(BlastTest, BoxHitTakesItsWholeStackAlong)
 {
-    Put(20, 12, {580, 372}); // top of the stack, outside the area itself
-    Put(21, 12, {580, 436});
-    Put(22, 12, {580, 500}); // hit
-    Put(23, 12, {644, 500}); // beside the stack, outside the area
-    Put(24, 12, {900, 900});
+    Put(20, ObjectType::Box, {580, 372}); // top of the stack, outside the area itself
+    Put(21, ObjectType::Box, {580, 436});
+    Put(22, ObjectType::Box, {580, 500}); // hit
+    Put(23, ObjectType::Box, {644, 500}); // beside the stack, outside the area
+    Put(24, ObjectType::Box, {900, 900});
     decor->UpdateCaisse();
     decor->DynamiteStart(kDynamite, 0, 0);
     EXPECT_EQ(decor->m_moveObject[20].type, 0);

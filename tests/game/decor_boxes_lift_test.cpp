@@ -6,6 +6,7 @@
 #include <memory>
 
 using WindowsPhoneTorvelGlimo::Decor;
+using WindowsPhoneTorvelGlimo::ObjectType;
 using WindowsPhoneTorvelGlimo::TinyPoint;
 using WindowsPhoneTorvelGlimo::TinyRect;
 
@@ -15,7 +16,7 @@ class LiftTest : public TorvelTest::DecorWorldTest {};
 
 TEST_F(LiftTest, LandingIsCaughtEvenOnAFastMove)
 {
-    Put(4, 1, {300, 400}); // top strip 300..364 x 400..416
+    Put(4, ObjectType::Lift, {300, 400}); // top strip 300..364 x 400..416
     struct Case {
         TinyRect rect;
         int dy, expected;
@@ -39,10 +40,10 @@ TEST_F(LiftTest, LandingIsCaughtEvenOnAFastMove)
 TEST_F(LiftTest, OnlyCarriersCountAndTheFirstSlotWins)
 {
     const TinyRect rect(310, 350, 410, 420);
-    Put(2, 2, {300, 400});
+    Put(2, ObjectType::Creature, {300, 400});
     EXPECT_EQ(decor->AscenseurDetect(rect, {0, 0}, {0, 5}), -1);
-    Put(9, 48, {300, 400});
-    Put(6, 47, {300, 404});
+    Put(9, ObjectType::ConveyorLeft, {300, 400});
+    Put(6, ObjectType::ConveyorRight, {300, 404});
     EXPECT_EQ(decor->AscenseurDetect(rect, {0, 0}, {0, 5}), 6);
     decor->m_glimoTimeNoAsc = 3;
     EXPECT_EQ(decor->AscenseurDetect(rect, {0, 0}, {0, 5}), -1);
@@ -62,7 +63,7 @@ TEST_F(LiftTest, TipSidesAndTheBeltThrowingTheOtherWay)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.icon << " " << c.heroX);
-        Put(3, 1, {300, 400}).Icon(c.icon);
+        Put(3, ObjectType::Lift, {300, 400}).Icon(c.icon);
         decor->m_glimoTimeNoAsc = 0;
         decor->m_glimoPos = TinyPoint(c.heroX, 340);
         bool left = !c.left;
@@ -78,7 +79,7 @@ TEST_F(LiftTest, BeltFramesAndNoCarrier)
 {
     const std::pair<int, bool> cases[] = {{310, false}, {311, true}, {314, true}, {316, true}, {317, false}};
     for (const auto& [icon, belt] : cases) {
-        Put(1, 48, {0, 0}).Icon(icon);
+        Put(1, ObjectType::ConveyorLeft, {0, 0}).Icon(icon);
         EXPECT_EQ(decor->AscenseurShift(1), belt) << icon;
     }
     EXPECT_FALSE(decor->AscenseurShift(-1));

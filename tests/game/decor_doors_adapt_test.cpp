@@ -1,6 +1,6 @@
 #include "WindowsPhoneTorvelGlimo/Decor.h"
-#include "decor_world.h"
 #include "WindowsPhoneTorvelGlimo/Def.h"
+#include "decor_world.h"
 
 #include <gtest/gtest.h>
 

@@ -10,6 +10,7 @@
 
 using WindowsPhoneTorvelGlimo::Decor;
 using WindowsPhoneTorvelGlimo::Def;
+using WindowsPhoneTorvelGlimo::ObjectType;
 using WindowsPhoneTorvelGlimo::Tables;
 using WindowsPhoneTorvelGlimo::TinyPoint;
 using Code = WindowsPhoneTorvelGlimo::Tables::CheatCodes;
@@ -106,7 +107,7 @@ TEST_F(CheatTest, CleanAllBlowsUpEveryEnemyAndNothingElse)
 
 TEST_F(CheatTest, CleanAllWithoutEnemiesDoesNotShake)
 {
-    Put(0, 5, TinyPoint(10, 10)).Ends(TinyPoint(0, 0), TinyPoint(640, 0)).Phase(17);
+    Put(0, ObjectType::Treasure, TinyPoint(10, 10)).Ends(TinyPoint(0, 0), TinyPoint(640, 0)).Phase(17);
     Cheat(Code::CleanAll);
     EXPECT_EQ(decor->m_decorAction, 0);
 }
@@ -120,9 +121,9 @@ TEST_F(CheatTest, LayEggGivesNineLives)
 
 TEST_F(CheatTest, AllTreasureCollectsEveryTreasureAndOpensItsDoors)
 {
-    Put(3, 5, TinyPoint(64, 64)).Ends(TinyPoint(0, 0), TinyPoint(640, 0)).Phase(17);
-    Put(9, 5, TinyPoint(128, 64)).Ends(TinyPoint(0, 0), TinyPoint(640, 0)).Phase(17);
-    Put(10, 7, TinyPoint(192, 64)).Ends(TinyPoint(0, 0), TinyPoint(640, 0)).Phase(17);
+    Put(3, ObjectType::Treasure, TinyPoint(64, 64)).Ends(TinyPoint(0, 0), TinyPoint(640, 0)).Phase(17);
+    Put(9, ObjectType::Treasure, TinyPoint(128, 64)).Ends(TinyPoint(0, 0), TinyPoint(640, 0)).Phase(17);
+    Put(10, ObjectType::Goal, TinyPoint(192, 64)).Ends(TinyPoint(0, 0), TinyPoint(640, 0)).Phase(17);
     decor->m_nbTresor = 1;
     decor->m_totalTresor = 3;
     for (int n = 1; n <= 4; n++) {

@@ -2,6 +2,7 @@
 
 using TorvelTest::HeroAnimTest;
 using WindowsPhoneTorvelGlimo::Def;
+using WindowsPhoneTorvelGlimo::ObjectType;
 using WindowsPhoneTorvelGlimo::TinyPoint;
 
 namespace {
@@ -55,11 +56,11 @@ TEST_F(HeroAnimTest, CreatureInTheWatchBoxChoosesTheMockingGesture)
 TEST_F(HeroAnimTest, FirstObjectInSlotOrderDecides)
 {
     const TinyPoint hero = decor->m_glimoPos;
-    Put(3, 2, TinyPoint(hero.X + 30, hero.Y));
-    Put(7, 4, TinyPoint(hero.X + 30, hero.Y));
+    Put(3, ObjectType::Creature, TinyPoint(hero.X + 30, hero.Y));
+    Put(7, ObjectType::Bulldozer, TinyPoint(hero.X + 30, hero.Y));
     EXPECT_EQ(decor->MockeryDetect(hero), 0);
-    Put(1, 5, TinyPoint(hero.X + 30, hero.Y)); // not mocked: skipped
-    Put(2, 54, TinyPoint(hero.X - 30, hero.Y));
+    Put(1, ObjectType::Treasure, TinyPoint(hero.X + 30, hero.Y)); // not mocked: skipped
+    Put(2, ObjectType::Catcher, TinyPoint(hero.X - 30, hero.Y));
     EXPECT_EQ(decor->MockeryDetect(hero), Def::ACTION_MOCKERYp);
 }
 
@@ -100,7 +101,7 @@ TEST_F(HeroAnimTest, FallingNearTheWorldEdgeLooksAtNoCellOutsideIt)
 TEST_F(HeroAnimTest, MockingWaitsForItsDelay)
 {
     const TinyPoint hero = decor->m_glimoPos;
-    Put(0, 4, TinyPoint(hero.X + 30, hero.Y));
+    Put(0, ObjectType::Bulldozer, TinyPoint(hero.X + 30, hero.Y));
     decor->m_glimoTimeMockery = 1;
     EXPECT_EQ(decor->MockeryDetect(hero), 0);
     decor->m_glimoTimeMockery = 0;
@@ -110,7 +111,7 @@ TEST_F(HeroAnimTest, MockingWaitsForItsDelay)
 TEST_F(HeroAnimTest, MockingIsQueuedOnlyWhenTheHeroIsFree)
 {
     const TinyPoint hero = decor->m_glimoPos;
-    Put(0, 4, TinyPoint(hero.X + 30, hero.Y));
+    Put(0, ObjectType::Bulldozer, TinyPoint(hero.X + 30, hero.Y));
     const struct {
         const char* what;
         bool focus;

@@ -1,5 +1,5 @@
-#include "decor_world.h"
 #include "decor_sound_recorder.h"
+#include "decor_world.h"
 #include <algorithm>
 
 #include <vector>

@@ -46,7 +46,8 @@ TEST_F(DecorFileTest, EveryMissionOfTheGameLoads)
 {
     // The build compiles the missions before the tests; a missing folder is a fault.
     std::error_code error;
-    ASSERT_TRUE(std::filesystem::is_directory(GeneratedWorlds, error)) << "no generated missions in " << GeneratedWorlds;
+    ASSERT_TRUE(std::filesystem::is_directory(GeneratedWorlds, error))
+        << "no generated missions in " << GeneratedWorlds;
     std::vector<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::directory_iterator(GeneratedWorlds)) {
         if (MissionOf(entry.path()) >= 0) {

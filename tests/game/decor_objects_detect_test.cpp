@@ -7,6 +7,7 @@
 
 using WindowsPhoneTorvelGlimo::Decor;
 using WindowsPhoneTorvelGlimo::Def;
+using WindowsPhoneTorvelGlimo::ObjectType;
 using WindowsPhoneTorvelGlimo::TinyPoint;
 
 namespace {
@@ -27,7 +28,7 @@ class LiftDetectTest : public ObjectDetectTest, public ::testing::WithParamInter
 TEST_P(LiftDetectTest, FeetMeetTheTopStrip)
 {
     const DetectCase c = GetParam();
-    Put(0, 5, {1000, 1000}); // a treasure at the same place is never a lift
+    Put(0, ObjectType::Treasure, {1000, 1000}); // a treasure at the same place is never a lift
     Put(1, c.type, {1000, 1000});
     // Feet: X + 12 ... X + 48 and Y + 58 ... Y + 59 + height; top strip: X ... X + 64, Y ... Y + 16.
     EXPECT_EQ(decor->MoveAscenseurDetect(c.hero, 4), c.hit ? 1 : -1);
@@ -51,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(Edges, LiftDetectTest,
 
 TEST_F(ObjectDetectTest, LiftIsIgnoredRightAfterJumpingOff)
 {
-    Put(0, 1, {1000, 1000});
+    Put(0, ObjectType::Lift, {1000, 1000});
     decor->m_glimoTimeNoAsc = 3;
     EXPECT_EQ(decor->MoveAscenseurDetect({1010, 950}, 4), -1);
 }
@@ -105,10 +106,10 @@ INSTANTIATE_TEST_SUITE_P(Edges, PersoDetectTest,
 
 TEST_F(ObjectDetectTest, QueriesReturnTheLowestMatchingSlot)
 {
-    Put(4, 31, {1000, 1000});
-    Put(9, 31, {1000, 1000});
-    Put(2, 202, {1000, 1000});
-    Put(6, 201, {1000, 1000});
+    Put(4, ObjectType::Charger, {1000, 1000});
+    Put(9, ObjectType::Charger, {1000, 1000});
+    Put(2, ObjectType::HarmfulDecoy2, {1000, 1000});
+    Put(6, ObjectType::HarmfulDecoy1, {1000, 1000});
     EXPECT_EQ(decor->MoveChargeDetect({1000, 1000}), 4);
     EXPECT_EQ(decor->MovePersoDetect({1000, 1000}), 2);
 }
@@ -150,9 +151,9 @@ TEST_F(ObjectDetectTest, TrajectoryBitsAreKeptPerCell)
 TEST_F(ObjectDetectTest, DecoyDestroysTheBulldozerThatTouchesIt)
 {
     decor->m_glimoPos = TinyPoint(5000, 5000);
-    Put(0, 4, {1000, 1000});
-    Put(1, 200, {1000, 1000 - 40});
-    Put(2, 201, {3000, 3000}); // out of reach
+    Put(0, ObjectType::Bulldozer, {1000, 1000});
+    Put(1, ObjectType::Decoy, {1000, 1000 - 40});
+    Put(2, ObjectType::HarmfulDecoy1, {3000, 3000}); // out of reach
     decor->MoveObjectStep();
     EXPECT_EQ(decor->MoveObjectSearch({1000, 1000}, 4), -1);
     EXPECT_EQ(decor->MoveObjectSearch({1000, 960}, 200), -1);
@@ -166,8 +167,8 @@ TEST_F(ObjectDetectTest, DecoyDestroysTheBulldozerThatTouchesIt)
 TEST_F(ObjectDetectTest, DecoyOutOfReachLeavesTheVehicle)
 {
     decor->m_glimoPos = TinyPoint(5000, 5000);
-    Put(0, 33, {1000, 1000});
-    Put(1, 200, {1000, 1000 - 49}); // its area ends where the tank's body starts
+    Put(0, ObjectType::EnemyTank, {1000, 1000});
+    Put(1, ObjectType::Decoy, {1000, 1000 - 49}); // its area ends where the tank's body starts
     decor->MoveObjectStep();
     EXPECT_EQ(decor->m_moveObject[0].type, 33);
     EXPECT_EQ(decor->m_moveObject[1].type, 200);

@@ -8,6 +8,7 @@
 
 using WindowsPhoneTorvelGlimo::Decor;
 using WindowsPhoneTorvelGlimo::Def;
+using WindowsPhoneTorvelGlimo::ObjectType;
 using WindowsPhoneTorvelGlimo::Tables;
 using WindowsPhoneTorvelGlimo::TinyPoint;
 
@@ -110,17 +111,18 @@ INSTANTIATE_TEST_SUITE_P(Effects, LifetimeTest,
 
 TEST_F(ObjectIconTest, DamagedPhaseEndsAPlayOnceEffectInsteadOfReadingPastItsTable)
 {
-    Decor::MoveObject& o = Put(0, 8, AT).Phase(-3).Step(1).Icon(FILE_CHANNEL, FILE_ICON);
+    Decor::MoveObject& o = Put(0, ObjectType::Explosion1, AT).Phase(-3).Step(1).Icon(FILE_CHANNEL, FILE_ICON);
     decor->MoveObjectStepIcon(0);
     EXPECT_EQ(o.type, 0);
-    Decor::MoveObject& bridge = Put(0, 52, AT).Phase(500).Step(1).Icon(FILE_CHANNEL, FILE_ICON);
+    Decor::MoveObject& bridge =
+        Put(0, ObjectType::CollapsingBridge, AT).Phase(500).Step(1).Icon(FILE_CHANNEL, FILE_ICON);
     decor->MoveObjectStepIcon(0);
     EXPECT_EQ(bridge.type, 0);
 }
 
 TEST_F(ObjectIconTest, PhaseWrapsBeforeItCouldOverflow)
 {
-    Decor::MoveObject& o = Put(0, 5, AT).Phase(32699).Step(1).Icon(FILE_CHANNEL, FILE_ICON);
+    Decor::MoveObject& o = Put(0, ObjectType::Treasure, AT).Phase(32699).Step(1).Icon(FILE_CHANNEL, FILE_ICON);
     decor->MoveObjectStepIcon(0);
     EXPECT_EQ(o.phase, 32700);
     decor->MoveObjectStepIcon(0);
@@ -129,7 +131,7 @@ TEST_F(ObjectIconTest, PhaseWrapsBeforeItCouldOverflow)
 
 TEST_F(ObjectIconTest, BridgeWritesItsIconIntoTheDecorUntilItIsBack)
 {
-    Decor::MoveObject& o = Put(0, 52, AT).Phase(0).Step(1).Icon(FILE_CHANNEL, FILE_ICON);
+    Decor::MoveObject& o = Put(0, ObjectType::CollapsingBridge, AT).Phase(0).Step(1).Icon(FILE_CHANNEL, FILE_ICON);
     o.posStart = TinyPoint(130, 200); // cell (2, 3)
     for (int f = 0; f < 157; f++) {
         decor->MoveObjectStepIcon(0);
@@ -143,7 +145,7 @@ TEST_F(ObjectIconTest, BridgeWritesItsIconIntoTheDecorUntilItIsBack)
 
 TEST_F(ObjectIconTest, BridgeOutsideTheGridLeavesTheDecorAlone)
 {
-    Decor::MoveObject& o = Put(0, 52, AT).Phase(40).Step(1).Icon(FILE_CHANNEL, FILE_ICON);
+    Decor::MoveObject& o = Put(0, ObjectType::CollapsingBridge, AT).Phase(40).Step(1).Icon(FILE_CHANNEL, FILE_ICON);
     o.posStart = TinyPoint(-10, 6400);
     decor->MoveObjectStepIcon(0);
     EXPECT_EQ(o.icon, Tables::table_bridge[40]);
@@ -163,7 +165,8 @@ TEST_F(ObjectIconTest, EnemyHelicopterDropsGlueWhileItWaits)
 {
     for (int step : {1, 2, 3, 4}) {
         decor = TorvelTest::EmptyWorld();
-        Decor::MoveObject& heli = Put(0, 32, AT).Phase(0).Step(1).Icon(FILE_CHANNEL, FILE_ICON);
+        Decor::MoveObject& heli =
+            Put(0, ObjectType::EnemyHelicopter, AT).Phase(0).Step(1).Icon(FILE_CHANNEL, FILE_ICON);
         heli.posEnd = TinyPoint(900, 640);
         heli.step = step;
         heli.time = 21;
@@ -197,7 +200,7 @@ class TankShotTest : public ObjectIconTest, public ::testing::WithParamInterface
 TEST_P(TankShotTest, TankFiresBeforeAndAfterTurning)
 {
     const TankShotCase c = GetParam();
-    Decor::MoveObject& tank = Put(0, 33, AT).Phase(0).Step(1).Icon(FILE_CHANNEL, FILE_ICON);
+    Decor::MoveObject& tank = Put(0, ObjectType::EnemyTank, AT).Phase(0).Step(1).Icon(FILE_CHANNEL, FILE_ICON);
     tank.posEnd = TinyPoint(c.firstTripLeft ? 320 : 960, 640);
     tank.step = c.step;
     tank.time = c.time;

@@ -1,6 +1,6 @@
 #include "WindowsPhoneTorvelGlimo/Decor.h"
-#include "decor_world.h"
 #include "WindowsPhoneTorvelGlimo/Tables.h"
+#include "decor_world.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 
 using WindowsPhoneTorvelGlimo::Decor;
 using WindowsPhoneTorvelGlimo::Def;
+using WindowsPhoneTorvelGlimo::ObjectType;
 using WindowsPhoneTorvelGlimo::Tables;
 using WindowsPhoneTorvelGlimo::TinyPoint;
 
@@ -16,7 +17,6 @@ namespace {
 
 class ObjectMotionTest : public TorvelTest::DecorWorldTest {
   protected:
-
     // Keeps the hero far from every object so that nothing carries him.
     void HeroAway() { decor->m_glimoPos = TinyPoint(5000, 5000); }
 };
@@ -24,7 +24,8 @@ class ObjectMotionTest : public TorvelTest::DecorWorldTest {
 TEST_F(ObjectMotionTest, LiftWaitsTravelsWaitsAndComesBack)
 {
     HeroAway();
-    const Decor::MoveObject& lift = Put(0, 1, {320, 256}).Shuttle({320, 320}, 10, 4, 2, 2).Icon(Def::CHOBJECT, 77);
+    const Decor::MoveObject& lift =
+        Put(0, ObjectType::Lift, {320, 256}).Shuttle({320, 320}, 10, 4, 2, 2).Icon(Def::CHOBJECT, 77);
     // Ten counting steps and one switching step at the start, four steps up to the
     // end, one arrival step, two counting and one switching step, two steps back,
     // one arrival step that starts the wait again.
@@ -51,7 +52,8 @@ TEST_F(ObjectMotionTest, LiftWaitsTravelsWaitsAndComesBack)
 TEST_F(ObjectMotionTest, ObjectWithoutTravelTimeStaysAtTheStartForGood)
 {
     HeroAway();
-    const Decor::MoveObject& o = Put(0, 22, {64, 64}).Shuttle({256, 64}, 0, 0, 0, 0).Icon(Def::CHOBJECT, 77);
+    const Decor::MoveObject& o =
+        Put(0, ObjectType::OneWayMover, {64, 64}).Shuttle({256, 64}, 0, 0, 0, 0).Icon(Def::CHOBJECT, 77);
     decor->MoveObjectStep(); // switches to travelling
     for (int n = 1; n <= 30; n++) {
         decor->MoveObjectStep();
@@ -64,7 +66,7 @@ TEST_F(ObjectMotionTest, ObjectWithoutTravelTimeStaysAtTheStartForGood)
 TEST_F(ObjectMotionTest, StillObjectKeepsItsLineState)
 {
     HeroAway();
-    Decor::MoveObject& o = Put(0, 5, {64, 64}).Shuttle({64, 64}, 0, 3, 0, 3).Icon(Def::CHOBJECT, 77);
+    Decor::MoveObject& o = Put(0, ObjectType::Treasure, {64, 64}).Shuttle({64, 64}, 0, 3, 0, 3).Icon(Def::CHOBJECT, 77);
     o.step = 3;
     o.time = 7;
     decor->MoveObjectStep();
@@ -75,7 +77,8 @@ TEST_F(ObjectMotionTest, StillObjectKeepsItsLineState)
 TEST_F(ObjectMotionTest, OneWayMoverVanishesWhenItArrives)
 {
     HeroAway();
-    const Decor::MoveObject& o = Put(0, 22, {0, 0}).Shuttle({128, 0}, 0, 2, 5, 2).Icon(Def::CHOBJECT, 77);
+    const Decor::MoveObject& o =
+        Put(0, ObjectType::OneWayMover, {0, 0}).Shuttle({128, 0}, 0, 2, 5, 2).Icon(Def::CHOBJECT, 77);
     decor->MoveObjectStep(); // start wait over
     decor->MoveObjectStep(); // half way
     decor->MoveObjectStep(); // arrived
@@ -87,7 +90,7 @@ TEST_F(ObjectMotionTest, OneWayMoverVanishesWhenItArrives)
 TEST_F(ObjectMotionTest, GlueStaysWhereItLands)
 {
     HeroAway();
-    const Decor::MoveObject& o = Put(0, 34, {0, 0}).Shuttle({0, 128}, 0, 1, 0, 1).Icon(Def::CHOBJECT, 77);
+    const Decor::MoveObject& o = Put(0, ObjectType::Glue, {0, 0}).Shuttle({0, 128}, 0, 1, 0, 1).Icon(Def::CHOBJECT, 77);
     for (int n = 0; n < 6; n++) {
         decor->MoveObjectStep();
     }
@@ -139,7 +142,8 @@ INSTANTIATE_TEST_SUITE_P(Carriers, ObjectCarryTest,
 
 TEST_F(ObjectMotionTest, HeroBesideTheLiftIsNotCarried)
 {
-    const Decor::MoveObject& lift = Put(0, 1, {640, 400}).Shuttle({640, 464}, 0, 4, 0, 4).Icon(Def::CHOBJECT, 77);
+    const Decor::MoveObject& lift =
+        Put(0, ObjectType::Lift, {640, 400}).Shuttle({640, 464}, 0, 4, 0, 4).Icon(Def::CHOBJECT, 77);
     decor->MoveObjectStep();
     // His feet strip (X + 20 ... X + 40) only touches the platform's left edge.
     decor->m_glimoPos = TinyPoint(640 - 40, lift.posCurrent.Y - 58);
@@ -164,7 +168,8 @@ TEST_F(ObjectMotionTest, BulldozerPatrolsAndTurnsWithItsTables)
 {
     HeroAway();
     // The first trip goes left, from x 256 to 128.
-    const Decor::MoveObject& o = Put(0, 4, {256, 128}).Shuttle({128, 128}, 3, 2, 3, 2).Icon(Def::CHOBJECT, 77);
+    const Decor::MoveObject& o =
+        Put(0, ObjectType::Bulldozer, {256, 128}).Shuttle({128, 128}, 3, 2, 3, 2).Icon(Def::CHOBJECT, 77);
     const short* turnLeft = Tables::table_bulldozer_turn2l;
     const short* turnRight = Tables::table_bulldozer_turn2r;
     const short* left = Tables::table_bulldozer_left;
@@ -201,7 +206,8 @@ class PatrolIconTest : public ObjectMotionTest, public ::testing::WithParamInter
 TEST_P(PatrolIconTest, IconFollowsStateAndFirstTrip)
 {
     const PatrolIconCase c = GetParam();
-    Decor::MoveObject& o = Put(0, c.type, {512, 64}).Shuttle({c.firstTripLeft ? 256 : 768, 64}, 0, 1, 0, 1).Icon(Def::CHOBJECT, 77);
+    Decor::MoveObject& o =
+        Put(0, c.type, {512, 64}).Shuttle({c.firstTripLeft ? 256 : 768, 64}, 0, 1, 0, 1).Icon(Def::CHOBJECT, 77);
     o.channel = 3;
     o.step = c.step;
     o.time = c.time;

@@ -7,6 +7,7 @@
 #include <vector>
 
 using WindowsPhoneTorvelGlimo::Decor;
+using WindowsPhoneTorvelGlimo::ObjectType;
 using WindowsPhoneTorvelGlimo::TinyPoint;
 
 namespace {
@@ -63,13 +64,13 @@ INSTANTIATE_TEST_SUITE_P(Directions, SpeedEncodingTest,
 
 TEST_F(ObjectSlotTest, StillObjectTakesTheLowestFreeSlotAndKeepsItsLineState)
 {
-    Put(0, 5, {0, 0});
-    Put(1, 6, {0, 0});
+    Put(0, ObjectType::Treasure, {0, 0});
+    Put(1, ObjectType::Egg, {0, 0});
     Decor::MoveObject& old = Put(2, 0, {0, 0});
     old.step = 3;
     old.time = 9;
     old.stepAdvance = 12;
-    Put(3, 7, {0, 0});
+    Put(3, ObjectType::Goal, {0, 0});
     const int s = decor->ObjectStart({300, 400}, 13, 0);
     ASSERT_EQ(s, 2);
     const Decor::MoveObject& o = decor->m_moveObject[2];
@@ -99,7 +100,7 @@ TEST_F(ObjectSlotTest, NothingIsCreatedWhenEverySlotIsUsed)
 
 TEST_F(ObjectSlotTest, BulletWithNoRoomIsFreedAtOnce)
 {
-    Put(0, 5, {0, 0});
+    Put(0, ObjectType::Treasure, {0, 0});
     // Fired from outside the grid: distance 0.
     const int s = decor->ObjectStart({-200, 300}, 23, -5);
     EXPECT_EQ(s, 1);
@@ -109,9 +110,9 @@ TEST_F(ObjectSlotTest, BulletWithNoRoomIsFreedAtOnce)
 
 TEST_F(ObjectSlotTest, NewBulletMovesAheadOfEveryOtherObject)
 {
-    Put(0, 23, {0, 0}).object().posEnd = TinyPoint(500, 0);
-    Put(1, 5, {100, 100});
-    Put(2, 6, {200, 200});
+    Put(0, ObjectType::GlueBullet, {0, 0}).object().posEnd = TinyPoint(500, 0);
+    Put(1, ObjectType::Treasure, {100, 100});
+    Put(2, ObjectType::Egg, {200, 200});
     const int s = decor->ObjectStart({640, 640}, 23, 5);
     EXPECT_EQ(s, 3);
     EXPECT_EQ(Types(4), (std::vector<int>{23, 23, 6, 5}));
@@ -121,11 +122,11 @@ TEST_F(ObjectSlotTest, NewBulletMovesAheadOfEveryOtherObject)
 
 TEST_F(ObjectSlotTest, PriorityLeavesOtherTypesAndSlotZeroAlone)
 {
-    Put(0, 5, {0, 0});
-    Put(1, 6, {0, 0});
+    Put(0, ObjectType::Treasure, {0, 0});
+    Put(1, ObjectType::Egg, {0, 0});
     decor->MoveObjectPriority(1);
     EXPECT_EQ(Types(2), (std::vector<int>{5, 6}));
-    Put(0, 23, {0, 0});
+    Put(0, ObjectType::GlueBullet, {0, 0});
     decor->MoveObjectPriority(0);
     EXPECT_EQ(Types(2), (std::vector<int>{23, 6}));
 }
@@ -133,14 +134,14 @@ TEST_F(ObjectSlotTest, PriorityLeavesOtherTypesAndSlotZeroAlone)
 TEST_F(ObjectSlotTest, SortPacksUsedSlotsAndRanksThemStably)
 {
     // Sort ranks: creatures and followers (2, 3, 96, 97) first, boxes (12) next.
-    Put(0, 5, {0, 0});
-    Put(2, 12, {1, 0});
-    Put(3, 97, {2, 0});
-    Put(5, 7, {3, 0});
-    Put(6, 2, {4, 0});
-    Put(9, 12, {5, 0});
-    Put(10, 3, {6, 0});
-    Put(11, 96, {7, 0});
+    Put(0, ObjectType::Treasure, {0, 0});
+    Put(2, ObjectType::Box, {1, 0});
+    Put(3, ObjectType::ChasingFollower, {2, 0});
+    Put(5, ObjectType::Goal, {3, 0});
+    Put(6, ObjectType::Creature, {4, 0});
+    Put(9, ObjectType::Box, {5, 0});
+    Put(10, ObjectType::HangingCreature, {6, 0});
+    Put(11, ObjectType::SleepingFollower, {7, 0});
     decor->m_nbLinkCaisse = 4;
     decor->MoveObjectSort();
     EXPECT_EQ(Types(9), (std::vector<int>{97, 2, 3, 96, 12, 12, 5, 7, 0}));
@@ -158,12 +159,12 @@ TEST_F(ObjectSlotTest, SortPacksUsedSlotsAndRanksThemStably)
 
 TEST_F(ObjectSlotTest, SearchFindsExactPositionsAndFlyingBulletsNearby)
 {
-    Put(0, 5, {300, 300});
-    Decor::MoveObject& across = Put(1, 23, {1000, 500});
+    Put(0, ObjectType::Treasure, {300, 300});
+    Decor::MoveObject& across = Put(1, ObjectType::GlueBullet, {1000, 500});
     across.posEnd = TinyPoint(2000, 500);
-    Decor::MoveObject& down = Put(2, 23, {3000, 1000});
+    Decor::MoveObject& down = Put(2, ObjectType::GlueBullet, {3000, 1000});
     down.posEnd = TinyPoint(3000, 2000);
-    Put(4, 6, {300, 300});
+    Put(4, ObjectType::Egg, {300, 300});
 
     EXPECT_EQ(decor->MoveObjectSearch({300, 300}), 0);
     EXPECT_EQ(decor->MoveObjectSearch({300, 300}, 6), 4);
@@ -184,8 +185,8 @@ TEST_F(ObjectSlotTest, SearchFindsExactPositionsAndFlyingBulletsNearby)
 
 TEST_F(ObjectSlotTest, ObjectDeleteFreesOnlyTheNamedObject)
 {
-    Put(0, 5, {300, 300});
-    Put(1, 6, {300, 300});
+    Put(0, ObjectType::Treasure, {300, 300});
+    Put(1, ObjectType::Egg, {300, 300});
     EXPECT_FALSE(decor->ObjectDelete({300, 300}, 7));
     EXPECT_TRUE(decor->ObjectDelete({300, 300}, 6));
     EXPECT_EQ(Types(2), (std::vector<int>{5, 0}));
@@ -194,10 +195,10 @@ TEST_F(ObjectSlotTest, ObjectDeleteFreesOnlyTheNamedObject)
 
 TEST_F(ObjectSlotTest, MoveObjectDeleteClearsTheCellOfStartOrEnd)
 {
-    Put(0, 5, {128, 64});                           // starts in cell (2, 1)
-    Put(1, 1, {0, 0}).object().posEnd = TinyPoint(191, 127); // ends there
-    Put(2, 7, {192, 64});                           // next cell
-    Decor::MoveObject& passing = Put(3, 22, {0, 64});
+    Put(0, ObjectType::Treasure, {128, 64});                                // starts in cell (2, 1)
+    Put(1, ObjectType::Lift, {0, 0}).object().posEnd = TinyPoint(191, 127); // ends there
+    Put(2, ObjectType::Goal, {192, 64});                                    // next cell
+    Decor::MoveObject& passing = Put(3, ObjectType::OneWayMover, {0, 64});
     passing.posCurrent = TinyPoint(150, 80); // only passing through
     passing.posEnd = TinyPoint(300, 64);
     EXPECT_EQ(decor->MoveObjectDelete({2, 1}), 1);

@@ -6,6 +6,7 @@
 using TorvelTest::PixmapRecorder;
 using TorvelTest::SceneTest;
 using WindowsPhoneTorvelGlimo::Def;
+using WindowsPhoneTorvelGlimo::ObjectType;
 using WindowsPhoneTorvelGlimo::TinyPoint;
 using WindowsPhoneTorvelGlimo::TinyRect;
 
@@ -77,14 +78,14 @@ TEST_F(SceneTest, BackgroundTilesScrollAtTwoThirdsAndOverlapByOnePixel)
 TEST_F(SceneTest, LayersAreDrawnBackToFront)
 {
     decor->m_nbVies = 1;
-    decor->m_bigDecor[1][1].icon = 20;            // large decor
-    decor->m_decor[2][1].icon = 384;              // behind the hero
-    decor->m_glimoPos = {64, 0};                  // the hero
-    Put(3, 5, {192, 0}).Icon(Def::CHELEMENT, 7); // an item
-    decor->m_decor[4][1].icon = 38;               // plain decor
-    Put(0, 1, {320, 0}).Icon(Def::CHOBJECT, 60); // a lift, over the decor
-    decor->m_decor[5][1].icon = 68;               // lava, animated
-    Put(1, 8, {384, 0}).Icon(Def::CHEXPLO, 3);   // an explosion
+    decor->m_bigDecor[1][1].icon = 20;                              // large decor
+    decor->m_decor[2][1].icon = 384;                                // behind the hero
+    decor->m_glimoPos = {64, 0};                                    // the hero
+    Put(3, ObjectType::Treasure, {192, 0}).Icon(Def::CHELEMENT, 7); // an item
+    decor->m_decor[4][1].icon = 38;                                 // plain decor
+    Put(0, ObjectType::Lift, {320, 0}).Icon(Def::CHOBJECT, 60);     // a lift, over the decor
+    decor->m_decor[5][1].icon = 68;                                 // lava, animated
+    Put(1, ObjectType::Explosion1, {384, 0}).Icon(Def::CHEXPLO, 3); // an explosion
     decor->Build();
 
     struct Expected {

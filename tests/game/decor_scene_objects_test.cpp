@@ -5,6 +5,7 @@
 using TorvelTest::PixmapRecorder;
 using TorvelTest::SceneTest;
 using WindowsPhoneTorvelGlimo::Def;
+using WindowsPhoneTorvelGlimo::ObjectType;
 using WindowsPhoneTorvelGlimo::TinyPoint;
 
 namespace {
@@ -65,7 +66,7 @@ TEST_F(SceneTest, OnlyObjectsNearTheScreenAreDrawn)
     decor->m_posDecor = {640, 480};
     for (const Case& c : cases) {
         pixmap.icons.clear();
-        Put(0, 5, c.pos).Icon(Def::CHELEMENT, 3);
+        Put(0, ObjectType::Treasure, c.pos).Icon(Def::CHELEMENT, 3);
         decor->Build();
         EXPECT_EQ(Except(SceneIcons(), Def::CHGLIMO).size(), c.drawn ? 1u : 0u) << c.pos.X << "," << c.pos.Y;
     }
@@ -73,12 +74,12 @@ TEST_F(SceneTest, OnlyObjectsNearTheScreenAreDrawn)
 
 TEST_F(SceneTest, LowerSlotsAreDrawnOnTopInEveryPass)
 {
-    Put(0, 5, {0, 0}).Icon(Def::CHELEMENT, 100);
-    Put(5, 5, {0, 0}).Icon(Def::CHELEMENT, 105);
-    Put(1, 47, {0, 0}).Icon(Def::CHOBJECT, 101);
-    Put(6, 48, {0, 0}).Icon(Def::CHOBJECT, 106);
-    Put(2, 10, {0, 0}).Icon(Def::CHEXPLO, 102);
-    Put(8, 53, {0, 0}).Icon(Def::CHEXPLO, 108);
+    Put(0, ObjectType::Treasure, {0, 0}).Icon(Def::CHELEMENT, 100);
+    Put(5, ObjectType::Treasure, {0, 0}).Icon(Def::CHELEMENT, 105);
+    Put(1, ObjectType::ConveyorRight, {0, 0}).Icon(Def::CHOBJECT, 101);
+    Put(6, ObjectType::ConveyorLeft, {0, 0}).Icon(Def::CHOBJECT, 106);
+    Put(2, ObjectType::Explosion3, {0, 0}).Icon(Def::CHEXPLO, 102);
+    Put(8, ObjectType::Tentacle, {0, 0}).Icon(Def::CHEXPLO, 108);
     decor->Build();
     std::vector<int> order;
     for (const auto& call : Except(SceneIcons(), Def::CHGLIMO)) {
@@ -91,7 +92,7 @@ TEST_F(SceneTest, LowerSlotsAreDrawnOnTopInEveryPass)
 
 TEST_F(SceneTest, DrinksBubbleAndSecretBlocksShowWhenAsked)
 {
-    Put(0, 30, {100, 200}).Icon(Def::CHELEMENT, 40);
+    Put(0, ObjectType::Drink, {100, 200}).Icon(Def::CHELEMENT, 40);
     decor->Build();
     struct Bubble {
         int icon;
@@ -118,7 +119,7 @@ TEST_F(SceneTest, DrinksBubbleAndSecretBlocksShowWhenAsked)
     const Secret secrets[] = {{20, true, true}, {20, false, false}, {32, true, false}, {34, true, false}};
     for (const Secret& s : secrets) {
         pixmap.icons.clear();
-        Put(0, 12, {64, 64}).Icon(Def::CHOBJECT, s.icon);
+        Put(0, ObjectType::Box, {64, 64}).Icon(Def::CHOBJECT, s.icon);
         decor->m_bDrawSecret = s.shown;
         decor->Build();
         const auto drawn = Except(SceneIcons(), Def::CHGLIMO);
@@ -250,7 +251,7 @@ TEST_F(SceneTest, TheHeroIsDrawnWithItsChannelRotationAndProtection)
         decor->m_time = c.time;
         c.setUp(*decor);
         if (decor->m_glimoFront) {
-            Put(0, 8, {100, 100}).Icon(Def::CHEXPLO, 8);
+            Put(0, ObjectType::Explosion1, {100, 100}).Icon(Def::CHEXPLO, 8);
         }
         decor->Build();
         const auto calls = SceneIcons();

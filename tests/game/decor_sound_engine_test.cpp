@@ -5,6 +5,7 @@
 namespace TorvelTest {
 namespace {
 
+using WindowsPhoneTorvelGlimo::SoundId;
 using Call = SoundRecorder::Call;
 
 class EngineSoundTest : public WorldSoundTest {
@@ -38,7 +39,8 @@ TEST_F(EngineSoundTest, HelicopterStartsOnceThenSwitchesLoopsWithoutRestarting)
 {
     decor->m_glimoHelico = true;
     decor->AdaptMotorVehicleSound();
-    EXPECT_EQ(sound.calls, (std::vector<Call>{SoundRecorder::PlayCall(15, p), SoundRecorder::PlayCall(18, p, true)}));
+    EXPECT_EQ(sound.calls, (std::vector<Call>{SoundRecorder::PlayCall(SoundId::HelicopterStart, p),
+                                              SoundRecorder::PlayCall(SoundId::HelicopterLow, p, true)}));
     EXPECT_EQ(decor->m_glimoMotorSound, 18);
 
     sound.calls.clear();
@@ -47,7 +49,8 @@ TEST_F(EngineSoundTest, HelicopterStartsOnceThenSwitchesLoopsWithoutRestarting)
 
     decor->m_glimoMotorHigh = true;
     decor->AdaptMotorVehicleSound();
-    EXPECT_EQ(sound.calls, (std::vector<Call>{SoundRecorder::StopCall(18), SoundRecorder::PlayCall(16, p, true)}));
+    EXPECT_EQ(sound.calls, (std::vector<Call>{SoundRecorder::StopCall(SoundId::HelicopterLow),
+                                              SoundRecorder::PlayCall(SoundId::HelicopterHigh, p, true)}));
     EXPECT_EQ(decor->m_glimoMotorSound, 16);
 }
 
@@ -103,7 +106,8 @@ TEST_F(EngineSoundTest, LeavingAVehicleAfterItsLoopWasStoppedDirectly)
     decor->StopSound(31);
     sound.calls.clear();
     decor->AdaptMotorVehicleSound();
-    EXPECT_EQ(sound.calls, (std::vector<Call>{SoundRecorder::PlayCall(30, p), SoundRecorder::StopCall(29)}));
+    EXPECT_EQ(sound.calls, (std::vector<Call>{SoundRecorder::PlayCall(SoundId::EngineStop, p),
+                                              SoundRecorder::StopCall(SoundId::EngineHigh)}));
     EXPECT_EQ(decor->m_glimoMotorSound, 0);
     sound.calls.clear();
     decor->AdaptMotorVehicleSound();

@@ -24,6 +24,14 @@ class SoundRecorder : public ISound {
 
     static Call PlayCall(int channel, TinyPoint pos, bool loop = false) { return {Kind::Play, channel, pos, loop}; }
     static Call StopCall(int channel) { return {Kind::Stop, channel, {}, false}; }
+    static Call PlayCall(WindowsPhoneTorvelGlimo::SoundId sound, TinyPoint pos, bool loop = false)
+    {
+        return PlayCall(WindowsPhoneTorvelGlimo::ToInt(sound), pos, loop);
+    }
+    static Call StopCall(WindowsPhoneTorvelGlimo::SoundId sound)
+    {
+        return StopCall(WindowsPhoneTorvelGlimo::ToInt(sound));
+    }
 
     // The channels played, in order.
     std::vector<int> Played() const

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using WindowsPhoneTorvelGlimo::SoundId;
+
 namespace TorvelTest {
 namespace {
 
@@ -55,10 +57,11 @@ TEST(DecorSoundEnviron, MaterialChoosesLandingAndBumpSounds)
 TEST_F(WorldSoundTest, PlaySoundIsHeardWhereItHappensOnTheScrolledScreen)
 {
     decor->m_posDecor = {1200, 3000};
-    decor->PlaySound(10, {1500, 3200});
-    decor->PlaySound(11, {1000, 2900}); // left of and above the view
-    EXPECT_EQ(sound.calls, (std::vector<SoundRecorder::Call>{SoundRecorder::PlayCall(10, {300, 200}),
-                                                             SoundRecorder::PlayCall(11, {-200, -100})}));
+    decor->PlaySound(SoundId::Explosion, {1500, 3200});
+    decor->PlaySound(SoundId::Treasure, {1000, 2900}); // left of and above the view
+    EXPECT_EQ(sound.calls,
+              (std::vector<SoundRecorder::Call>{SoundRecorder::PlayCall(SoundId::Explosion, {300, 200}),
+                                                SoundRecorder::PlayCall(SoundId::Treasure, {-200, -100})}));
 }
 
 TEST_F(WorldSoundTest, HiddenHeroSilencesOnlyHisOwnNoises)
@@ -91,7 +94,7 @@ TEST_F(WorldSoundTest, StopSoundForgetsTheEngineLoop)
     decor->StopSound();
     EXPECT_EQ(decor->m_glimoMotorSound, 0);
     ASSERT_EQ(sound.calls.size(), 2u);
-    EXPECT_EQ(sound.calls[0], SoundRecorder::StopCall(29));
+    EXPECT_EQ(sound.calls[0], SoundRecorder::StopCall(SoundId::EngineHigh));
     EXPECT_EQ(sound.calls[1].kind, SoundRecorder::Kind::StopAll);
 }
 
@@ -108,7 +111,7 @@ TEST_F(WorldSoundTest, PosSoundMovesOnlyARunningLoop)
 TEST(DecorSoundUnbound, SoundsBeforeTheServiceIsBoundAreDropped)
 {
     auto decor = std::make_unique<Decor>();
-    decor->PlaySound(10, {0, 0});
+    decor->PlaySound(SoundId::Explosion, {0, 0});
     decor->m_glimoJeep = true;
     decor->AdaptMotorVehicleSound();
     EXPECT_EQ(decor->m_glimoMotorSound, 31);

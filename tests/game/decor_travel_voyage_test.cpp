@@ -5,6 +5,7 @@
 namespace TorvelTest {
 namespace {
 
+using WindowsPhoneTorvelGlimo::SoundId;
 using Call = SoundRecorder::Call;
 
 class TravelTest : public WorldSoundTest {
@@ -37,7 +38,8 @@ TEST_F(TravelTest, ReachesTheHudInItsNumberOfStepsAndThenGivesItsEffect)
     decor->VoyageStep();
     EXPECT_EQ(decor->m_voyageIcon, -1);
     EXPECT_EQ(decor->m_nbVies, 4);
-    EXPECT_EQ(sound.calls, (std::vector<Call>{SoundRecorder::PlayCall(12, from), SoundRecorder::PlayCall(3, to)}));
+    EXPECT_EQ(sound.calls, (std::vector<Call>{SoundRecorder::PlayCall(SoundId::Egg, from),
+                                              SoundRecorder::PlayCall(SoundId::Land, to)}));
 }
 
 TEST_F(TravelTest, ArrivalEffectsOfThePickups)
@@ -106,7 +108,7 @@ TEST_F(TravelTest, LostLifeTakesItAtOnceAndGivesTheHeroBackOnArrival)
     EXPECT_EQ(decor->m_glimoPhase, 0);
     EXPECT_TRUE(decor->m_glimoFocus);
     EXPECT_EQ(decor->m_nbVies, 2);
-    EXPECT_EQ(sound.calls, (std::vector<Call>{SoundRecorder::PlayCall(9, from)}));
+    EXPECT_EQ(sound.calls, (std::vector<Call>{SoundRecorder::PlayCall(SoundId::Restart, from)}));
 }
 
 TEST_F(TravelTest, FixedLengthTrips)

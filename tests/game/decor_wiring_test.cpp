@@ -7,6 +7,7 @@
 
 using WindowsPhoneTorvelGlimo::Decor;
 using WindowsPhoneTorvelGlimo::Def;
+using WindowsPhoneTorvelGlimo::ObjectType;
 using WindowsPhoneTorvelGlimo::TinyPoint;
 
 namespace {
@@ -15,8 +16,8 @@ class WiringTest : public TorvelTest::EmptyWorldTest {};
 
 TEST_F(WiringTest, RemovedCreaturesFlyAwayWhileOtherObjectsJustVanish)
 {
-    Put(0, 4, {100, 100}).Icon(Def::CHELEMENT, 77);
-    Put(1, 5, {300, 100}).Icon(Def::CHELEMENT, 77);
+    Put(0, ObjectType::Bulldozer, {100, 100}).Icon(Def::CHELEMENT, 77);
+    Put(1, ObjectType::Treasure, {300, 100}).Icon(Def::CHELEMENT, 77);
     ASSERT_TRUE(decor->ObjectDelete({100, 100}, 4));
     ASSERT_TRUE(decor->ObjectDelete({300, 100}, 5));
     ASSERT_EQ(decor->byeByeObjects.size(), 1u);
@@ -38,7 +39,7 @@ TEST_F(WiringTest, FollowerCreepsTowardTheHeroAndBlowsUpAgainstAWall)
 {
     decor->m_glimoFocus = true;
     decor->m_glimoPos = TinyPoint(600, 100);
-    Put(0, 97, {200, 100}).Icon(Def::CHELEMENT, 77);
+    Put(0, ObjectType::ChasingFollower, {200, 100}).Icon(Def::CHELEMENT, 77);
     decor->MoveObjectStepLine(0);
     EXPECT_EQ(decor->m_moveObject[0].posCurrent, TinyPoint(201, 100));
     EXPECT_EQ(decor->m_moveObject[0].posStart, TinyPoint(201, 100));
@@ -46,7 +47,7 @@ TEST_F(WiringTest, FollowerCreepsTowardTheHeroAndBlowsUpAgainstAWall)
     // A solid cell right in front: the follower is gone and a blast shakes the screen.
     decor->m_decor[4][1].icon = 0;
     decor->m_decor[4][2].icon = 0;
-    Put(0, 97, {205, 100}).Icon(Def::CHELEMENT, 77);
+    Put(0, ObjectType::ChasingFollower, {205, 100}).Icon(Def::CHELEMENT, 77);
     decor->MoveObjectStepLine(0);
     EXPECT_EQ(decor->m_decorAction, 1);
     bool blast = false;
@@ -59,7 +60,7 @@ TEST_F(WiringTest, FollowerCreepsTowardTheHeroAndBlowsUpAgainstAWall)
 
 TEST_F(WiringTest, LitDynamiteBlastsAtItsScheduledPhases)
 {
-    Decor::MoveObject& d = Put(0, 56, {640, 640}).Icon(Def::CHELEMENT, 77);
+    Decor::MoveObject& d = Put(0, ObjectType::LitDynamite, {640, 640}).Icon(Def::CHELEMENT, 77);
     d.phase = 49;
     decor->MoveObjectStepIcon(0);
     const auto blasts = [this] {

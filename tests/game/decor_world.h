@@ -21,11 +21,11 @@
 
 namespace TorvelTest {
 
-using WindowsPhoneTorvelGlimo::CellIcon::Empty;
 using WindowsPhoneTorvelGlimo::Decor;
 using WindowsPhoneTorvelGlimo::Def;
 using WindowsPhoneTorvelGlimo::ObjectType;
 using WindowsPhoneTorvelGlimo::TinyPoint;
+using WindowsPhoneTorvelGlimo::CellIcon::Empty;
 
 using Grid = Decor::Cellule[Def::MAXCELX][Def::MAXCELY];
 

@@ -87,13 +87,23 @@ std::string Where(const std::string& section, int rank, const std::string& name,
     return out.str();
 }
 
-void CompareFields(const Worlds::Lines& indexed, const ScanningReader::Lines& scanned, Mismatches& bad)
+// The line counts a query is limited to: all the lines, or, for the small
+// texts, every count around the ends too.
+std::vector<int> CountsFor(const ScanningReader::Lines& lines, bool edges)
 {
-    const int size = static_cast<int>(scanned.size());
+    const int size = static_cast<int>(lines.size());
+    if (!edges) {
+        return {size};
+    }
+    return {size, size - 1, size / 2, 1, 0, -1, size + 3};
+}
+
+void CompareFields(const Worlds::Lines& indexed, const ScanningReader::Lines& scanned, bool edges, Mismatches& bad)
+{
     const std::set<std::string> names = NamesOf(scanned);
     for (const std::string& section : SectionsOf(scanned)) {
         const int ranks = Occurrences(scanned, section);
-        for (const int count : {size, size - 1, size / 2, 0, -1, size + 3}) {
+        for (const int count : CountsFor(scanned, edges)) {
             for (int rank = -1; rank <= ranks + 1; rank++) {
                 for (const std::string& name : names) {
                     const std::string at = Where(section, rank, name, count);
@@ -129,13 +139,22 @@ void CompareFields(const Worlds::Lines& indexed, const ScanningReader::Lines& sc
     }
 }
 
-void CompareGrids(const Worlds::Lines& indexed, const ScanningReader::Lines& scanned, Mismatches& bad)
+// Every cell of the two grids, and of any other section on the small texts;
+// on the large ones a few cells at the edges of the others, where the scanning
+// reader would take too long for every cell of every section.
+void CompareGrids(const Worlds::Lines& indexed, const ScanningReader::Lines& scanned, bool edges, Mismatches& bad)
 {
-    const int size = static_cast<int>(scanned.size());
+    std::vector<int> every;
+    for (int k = -1; k <= 100; k++) {
+        every.push_back(k);
+    }
+    const std::vector<int> some = {-1, 0, 1, 50, 98, 99, 100};
     for (const std::string& section : SectionsOf(scanned)) {
-        for (const int count : {size, size / 2}) {
-            for (int x = -1; x <= 100; x++) {
-                for (int y = -1; y <= 100; y++) {
+        const bool grid = section == "Decor" || section == "BigDecor";
+        const std::vector<int>& cells = edges || grid ? every : some;
+        for (const int count : CountsFor(scanned, edges)) {
+            for (const int x : cells) {
+                for (const int y : cells) {
                     if (Worlds::GetDecorField(indexed, count, section, x, y) !=
                         ScanningReader::GetDecorField(scanned, count, section, x, y)) {
                         bad.Add("cell " + std::to_string(x) + "," + std::to_string(y) + " of " +
@@ -147,14 +166,16 @@ void CompareGrids(const Worlds::Lines& indexed, const ScanningReader::Lines& sca
     }
 }
 
-void ExpectAgreement(const std::string& label, const std::string& text)
+// edges: also compare under every line count around the ends of the text,
+// which is affordable for the small texts only.
+void ExpectAgreement(const std::string& label, const std::string& text, bool edges)
 {
     SCOPED_TRACE(label);
     const std::vector<std::string> split = System::String::Split(text, '\n');
     const Worlds::Lines indexed = split;
     Mismatches bad;
-    CompareFields(indexed, split, bad);
-    CompareGrids(indexed, split, bad);
+    CompareFields(indexed, split, edges, bad);
+    CompareGrids(indexed, split, edges, bad);
     EXPECT_EQ(bad.count, 0) << ::testing::PrintToString(bad.first);
 }
 
@@ -179,7 +200,7 @@ TEST(WorldsReaderAgreement, OnEveryGeneratedWorld)
     ASSERT_FALSE(files.empty()) << "no world files in " << folder;
     std::sort(files.begin(), files.end());
     for (const std::filesystem::path& file : files) {
-        ExpectAgreement(file.filename().string(), TextOf(file));
+        ExpectAgreement(file.filename().string(), TextOf(file), false);
     }
 }
 
@@ -207,7 +228,7 @@ TEST(WorldsReaderAgreement, OnTheCornersOfTheSyntax)
         {"sections later in the file", "junk\nDescFile: music=9 \nmore: junk=1 \nDecor:\n7\n"},
     };
     for (const auto& c : cases) {
-        ExpectAgreement(c.label, c.text);
+        ExpectAgreement(c.label, c.text, true);
     }
 }
 
@@ -219,5 +240,5 @@ TEST(WorldsReaderAgreement, OnAMissionInProgress)
     decor->m_glimoVitesseX = 0.1;
     decor->m_doors[5] = 1;
     decor->m_moveObject[17] = decor->m_moveObject[0];
-    ExpectAgreement("CurrentGame", decor->CurrentText());
+    ExpectAgreement("CurrentGame", decor->CurrentText(), false);
 }

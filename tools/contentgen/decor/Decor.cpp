@@ -3,6 +3,8 @@
 #include "decor/Ground.h"
 #include "decor/Painters.h"
 
+#include "WindowsPhoneTorvelGlimo/GameFacts.h"
+
 #include <stdexcept>
 #include <string>
 
@@ -10,7 +12,7 @@ namespace contentgen {
 namespace decor {
 
 constexpr const char* kAsset = "icons/object-m";
-constexpr int kIcons = 441;
+constexpr int kIcons = WindowsPhoneTorvelGlimo::kDecorIconCount;
 
 SheetLayout decorLayout()
 {

@@ -78,20 +78,20 @@ void addPair(std::vector<Recipe>& list, SoundId landing, SoundId bump, const Mat
 
 void addMaterialSounds(std::vector<Recipe>& list)
 {
-    addPair(list, SoundId::LandWood, SoundId::BumpWood, kWood, "land-wood", "bump-wood", "landing on wooden planks: a hollow knock",
-            "head bump under wooden planks: a higher hollow knock");
-    addPair(list, SoundId::LandEarth, SoundId::BumpEarth, kEarth, "land-earth", "bump-earth", "landing on grassy earth: a soft crumbly thump",
-            "head bump under earth: a dull thump with falling crumbs");
+    addPair(list, SoundId::LandWood, SoundId::BumpWood, kWood, "land-wood", "bump-wood",
+            "landing on wooden planks: a hollow knock", "head bump under wooden planks: a higher hollow knock");
+    addPair(list, SoundId::LandEarth, SoundId::BumpEarth, kEarth, "land-earth", "bump-earth",
+            "landing on grassy earth: a soft crumbly thump", "head bump under earth: a dull thump with falling crumbs");
     addPair(list, SoundId::LandIce, SoundId::BumpIce, kIce, "land-ice", "bump-ice", "landing on ice: a glassy clink",
             "head bump under ice: a bright clink");
-    addPair(list, SoundId::LandMetal, SoundId::BumpMetal, kMetal, "land-metal", "bump-metal", "landing on metal: a ringing clang",
-            "head bump under metal: a higher ringing clang");
-    addPair(list, SoundId::LandStone, SoundId::BumpStone, kStone, "land-stone", "bump-stone", "landing on stone: a hard short knock",
-            "head bump under stone: a hard click-knock");
-    addPair(list, SoundId::LandSand, SoundId::BumpSand, kSand, "land-sand", "bump-sand", "landing on sand: a soft sandy hiss",
-            "head bump under sand: a trickle of sand");
-    addPair(list, SoundId::LandSnow, SoundId::BumpSnow, kSnow, "land-snow", "bump-snow", "landing in snow: a muffled crunch",
-            "head bump under snow: a soft crunch");
+    addPair(list, SoundId::LandMetal, SoundId::BumpMetal, kMetal, "land-metal", "bump-metal",
+            "landing on metal: a ringing clang", "head bump under metal: a higher ringing clang");
+    addPair(list, SoundId::LandStone, SoundId::BumpStone, kStone, "land-stone", "bump-stone",
+            "landing on stone: a hard short knock", "head bump under stone: a hard click-knock");
+    addPair(list, SoundId::LandSand, SoundId::BumpSand, kSand, "land-sand", "bump-sand",
+            "landing on sand: a soft sandy hiss", "head bump under sand: a trickle of sand");
+    addPair(list, SoundId::LandSnow, SoundId::BumpSnow, kSnow, "land-snow", "bump-snow",
+            "landing in snow: a muffled crunch", "head bump under snow: a soft crunch");
 }
 
 } // namespace contentgen::sounds

@@ -72,22 +72,25 @@ Signal loopOf(const Signal& s)
 
 void addVehicleSounds(std::vector<Recipe>& list)
 {
-    list.push_back({ToInt(SoundId::HelicopterStart), "heli-start", false, 0.0, "helicopter taken: the rotor spinning up from rest", [](Rng& rng) {
+    list.push_back({ToInt(SoundId::HelicopterStart), "heli-start", false, 0.0,
+                    "helicopter taken: the rotor spinning up from rest", [](Rng& rng) {
                         Signal s = rotor(rng, 1.2, slide(2.0, 12.0, 1.1), slide(200.0, 620.0, 1.1),
                                          adsr(0.2, 0.1, 1.0, 1.0, 0.2));
                         return s;
                     }});
-    list.push_back(
-        {ToInt(SoundId::HelicopterHigh), "heli-high", true, kLoop, "helicopter airborne: fast rotor chop and high whine, looping", [](Rng& rng) {
-             return loopOf(
-                 rotor(rng, kLoop + kSeam, constant(20.0), product(constant(820.0), wobble(2.0, 0.01)), constant(1.0)));
-         }});
-    list.push_back({ToInt(SoundId::HelicopterStop), "heli-stop", false, 0.0, "helicopter left: the rotor winding down to a stop", [](Rng& rng) {
+    list.push_back({ToInt(SoundId::HelicopterHigh), "heli-high", true, kLoop,
+                    "helicopter airborne: fast rotor chop and high whine, looping", [](Rng& rng) {
+                        return loopOf(rotor(rng, kLoop + kSeam, constant(20.0),
+                                            product(constant(820.0), wobble(2.0, 0.01)), constant(1.0)));
+                    }});
+    list.push_back({ToInt(SoundId::HelicopterStop), "heli-stop", false, 0.0,
+                    "helicopter left: the rotor winding down to a stop", [](Rng& rng) {
                         return rotor(rng, 1.2, slide(12.0, 2.0, 1.2), slide(620.0, 150.0, 1.2), line(1.0, 0.0, 1.2));
                     }});
-    list.push_back(
-        {ToInt(SoundId::HelicopterLow), "heli-low", true, kLoop, "helicopter on the ground: slow idle rotor chop, looping",
-         [](Rng& rng) { return loopOf(rotor(rng, kLoop + kSeam, constant(12.0), constant(620.0), constant(1.0))); }});
+    list.push_back({ToInt(SoundId::HelicopterLow), "heli-low", true, kLoop,
+                    "helicopter on the ground: slow idle rotor chop, looping", [](Rng& rng) {
+                        return loopOf(rotor(rng, kLoop + kSeam, constant(12.0), constant(620.0), constant(1.0)));
+                    }});
     list.push_back({ToInt(SoundId::EngineStart), "engine-start", false, 0.0,
                     "jeep, hovercraft or tank taken: starter cranks, then the engine catches", [](Rng& rng) {
                         Signal s;
@@ -99,21 +102,22 @@ void addVehicleSounds(std::vector<Recipe>& list)
                             0.44);
                         return s;
                     }});
-    list.push_back({ToInt(SoundId::EngineHigh), "engine-high", true, kLoop, "vehicle driving: an eager revving engine, looping", [](Rng& rng) {
+    list.push_back({ToInt(SoundId::EngineHigh), "engine-high", true, kLoop,
+                    "vehicle driving: an eager revving engine, looping", [](Rng& rng) {
                         return loopOf(engine(rng, kLoop + kSeam, product(constant(44.0), wobble(4.0, 0.04)),
                                              product(constant(1.0), wobble(2.0, 0.08)), 1600.0));
                     }});
-    list.push_back(
-        {ToInt(SoundId::EngineStop), "engine-stop", false, 0.0, "vehicle left: the engine sputtering out with a last clunk", [](Rng& rng) {
-             Signal s = engine(rng, 0.7, slide(26.0, 6.0, 0.7), line(1.0, 0.1, 0.7), 1000.0);
-             mix(s, click(rng, 700.0, 0.08), 0.68, 0.6);
-             return s;
-         }});
-    list.push_back(
-        {ToInt(SoundId::EngineLow), "engine-low", true, kLoop, "vehicle standing still: a lazy putt-putt idle, looping", [](Rng& rng) {
-             return loopOf(
-                 engine(rng, kLoop + kSeam, constant(24.0), product(constant(1.0), wobble(2.0, 0.1)), 1000.0));
-         }});
+    list.push_back({ToInt(SoundId::EngineStop), "engine-stop", false, 0.0,
+                    "vehicle left: the engine sputtering out with a last clunk", [](Rng& rng) {
+                        Signal s = engine(rng, 0.7, slide(26.0, 6.0, 0.7), line(1.0, 0.1, 0.7), 1000.0);
+                        mix(s, click(rng, 700.0, 0.08), 0.68, 0.6);
+                        return s;
+                    }});
+    list.push_back({ToInt(SoundId::EngineLow), "engine-low", true, kLoop,
+                    "vehicle standing still: a lazy putt-putt idle, looping", [](Rng& rng) {
+                        return loopOf(engine(rng, kLoop + kSeam, constant(24.0),
+                                             product(constant(1.0), wobble(2.0, 0.1)), 1000.0));
+                    }});
 }
 
 } // namespace contentgen::sounds

@@ -23,8 +23,8 @@ Signal lever(Rng& rng, double f0, double f1)
 
 void addWorldSounds(std::vector<Recipe>& list)
 {
-    list.push_back({ToInt(SoundId::Explosion), "explosion", false, 0.0, "explosion of dynamite, a creature or a vehicle: a round cartoon boom",
-                    [](Rng& rng) {
+    list.push_back({ToInt(SoundId::Explosion), "explosion", false, 0.0,
+                    "explosion of dynamite, a creature or a vehicle: a round cartoon boom", [](Rng& rng) {
                         Signal s = noise(0.9, rng, hit(0.003, 0.03, 0.2));
                         lowpass(s, slide(3500.0, 200.0, 0.9), 0.9);
                         mix(s, tone(0.9, Shape::Sine, slide(120.0, 40.0, 0.6), hit(0.002, 0.05, 0.18)), 0.0, 0.9);
@@ -36,31 +36,34 @@ void addWorldSounds(std::vector<Recipe>& list)
                     }});
     list.push_back({ToInt(SoundId::LeaveWater), "leave-water", false, 0.0, "leaving the water: a dripping splash out",
                     [](Rng& rng) { return splash(rng, 0.35, 0.8); }});
-    list.push_back({ToInt(SoundId::Splash), "splash", false, 0.0, "big splash (plouf) of a fall into water", [](Rng& rng) {
-                        Signal s = splash(rng, 0.6, 1.6);
-                        mix(s, thud(rng, 80.0, 0.2, 0.4, 700.0), 0.0, 0.6);
-                        return s;
-                    }});
+    list.push_back(
+        {ToInt(SoundId::Splash), "splash", false, 0.0, "big splash (plouf) of a fall into water", [](Rng& rng) {
+             Signal s = splash(rng, 0.6, 1.6);
+             mix(s, thud(rng, 80.0, 0.2, 0.4, 700.0), 0.0, 0.6);
+             return s;
+         }});
     list.push_back({ToInt(SoundId::Bubble), "bubble", false, 0.0, "an air bubble rising (blup)", [](Rng&) {
                         Signal s = bubble(350.0, 0.09);
                         mix(s, bubble(520.0, 0.07), 0.08, 0.6);
                         return s;
                     }});
-    list.push_back({ToInt(SoundId::WorldDoor), "world-door", false, 0.0, "entering a world door: a swirling whoosh and chime", [](Rng& rng) {
+    list.push_back({ToInt(SoundId::WorldDoor), "world-door", false, 0.0,
+                    "entering a world door: a swirling whoosh and chime", [](Rng& rng) {
                         Signal s = whoosh(rng, 0.7, 300.0, 2500.0, 3.0);
                         mix(s, melody({0.0, 7.0, 12.0}, 0.12, 0.35, Shape::Sine), 0.25, 0.6);
                         return s;
                     }});
-    list.push_back(
-        {ToInt(SoundId::DoorOpen), "door-open", false, 0.0, "a mission door opening: a stony slide upwards with a latch", [](Rng& rng) {
-             Signal s = click(rng, 900.0, 0.08);
-             Signal slideNoise = grains(0.6, rng, 700.0, adsr(0.05, 0.1, 0.8, 0.45, 0.15));
-             mix(slideNoise, noise(0.6, rng, adsr(0.05, 0.1, 0.6, 0.45, 0.15)), 0.0, 0.4);
-             bandpass(slideNoise, slide(300.0, 600.0, 0.6), 1.5);
-             mix(s, slideNoise, 0.05);
-             return s;
-         }});
-    list.push_back({ToInt(SoundId::Trap), "trap", false, 0.0, "caught by a trap, a drop or glue: a sticky snap-splat", [](Rng& rng) {
+    list.push_back({ToInt(SoundId::DoorOpen), "door-open", false, 0.0,
+                    "a mission door opening: a stony slide upwards with a latch", [](Rng& rng) {
+                        Signal s = click(rng, 900.0, 0.08);
+                        Signal slideNoise = grains(0.6, rng, 700.0, adsr(0.05, 0.1, 0.8, 0.45, 0.15));
+                        mix(slideNoise, noise(0.6, rng, adsr(0.05, 0.1, 0.6, 0.45, 0.15)), 0.0, 0.4);
+                        bandpass(slideNoise, slide(300.0, 600.0, 0.6), 1.5);
+                        mix(s, slideNoise, 0.05);
+                        return s;
+                    }});
+    list.push_back({ToInt(SoundId::Trap), "trap", false, 0.0, "caught by a trap, a drop or glue: a sticky snap-splat",
+                    [](Rng& rng) {
                         Signal s = click(rng, 2800.0, 0.04);
                         Signal goo = noise(0.3, rng, hit(0.005, 0.02, 0.07));
                         lowpass(goo, slide(2000.0, 300.0, 0.3), 2.0);
@@ -68,34 +71,37 @@ void addWorldSounds(std::vector<Recipe>& list)
                         mix(s, chirp(0.2, 300.0, 120.0, Shape::Sine, 0.06), 0.02, 0.6);
                         return s;
                     }});
-    list.push_back(
-        {ToInt(SoundId::Electrocute), "electrocute", false, 0.0, "an enemy caught by the electric cloud: a crackling zap", [](Rng& rng) {
-             Signal s = buzz(rng, 0.45, 130.0);
-             mix(s, zap(2500.0, 600.0, 0.2), 0.0, 0.5);
-             return s;
-         }});
-    list.push_back({ToInt(SoundId::SmallSplash), "small-splash", false, 0.0, "a small splash (tiplouf) of the feet in water",
-                    [](Rng& rng) { return splash(rng, 0.3, 0.6); }});
-    list.push_back({ToInt(SoundId::Crackle), "crackle", false, 0.0, "lightning crackle above a cell: dry electric snaps", [](Rng& rng) {
+    list.push_back({ToInt(SoundId::Electrocute), "electrocute", false, 0.0,
+                    "an enemy caught by the electric cloud: a crackling zap", [](Rng& rng) {
+                        Signal s = buzz(rng, 0.45, 130.0);
+                        mix(s, zap(2500.0, 600.0, 0.2), 0.0, 0.5);
+                        return s;
+                    }});
+    list.push_back({ToInt(SoundId::SmallSplash), "small-splash", false, 0.0,
+                    "a small splash (tiplouf) of the feet in water", [](Rng& rng) { return splash(rng, 0.3, 0.6); }});
+    list.push_back({ToInt(SoundId::Crackle), "crackle", false, 0.0,
+                    "lightning crackle above a cell: dry electric snaps", [](Rng& rng) {
                         Signal s = grains(0.45, rng, 120.0, adsr(0.01, 0.05, 0.8, 0.3, 0.15));
                         highpass(s, constant(1500.0));
                         mix(s, buzz(rng, 0.3, 220.0), 0.05, 0.4);
                         return s;
                     }});
-    list.push_back({ToInt(SoundId::Teleport), "teleport", false, 0.0, "teleport: a wobbling sci-fi warp up and away", [](Rng&) {
-                        const Curve pitch = product(slide(300.0, 2400.0, 0.6), wobble(16.0, 0.15));
-                        Signal s = tone(0.6, Shape::Triangle, pitch, adsr(0.02, 0.05, 0.8, 0.45, 0.15));
-                        mix(s, tone(0.6, Shape::Sine, product(pitch, constant(1.5)), adsr(0.02, 0.05, 0.4, 0.45, 0.15)),
-                            0.0, 0.4);
-                        return s;
-                    }});
-    list.push_back({ToInt(SoundId::BridgeCreak), "bridge-creak", false, 0.0, "a bridge starting to collapse: a creak and crack", [](Rng& rng) {
+    list.push_back(
+        {ToInt(SoundId::Teleport), "teleport", false, 0.0, "teleport: a wobbling sci-fi warp up and away", [](Rng&) {
+             const Curve pitch = product(slide(300.0, 2400.0, 0.6), wobble(16.0, 0.15));
+             Signal s = tone(0.6, Shape::Triangle, pitch, adsr(0.02, 0.05, 0.8, 0.45, 0.15));
+             mix(s, tone(0.6, Shape::Sine, product(pitch, constant(1.5)), adsr(0.02, 0.05, 0.4, 0.45, 0.15)), 0.0, 0.4);
+             return s;
+         }});
+    list.push_back({ToInt(SoundId::BridgeCreak), "bridge-creak", false, 0.0,
+                    "a bridge starting to collapse: a creak and crack", [](Rng& rng) {
                         Signal creak = grains(0.45, rng, 400.0, adsr(0.05, 0.1, 0.9, 0.3, 0.15));
                         bandpass(creak, slide(400.0, 250.0, 0.45), 6.0);
                         mix(creak, click(rng, 1200.0, 0.08), 0.35, 0.35);
                         return creak;
                     }});
-    list.push_back({ToInt(SoundId::BridgeFall), "bridge-fall", false, 0.0, "the bridge breaking away: a crumbling rumble", [](Rng& rng) {
+    list.push_back({ToInt(SoundId::BridgeFall), "bridge-fall", false, 0.0,
+                    "the bridge breaking away: a crumbling rumble", [](Rng& rng) {
                         Signal s = grains(0.8, rng, 250.0, hit(0.01, 0.2, 0.25));
                         lowpass(s, constant(2500.0));
                         mix(s, thud(rng, 60.0, 0.5, 0.8, 600.0), 0.0, 0.8);
@@ -103,7 +109,8 @@ void addWorldSounds(std::vector<Recipe>& list)
                     }});
     list.push_back({ToInt(SoundId::SwitchOn), "switch-on", false, 0.0, "switch turned on: a click and a rising blip",
                     [](Rng& rng) { return lever(rng, 500.0, 1000.0); }});
-    list.push_back({ToInt(SoundId::SwitchOff), "switch-off", false, 0.0, "switch turned off: a click and a falling blip",
+    list.push_back({ToInt(SoundId::SwitchOff), "switch-off", false, 0.0,
+                    "switch turned off: a click and a falling blip",
                     [](Rng& rng) { return lever(rng, 1000.0, 500.0); }});
     list.push_back({ToInt(SoundId::FollowerWakes), "follower-wakes", false, 0.0,
                     "a sleeping follower wakes and starts to chase: an alert chirp 'hey!'", [](Rng&) {
