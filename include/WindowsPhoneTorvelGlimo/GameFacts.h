@@ -392,7 +392,7 @@ inline constexpr int kFirstTrainingMission = 11;
 inline constexpr int kLastTrainingMission = 14;
 // The main map, whose doors lead to the worlds' hubs (mission 10 x world).
 inline constexpr int kMainMapMission = 1;
-// The mission the way back from a hub leads to, and the last of the game.
+// The last mission of the game; winning it ends the game.
 inline constexpr int kFinalMission = 199;
 // Door flags: flag w x 10 + k opens mission door k of world w; flag
 // kKeyWinFlags + w records that world w was won on its key goal.

@@ -9,14 +9,14 @@ namespace WindowsPhoneTorvelGlimo {
 
 namespace {
 
-constexpr double PHASE_RISE = 10.0;
-constexpr double PHASE_END = 30.0;
+constexpr double PhaseRise = 10.0;
+constexpr double PhaseEnd = 30.0;
 
 // Moves one sprite by one step; false when it has left for good.
 bool ByeByeMove(Decor::ByeByeObject& s)
 {
     const double a = s.animationSpeed;
-    const double q = PHASE_RISE - s.phase;
+    const double q = PhaseRise - s.phase;
     if (q > 0) {
         s.posY -= a * std::pow(q, 1.5);
     } else if (q < 0) {
@@ -38,7 +38,7 @@ bool ByeByeMove(Decor::ByeByeObject& s)
     if (s.channel == Def::CHELEMENT && ElementIcon::InvertPotion.contains(s.icon)) {
         s.icon = Tables::table_invert[(static_cast<int>(s.phase) / 2) % 20];
     }
-    return s.phase <= PHASE_END;
+    return s.phase <= PhaseEnd;
 }
 
 } // namespace

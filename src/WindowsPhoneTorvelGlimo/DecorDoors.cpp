@@ -22,6 +22,9 @@ std::string DoorState(const char* operation, int mission, const int* doors)
     return line;
 }
 
+// What IsWorld reports for the way back from a hub; the door rules tell it from a world.
+constexpr int WayBackWorld = 199;
+
 } // namespace
 
 void Decor::InitializeDoors(GameData* gameData)
@@ -75,7 +78,7 @@ int Decor::IsWorld(TinyPoint pos) const
         return 1 + DoorSigns.indexOf(icon);
     }
     if (icon == WayBack) {
-        return kFinalMission;
+        return WayBackWorld;
     }
     return -1;
 }

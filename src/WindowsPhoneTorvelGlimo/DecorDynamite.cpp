@@ -7,12 +7,12 @@ namespace WindowsPhoneTorvelGlimo {
 
 namespace {
 
-constexpr int kBlastSize = Def::DIMEXPLOX;
+constexpr int BlastSize = Def::DIMEXPLOX;
 // A blast reaches the objects whose picture it covers, not their whole cell.
-constexpr int kObjectBody = 60;
+constexpr int ObjectBody = 60;
 
 // Type 18 has no object of its own but is blown away like its neighbours.
-constexpr int kUnnamedBlastable = 18;
+constexpr int UnnamedBlastable = 18;
 
 bool IsBlastable(int type)
 {
@@ -25,7 +25,7 @@ bool IsBlastable(int type)
         T::CollapsingBridge, T::Catcher, T::SleepingFollower, T::ChasingFollower, T::Decoy, T::HarmfulDecoy1,
         T::HarmfulDecoy2, T::HarmfulDecoy3};
     // clang-format on
-    return type == kUnnamedBlastable ||
+    return type == UnnamedBlastable ||
            std::any_of(std::begin(blastable), std::end(blastable), [type](T t) { return type == t; });
 }
 
@@ -52,7 +52,7 @@ void Decor::DynamiteStart(int i, int dx, int dy)
         m_decorAction = 1;
         m_decorPhase = 0;
     }
-    const TinyRect area(c.X, c.X + kBlastSize, c.Y, c.Y + kBlastSize);
+    const TinyRect area(c.X, c.X + BlastSize, c.Y, c.Y + BlastSize);
 
     const TinyPoint first = Grid::CellOf(c);
     for (int cx = first.X; cx <= first.X + 1; cx++) {
@@ -66,7 +66,7 @@ void Decor::DynamiteStart(int i, int dx, int dy)
 
     for (int k = 0; k < MAXMOVEOBJECT; k++) {
         const MoveObject& o = m_moveObject[k];
-        if (!IsBlastable(o.type) || !Geometry::Meets(Geometry::CellBox(o.posCurrent, kObjectBody), area)) {
+        if (!IsBlastable(o.type) || !Geometry::Meets(Geometry::CellBox(o.posCurrent, ObjectBody), area)) {
             continue;
         }
         if (o.type == ObjectType::Box) {

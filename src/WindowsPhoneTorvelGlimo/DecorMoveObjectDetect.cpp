@@ -7,7 +7,7 @@ namespace WindowsPhoneTorvelGlimo {
 
 namespace {
 
-constexpr int TRAJ_ROW = 13; // ints per row of a trajectory grid, 8 cells each
+constexpr int TrajRow = 13; // ints per row of a trajectory grid, 8 cells each
 
 // The first used slot accepted by wanted whose area (from areaOf) meets hero.
 template <typename Wanted, typename AreaOf>
@@ -33,13 +33,13 @@ bool TestBit(const int (&grid)[Decor::m_balleTrajLength], TinyPoint cel)
     if (!Grid::Contains(cel)) {
         return false;
     }
-    return (grid[cel.Y * TRAJ_ROW + cel.X / 8] & (1 << (cel.X % 8))) != 0;
+    return (grid[cel.Y * TrajRow + cel.X / 8] & (1 << (cel.X % 8))) != 0;
 }
 
 void PutBit(int (&grid)[Decor::m_balleTrajLength], TinyPoint cel)
 {
     if (Grid::Contains(cel)) {
-        grid[cel.Y * TRAJ_ROW + cel.X / 8] |= 1 << (cel.X % 8);
+        grid[cel.Y * TrajRow + cel.X / 8] |= 1 << (cel.X % 8);
     }
 }
 

@@ -12,7 +12,7 @@ namespace {
 using Table = std::span<const short>;
 
 // The animation counter wraps well before it could overflow.
-constexpr int PHASE_WRAP = 32701;
+constexpr int PhaseWrap = 32701;
 
 int Loop(Table table, int index)
 {
@@ -356,7 +356,7 @@ void Decor::MoveObjectStepIcon(int i)
     }
 
     o.phase += 1;
-    if (o.phase >= PHASE_WRAP) {
+    if (o.phase >= PhaseWrap) {
         o.phase = 0;
     }
 

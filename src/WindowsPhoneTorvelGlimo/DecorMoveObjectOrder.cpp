@@ -8,15 +8,15 @@ namespace WindowsPhoneTorvelGlimo {
 namespace {
 
 // How far along its row or column a flying bullet still counts as "at" a point.
-constexpr int BULLET_REACH = 100;
+constexpr int BulletReach = 100;
 
 bool Matches(const Decor::MoveObject& o, TinyPoint pos)
 {
     if (o.type == ObjectType::GlueBullet && o.posStart.X != o.posEnd.X) {
-        return o.posCurrent.Y == pos.Y && std::abs(o.posCurrent.X - pos.X) <= BULLET_REACH;
+        return o.posCurrent.Y == pos.Y && std::abs(o.posCurrent.X - pos.X) <= BulletReach;
     }
     if (o.type == ObjectType::GlueBullet && o.posStart.Y != o.posEnd.Y) {
-        return o.posCurrent.X == pos.X && std::abs(o.posCurrent.Y - pos.Y) <= BULLET_REACH;
+        return o.posCurrent.X == pos.X && std::abs(o.posCurrent.Y - pos.Y) <= BulletReach;
     }
     return o.posCurrent == pos;
 }

@@ -15,7 +15,7 @@ using Microsoft::Xna::Framework::Audio::SoundState;
 namespace {
 
 // The explosion may ring several times at once; every other sound waits for itself.
-constexpr int OverlappingChannel = 10;
+constexpr int OverlappingChannel = ToInt(SoundId::Explosion);
 // Free voices are only swept out once this many are held.
 constexpr std::size_t PurgeThreshold = 10;
 

@@ -168,3 +168,15 @@ TEST(TablesGlimoLookup, RecordsBehindTheFillerAreReached)
         EXPECT_LE(icon, 334) << "phase " << phase;
     }
 }
+
+// The door pairs of the table and the named door ranges are two records of one
+// fact: a door drawn for one world must lead there.
+TEST(TablesWorldDoors, EveryPairLeadsToItsWorld)
+{
+    const int worlds = static_cast<int>(std::size(Tables::world_terminal)) / 2;
+    for (int w = 1; w < worlds; w++) {
+        EXPECT_EQ(WindowsPhoneTorvelGlimo::WorldOfDoor(Tables::world_terminal[2 * w]), w) << "world " << w;
+        EXPECT_EQ(WindowsPhoneTorvelGlimo::WorldOfDoor(Tables::world_terminal[2 * w + 1]), w) << "world " << w;
+    }
+    EXPECT_EQ(WindowsPhoneTorvelGlimo::WorldOfDoor(Tables::world_terminal[0]), 0);
+}

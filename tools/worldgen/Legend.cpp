@@ -132,8 +132,10 @@ void Legend::add(const std::string& file, int line, const std::string& text, con
     if (value == "empty") {
         entry.icon = kEmpty;
     } else if (const auto n = parseInt(value)) {
-        if (*n < 1 || *n > 440)
-            throw DesignError(file, line, "icon " + value + " is outside 1 ... 440 (0 reads as empty)");
+        constexpr int last = facts::kDecorIconCount - 1;
+        if (*n < 1 || *n > last)
+            throw DesignError(file, line,
+                              "icon " + value + " is outside 1 ... " + std::to_string(last) + " (0 reads as empty)");
         entry.icon = *n;
     } else if (allowMaterials && inventory.isMaterial(value)) {
         entry.material = value;
