@@ -481,6 +481,17 @@ class Decor {
     static int SoundEnviron(int sound, int obstacle);
     static bool IsHiddenSilenced(int sound);
 
+    // --- Values read from files: limits -------------------------------------------
+
+    // Hold what a world file or a saved mission gave to the ranges the world
+    // step works with (DecorLoadLimits.cpp); Read and CurrentLoad call them.
+    void HoldWorldValues();
+    void HoldSavedValues();
+    static void HoldObjectValues(MoveObject& object);
+    // The next value of a counter that only grows: past the largest int it
+    // starts again at 0 rather than overflowing.
+    static int NextCount(int counter);
+
     // --- Services (not owned) ----------------------------------------------------
 
     ISound* m_sound = nullptr;

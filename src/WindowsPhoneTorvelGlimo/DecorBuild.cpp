@@ -60,7 +60,7 @@ void Decor::Build()
     }
     DrawInfo();
     VoyageDraw();
-    m_time++;
+    m_time = NextCount(m_time);
 }
 
 void Decor::BuildBackground(TinyPoint p) const

@@ -268,6 +268,7 @@ bool Decor::CurrentLoad(const std::string& text)
         object.type = type;
         VisitObjectFields(object, FieldReader{lines, count, "MoveObject", n});
     }
+    HoldSavedValues();
 
     for (int k = 0; k < GaugeCount; k++) {
         const FieldReader gauge{lines, count, "Jauge", k};

@@ -230,7 +230,7 @@ void Decor::GlimoSearchIcon()
 
     m_glimoIcon = icon;
     m_glimoChannel = channel;
-    m_glimoPhase++;
+    m_glimoPhase = NextCount(m_glimoPhase);
 }
 
 } // namespace WindowsPhoneTorvelGlimo

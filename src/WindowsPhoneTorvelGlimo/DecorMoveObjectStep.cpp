@@ -24,7 +24,7 @@ void StepLineState(Decor::MoveObject& o)
     switch (o.step) {
     case 1:
         if (t < o.timeStopStart) {
-            t += 1;
+            t = Decor::NextCount(t);
         } else {
             o.step = 2;
             t = 0;
@@ -44,7 +44,7 @@ void StepLineState(Decor::MoveObject& o)
             o.step = 3;
             t = 0;
         } else {
-            t += 1;
+            t = Decor::NextCount(t);
             if (o.stepAdvance != 0) {
                 o.posCurrent = Along(o.posStart, o.posEnd, t, o.stepAdvance);
             }
@@ -52,7 +52,7 @@ void StepLineState(Decor::MoveObject& o)
         break;
     case 3:
         if (t < o.timeStopEnd) {
-            t += 1;
+            t = Decor::NextCount(t);
         } else {
             o.step = 4;
             t = 0;
@@ -60,7 +60,7 @@ void StepLineState(Decor::MoveObject& o)
         break;
     case 4:
         if (o.posCurrent != o.posStart) {
-            t += 1;
+            t = Decor::NextCount(t);
             if (o.stepRecede != 0) {
                 o.posCurrent = Along(o.posEnd, o.posStart, t, o.stepRecede);
             }

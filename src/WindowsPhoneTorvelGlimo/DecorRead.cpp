@@ -88,6 +88,7 @@ bool Decor::ReadLines(const Worlds::Lines& lines)
         }
         m_moveObject[n] = ReadMoveObject(lines, count, n, type);
     }
+    HoldWorldValues();
     return true;
 }
 

@@ -54,6 +54,16 @@ void FlushDirectoryToDisk(const std::filesystem::path& directory)
 #endif
 }
 
+void RemoveStaleTemporary(const std::filesystem::path& temporary)
+{
+    std::error_code error;
+    if (std::filesystem::symlink_status(temporary, error).type() == std::filesystem::file_type::not_found) {
+        return;
+    }
+    // A failure shows when the temporary is opened for writing, with the storage's own message.
+    std::filesystem::remove_all(temporary, error);
+}
+
 } // namespace
 
 IsolatedStorageFile Worlds::getUserStoreForApplication()
@@ -90,6 +100,9 @@ void Worlds::ReplaceStorageFile(const std::string& name, const unsigned char* da
         const IsolatedStorageFile store = getUserStoreForApplication();
         root = store.getRootDirectoryProperty();
         const std::filesystem::path temporary = *root / temporaryName;
+        // A crash between writing and renaming leaves the temporary behind; nothing
+        // ever reads it, so it goes now, whatever it has become.
+        RemoveStaleTemporary(temporary);
         {
             IsolatedStorageFileStream stream = store.OpenFile(temporaryName, FileMode::Create);
             if (size > 0) {

@@ -12,6 +12,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -210,4 +211,51 @@ TEST_F(MissionCompilerTest, RefusesTwoSourcesOfOneMission)
     std::string out;
     EXPECT_NE(run(out), 0);
     EXPECT_NE(out.find("mission 15 is also defined in"), std::string::npos) << out;
+}
+
+// Vertical tabs and form feeds are white space like any other: a line of
+// nothing else is a blank line wherever it stands, and never crashes.
+TEST_F(MissionCompilerTest, EveryKindOfWhiteSpaceIsWhiteSpace)
+{
+    for (const std::string blank : {"\v", "\f", " \t\v\f\r", "\v\v"}) {
+        SCOPED_TRACE(::testing::PrintToString(blank));
+        fs::remove_all(dir_ / "out");
+        write("a.mission", blank + "\nmission 15\n" + blank + "\nregion 3\nstart 1 1 right\ndecor\n\n\n####\nend\n" +
+                               "objects\n" + blank + "\ngoal 3 1" + blank + "\n" + blank + "\nend\n");
+        std::string out;
+        const int status = run(out);
+        ASSERT_TRUE(WIFEXITED(status)) << "ended by a signal\n" << out;
+        EXPECT_EQ(WEXITSTATUS(status), 0) << out;
+        EXPECT_TRUE(fs::exists(dir_ / "out" / "world015.txt")) << out;
+    }
+}
+
+// What the parser cannot read ends in "file:line: what" and exit code 1, not
+// in a signal or a number that overflowed on its way in.
+TEST_F(MissionCompilerTest, MalformedNumbersEndWithFileLineAndExitCodeOne)
+{
+    const struct {
+        const char* what;
+        std::string source;
+        std::string message;
+    } cases[] = {
+        {"coordinate nan", smallMission("goal 3 1\ntreasure nan 1\n"), "a.mission:17: bad coordinate 'nan'"},
+        {"coordinate inf", smallMission("goal 3 1\ntreasure 2 inf\n"), "a.mission:17: bad coordinate 'inf'"},
+        {"coordinate too far", smallMission("goal 3 1\ntreasure 1e300 1\n"), "a.mission:17: bad coordinate"},
+        {"pixels too far", smallMission("goal 3 1\ntreasure 99999999999p 1\n"), "a.mission:17: bad coordinate"},
+        {"start far away", smallMission("goal 3 1\n", "2147483647 2147483647 right"),
+         "a.mission:4: the hero starts outside the world"},
+        {"start on the last row", smallMission("goal 3 1\n", "1 99 right"), "the hero starts outside the world"},
+        {"number too large", "mission 99999999999\n", "a.mission:1: bad mission number"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(dir_ / "out");
+        write("a.mission", c.source);
+        std::string out;
+        const int status = run(out);
+        ASSERT_TRUE(WIFEXITED(status)) << "ended by a signal\n" << out;
+        EXPECT_EQ(WEXITSTATUS(status), 1) << out;
+        EXPECT_NE(out.find(c.message), std::string::npos) << "printed\n" << out;
+    }
 }

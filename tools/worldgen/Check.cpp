@@ -29,9 +29,10 @@ namespace {
 
 void checkStart(const Mission& m)
 {
-    const Point p = m.heroStart();
-    if (m.startCell.x < 0 || m.startCell.y < 0 || m.startCell.x >= kCells || m.startCell.y + 1 >= kCells)
+    // Checked before the start is turned into pixels, which a far-off cell would overflow.
+    if (m.startCell.x < 0 || m.startCell.y < 0 || m.startCell.x >= kCells || m.startCell.y >= kCells - 1)
         throw DesignError(m.file, m.startLine, "the hero starts outside the world");
+    const Point p = m.heroStart();
     // The hero's box must be free and the strip under his feet solid.
     constexpr facts::BoxOffsets box = facts::kHeroBox;
     if (hitsDecor(m.decor, p.x + box.left, p.x + box.right, p.y + box.top, p.y + box.bottom))

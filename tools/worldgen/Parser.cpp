@@ -63,7 +63,9 @@ int parseCoord(const std::string& file, int line, const std::string& s)
         try {
             size_t used = 0;
             const double cells = std::stod(s, &used);
-            if (used == s.size())
+            // stod also reads "nan", "inf" and huge numbers, which no int can hold.
+            constexpr double kFarthestCells = 1e6;
+            if (used == s.size() && std::isfinite(cells) && std::fabs(cells) <= kFarthestCells)
                 return static_cast<int>(std::lround(cells * kCell));
         } catch (const std::exception&) {
         }
@@ -83,6 +85,8 @@ int needInt(const std::string& file, int line, const std::vector<std::string>& w
 
 Object parseObject(const std::string& file, int line, const std::vector<std::string>& w)
 {
+    if (w.empty())
+        throw DesignError(file, line, "an object line holds no object");
     const ObjectType* kind = findObjectType(w[0]);
     if (!kind)
         throw DesignError(file, line, "unknown object type '" + w[0] + "'");
@@ -163,6 +167,8 @@ Mission Parser::parse(const std::string& path) const
         if (isComment(t))
             continue;
         const auto w = words(t);
+        if (w.empty())
+            throw DesignError(src.file, line, "a line with nothing to read");
         const std::string& key = w[0];
         if (key == "mission") {
             m.number = needInt(src.file, line, w, 1, "mission number");

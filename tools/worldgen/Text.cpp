@@ -5,12 +5,16 @@
 
 namespace worldgen {
 
+// The same set words() splits at, so a line that trims to nothing has no words
+// and a line with words never trims to nothing.
+const char* const kWhiteSpace = " \t\n\v\f\r";
+
 std::string trim(const std::string& s)
 {
-    const auto first = s.find_first_not_of(" \t\r");
+    const auto first = s.find_first_not_of(kWhiteSpace);
     if (first == std::string::npos)
         return "";
-    const auto last = s.find_last_not_of(" \t\r");
+    const auto last = s.find_last_not_of(kWhiteSpace);
     return s.substr(first, last - first + 1);
 }
 

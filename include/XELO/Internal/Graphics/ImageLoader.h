@@ -10,7 +10,8 @@ class ImageLoader {
   public:
     ImageLoader() = delete;
 
-    // Decodes any format SDL_image reads into RGBA bytes; throws std::runtime_error on failure.
+    // Decodes a PNG or BMP picture into RGBA bytes once its header has been
+    // checked (see ImageHeader); throws std::runtime_error on failure.
     static ImageData Load(const std::string& path);
 };
 

@@ -1,18 +1,56 @@
 #include "XELO/Internal/Graphics/ImageLoader.h"
 
+#include "XELO/Internal/FileBytes.h"
+#include "XELO/Internal/Graphics/ImageHeader.h"
+
 #include <SDL3/SDL.h>
 #include <SDL3_image/SDL_image.h>
 
 #include <cstring>
 #include <stdexcept>
+#include <vector>
 
 namespace XELO::Internal::Graphics {
 
+namespace {
+// Far above any picture of the game; a file this large is refused before it is read.
+constexpr std::size_t MaxFileBytes = 64u << 20;
+} // namespace
+
 ImageData ImageLoader::Load(const std::string& path)
 {
-    SDL_Surface* loaded = IMG_Load(path.c_str());
+    const auto refuse = [&path](const std::string& reason) {
+        return std::runtime_error("Failed to load image: " + path + " Error: " + reason);
+    };
+    std::vector<unsigned char> bytes;
+    std::string reason;
+    ImageHeader header;
+    if (!FileBytes::Read(path, MaxFileBytes, bytes, reason) ||
+        !ImageHeader::Read(bytes.data(), bytes.size(), header, reason)) {
+        throw refuse(reason);
+    }
+    // Decoded as the format that was checked, from the bytes that were checked:
+    // SDL_image would detect the format again and could read another header.
+    SDL_IOStream* io = SDL_IOFromConstMem(bytes.data(), bytes.size());
+    if (io == nullptr) {
+        throw refuse(SDL_GetError());
+    }
+    SDL_Surface* loaded = nullptr;
+    switch (header.format) {
+    case ImageHeader::Format::Png:
+        loaded = IMG_LoadPNG_IO(io);
+        break;
+    case ImageHeader::Format::Bmp:
+        loaded = IMG_LoadBMP_IO(io);
+        break;
+    }
+    SDL_CloseIO(io);
     if (loaded == nullptr) {
-        throw std::runtime_error("Failed to load image: " + path + " Error: " + SDL_GetError());
+        throw refuse(SDL_GetError());
+    }
+    if (loaded->w != header.width || loaded->h != header.height) {
+        SDL_DestroySurface(loaded);
+        throw refuse("decoded size differs from the header");
     }
     SDL_Surface* rgba = SDL_ConvertSurface(loaded, SDL_PIXELFORMAT_ABGR8888);
     if (rgba == nullptr) {

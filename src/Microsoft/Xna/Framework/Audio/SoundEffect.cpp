@@ -2,25 +2,48 @@
 
 #include "Microsoft/Xna/Framework/Audio/AudioMixers.h"
 #include "Microsoft/Xna/Framework/Audio/AudioRules.h"
+#include "Microsoft/Xna/Framework/Audio/WaveHeader.h"
+#include "XELO/Internal/FileBytes.h"
 
 #include <SDL3/SDL.h>
 #include <SDL3_mixer/SDL_mixer.h>
 
 #include <stdexcept>
+#include <vector>
 
 namespace Microsoft::Xna::Framework::Audio {
 
 float SoundEffect::MasterVolume_ = 1.0f;
+
+namespace {
+// Far above any sound of the game; a file this large is refused before it is read.
+constexpr std::size_t MaxFileBytes = 64u << 20;
+} // namespace
 
 SoundEffect::SoundEffect(const std::string& path) : impl_(std::make_shared<Impl>())
 {
     if (path.empty()) {
         return;
     }
+    const auto refuse = [&path](const std::string& reason) {
+        return std::runtime_error("Failed to load sound: " + path + " Error: " + reason);
+    };
+    std::vector<unsigned char> bytes;
+    std::string reason;
+    WaveHeader header;
+    if (!XELO::Internal::FileBytes::Read(path, MaxFileBytes, bytes, reason) ||
+        !WaveHeader::Check(bytes.data(), bytes.size(), header, reason)) {
+        throw refuse(reason);
+    }
     MIX_Mixer* mixer = AudioMixers::LoadingMixer();
-    MIX_Audio* audio = MIX_LoadAudio(mixer, path.c_str(), true);
+    // The checked bytes themselves are decoded, so the file cannot change in between.
+    SDL_IOStream* io = SDL_IOFromConstMem(bytes.data(), bytes.size());
+    if (io == nullptr) {
+        throw refuse(SDL_GetError());
+    }
+    MIX_Audio* audio = MIX_LoadAudio_IO(mixer, io, true, true);
     if (audio == nullptr) {
-        throw std::runtime_error("Failed to load sound: " + path + " Error: " + SDL_GetError());
+        throw refuse(SDL_GetError());
     }
     impl_->audio = std::shared_ptr<MIX_Audio>(audio, MIX_DestroyAudio);
 }
