@@ -1,5 +1,6 @@
 // Time per frame of 2000 icons drawn from a 64 x 64 icon sheet through SpriteBatch on the
 // offscreen renderer, the way the game's drawing service does it (one begin/draw/end per icon).
+// SDL_RENDER_DRIVER=software measures SDL's software renderer.
 
 #include "Microsoft/Xna/Framework/Content/ContentManager.h"
 #include "Microsoft/Xna/Framework/Graphics/GraphicsDevice.h"
@@ -73,7 +74,10 @@ struct Scene {
         const int icon = i % (kColumns * kColumns);
         return Rectangle(icon % kColumns * kIcon, icon / kColumns * kIcon, kIcon, kIcon);
     }
-    static Rectangle destination(int i) { return Rectangle((i * 37) % 740, (i * 53) % 420, kIcon, kIcon); }
+    static Rectangle destination(int i, int size = kIcon)
+    {
+        return Rectangle((i * 37) % 740, (i * 53) % 420, size, size);
+    }
 
     std::filesystem::path dir;
     std::unique_ptr<GraphicsDevice> device;
@@ -124,6 +128,57 @@ void BM_RotatedIconsOnePassEach(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kSprites);
 }
 BENCHMARK(BM_RotatedIconsOnePassEach)->Unit(benchmark::kMillisecond);
+
+// The game's usual icon: the rotated form at angle 0 without a flip, which the sprite
+// batch draws with the plain copy. The argument is the drawn size: 64 is the sheet's,
+// 80 what a window 1.25 times the logical size (or the camera zoom) makes of it.
+void BM_UnturnedIconsRotatedForm(benchmark::State& state)
+{
+    Scene& s = scene();
+    const std::optional<Texture2D> sheet = s.sheet;
+    const int size = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        s.device->Clear(CornflowerBlue);
+        for (int i = 0; i < kSprites; ++i) {
+            s.batch->Begin(SpriteSortMode::BackToFront, BlendState());
+            s.batch->Draw(sheet, Scene::destination(i, size), Scene::source(i), White, 0.0f, Vector2(0, 0),
+                          SpriteEffects::None, 0.0f);
+            s.batch->End();
+        }
+        s.device->Present();
+    }
+    state.counters["sprites/frame"] = kSprites;
+    state.SetItemsProcessed(state.iterations() * kSprites);
+}
+BENCHMARK(BM_UnturnedIconsRotatedForm)->Arg(kIcon)->Arg(80)->Arg(144)->Unit(benchmark::kMillisecond);
+
+// The same icons through SDL's rotated call at angle 0, as every icon was drawn before:
+// the figure the plain copy is measured against.
+void BM_UnturnedIconsSdlRotatedCall(benchmark::State& state)
+{
+    Scene& s = scene();
+    SDL_Renderer* renderer = s.device->GetRendererInternal();
+    SDL_Texture* native = s.sheet.GetNativeTextureInternal();
+    const int size = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        s.device->Clear(CornflowerBlue);
+        for (int i = 0; i < kSprites; ++i) {
+            const Rectangle d = Scene::destination(i, size);
+            const Rectangle r = Scene::source(i);
+            SDL_SetTextureColorMod(native, 255, 255, 255);
+            SDL_SetTextureAlphaMod(native, 255);
+            SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
+            const SDL_FRect src{float(r.X), float(r.Y), float(r.Width), float(r.Height)};
+            const SDL_FRect dst{float(d.X), float(d.Y), float(d.Width), float(d.Height)};
+            const SDL_FPoint centre{0.0f, 0.0f};
+            SDL_RenderTextureRotated(renderer, native, &src, &dst, 0.0, &centre, SDL_FLIP_NONE);
+        }
+        s.device->Present();
+    }
+    state.counters["sprites/frame"] = kSprites;
+    state.SetItemsProcessed(state.iterations() * kSprites);
+}
+BENCHMARK(BM_UnturnedIconsSdlRotatedCall)->Arg(kIcon)->Arg(80)->Arg(144)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

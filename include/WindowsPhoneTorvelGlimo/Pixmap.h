@@ -82,6 +82,9 @@ class Pixmap : public IPixmap {
     ScreenSize GetScreenSize() const;
     void UpdateGeometry();
     bool IsHiddenPadIcon(int channel, int icon, TinyRect rect) const;
+    // hideFingerControls false draws a pad icon even where the touch controls are hidden.
+    void DrawIcon(int channel, int icon, TinyRect rect, double opacity, double rotationDeg, bool useHotSpot,
+                  bool hideFingerControls);
     void DrawCheatCaption(TinyRect rect, Def::ButtonGlyph glyph);
 
     IGame1* game1;

@@ -303,6 +303,12 @@ bool Pixmap::IsHiddenPadIcon(int channel, int icon, TinyRect rect) const
 
 void Pixmap::DrawIcon(int channel, int icon, TinyRect rect, double opacity, double rotationDeg, bool useHotSpot)
 {
+    DrawIcon(channel, icon, rect, opacity, rotationDeg, useHotSpot, true);
+}
+
+void Pixmap::DrawIcon(int channel, int icon, TinyRect rect, double opacity, double rotationDeg, bool useHotSpot,
+                      bool hideFingerControls)
+{
     if (!spriteBatch) {
         LogError("Pixmap::DrawIcon called before LoadContent()");
         return;
@@ -311,7 +317,7 @@ void Pixmap::DrawIcon(int channel, int icon, TinyRect rect, double opacity, doub
     if (icon < 0) {
         return;
     }
-    if (IsHiddenPadIcon(channel, icon, rect)) {
+    if (hideFingerControls && IsHiddenPadIcon(channel, icon, rect)) {
         return;
     }
     const Texture2D* bitmap = GetBitmap(channel);
@@ -483,7 +489,9 @@ void Pixmap::DrawInputButton(TinyRect rect, Def::ButtonGlyph glyph, bool pressed
         return;
     }
     const double opacity = pressed ? (playOrCheat ? 0.6 : 0.8) : 1.0;
-    DrawIcon(Def::CHPAD, icon, rect, opacity, false);
+    // The return button of the end screens shares its icon with the pause button, but
+    // it is no finger control: without it a desktop player could not see the way back.
+    DrawIcon(Def::CHPAD, icon, rect, opacity, 0.0, false, glyph != G::WinLostReturn);
     if (glyph >= G::Cheat1 && glyph <= G::Cheat9) {
         DrawCheatCaption(rect, glyph);
     }

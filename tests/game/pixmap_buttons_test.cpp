@@ -69,13 +69,24 @@ TEST_F(PixmapButtons, GameplayButtonsAreHiddenOnADesktopWithoutTouch)
 {
     // Their pad icons (3, 2, 12, 23 and the blank 0) are finger controls: the keyboard
     // plays here, so nothing of them is drawn, pressed or not.
-    for (G glyph : {G::PlayPause, G::PlayJump, G::PlayAction, G::PlayDown, G::WinLostReturn, G::Cheat1, G::Cheat9}) {
+    for (G glyph : {G::PlayPause, G::PlayJump, G::PlayAction, G::PlayDown, G::Cheat1, G::Cheat9}) {
         for (bool pressed : {false, true}) {
             auto& p = Load(640, 480);
             p.DrawInputButton(TinyRect(150, 290, 10, 150), glyph, pressed, false);
             EXPECT_EQ(Pixel(220, 80), Cornflower) << "glyph " << static_cast<int>(glyph);
         }
     }
+}
+
+TEST_F(PixmapButtons, EndScreenReturnIsDrawnWithoutTouchThoughItSharesThePauseIcon)
+{
+    auto& p = Load(640, 480);
+    p.DrawInputButton(TinyRect(150, 290, 10, 150), G::WinLostReturn, false, false);
+    EXPECT_EQ(Pixel(220, 80), IconColour(TagPad, 3));
+    // The pause button keeps the rule: the same icon at the same place draws nothing.
+    auto& q = Load(640, 480);
+    q.DrawInputButton(TinyRect(150, 290, 10, 150), G::PlayPause, false, false);
+    EXPECT_EQ(Pixel(220, 80), Cornflower);
 }
 
 TEST_F(PixmapButtons, UnlistedGlyphsDrawNothing)

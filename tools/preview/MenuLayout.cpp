@@ -25,104 +25,16 @@ TinyRect Edges(double left, double right, double top, double bottom)
 
 } // namespace
 
-MenuLayout::MenuLayout(IPixmap& pixmap, const GameData& gameData, MyResource::Language language)
-    : pixmap(pixmap), gameData(gameData), language(language), bounds(pixmap.getDrawBoundsProperty()),
-      origin(pixmap.getOriginProperty())
+MenuLayout::MenuLayout(IPixmap& pixmap, const InputPad& pad, const GameData& gameData, MyResource::Language language)
+    : pixmap(pixmap), pad(pad), gameData(gameData), language(language), origin(pixmap.getOriginProperty())
 {
-}
-
-TinyRect MenuLayout::GetButtonRect(Glyph glyph) const
-{
-    const double w = bounds.getWidthProperty();
-    const double h = bounds.getHeightProperty();
-    const double f = 140.0 * h / 480.0;
-    const double g = h / 5.0;
-    // The menu column on the left, one button per half of f, counted up from the bottom edge.
-    auto leftColumn = [&](double topSteps, double bottomSteps) {
-        return Edges(20, 20 + 0.5 * f, (h - 20) - topSteps * f, (h - 20) - bottomSteps * f);
-    };
-    const bool jumpRight = gameData.getJumpRightProperty();
-    const TinyRect rightColumn = Edges(w - 1.2 * g, w - 0.2 * g, 0, 0);
-    const TinyRect leftPlayColumn = Edges(0.2 * g, 1.2 * g, 0, 0);
-    auto inColumn = [&](const TinyRect& column, double top, double bottom) {
-        return TinyRect(column.Left, column.Right, static_cast<int>(top), static_cast<int>(bottom));
-    };
-    switch (glyph) {
-    case Glyph::InitGamerA:
-        return leftColumn(2.1, 1.6);
-    case Glyph::InitGamerB:
-        return leftColumn(1.6, 1.1);
-    case Glyph::InitGamerC:
-        return leftColumn(1.1, 0.6);
-    case Glyph::InitSetup:
-    case Glyph::SetupAccel:
-        return Edges(20, 20 + 0.5 * f, (h - 20) - 0.5 * f, h - 20);
-    case Glyph::InitPlay:
-        return Edges((w - 20) - f, w - 20, (h - 40) - f, h - 40);
-    case Glyph::SetupSounds:
-        return leftColumn(2, 1.5);
-    case Glyph::SetupJump:
-        return leftColumn(1.5, 1);
-    case Glyph::SetupZoom:
-        return leftColumn(1, 0.5);
-    case Glyph::SetupReset:
-        return Edges(450, 450 + 0.5 * f, (h - 20) - 2 * f, (h - 20) - 1.5 * f);
-    case Glyph::SetupReturn:
-        return Edges((w - 20) - 0.8 * f, w - 20, (h - 20) - 0.8 * f, h - 20);
-    case Glyph::PlayPause:
-        return Edges(w - 0.7 * g, w - 0.2 * g, 0.2 * g, 0.7 * g);
-    case Glyph::PlayJump:
-        return inColumn(jumpRight ? rightColumn : leftPlayColumn, h - 1.2 * g, h - 0.2 * g);
-    case Glyph::PlayAction:
-        return inColumn(jumpRight ? rightColumn : leftPlayColumn, h - 2.6 * g, h - 1.6 * g);
-    case Glyph::PlayDown:
-        return inColumn(jumpRight ? leftPlayColumn : rightColumn, h - 1.2 * g, h - 0.2 * g);
-    default:
-        return TinyRect();
-    }
-}
-
-TinyPoint MenuLayout::GetPadCenter() const
-{
-    const int h = bounds.getHeightProperty();
-    const int x = gameData.getJumpRightProperty() ? 100 : bounds.getWidthProperty() - 100;
-    return TinyPoint(x, h - 100);
-}
-
-bool MenuLayout::IsSelected(Glyph glyph) const
-{
-    switch (glyph) {
-    case Glyph::InitGamerA:
-        return gameData.getSelectedGamerProperty() == 0;
-    case Glyph::InitGamerB:
-        return gameData.getSelectedGamerProperty() == 1;
-    case Glyph::InitGamerC:
-        return gameData.getSelectedGamerProperty() == 2;
-    case Glyph::SetupSounds:
-        return gameData.getSoundsProperty();
-    case Glyph::SetupJump:
-        return gameData.getJumpRightProperty();
-    case Glyph::SetupZoom:
-        return gameData.getAutoZoomProperty();
-    case Glyph::SetupAccel:
-        return gameData.getAccelActiveProperty();
-    default:
-        return false;
-    }
-}
-
-void MenuLayout::DrawButtons(std::initializer_list<Glyph> glyphs) const
-{
-    for (Glyph glyph : glyphs) {
-        pixmap.DrawInputButton(GetButtonRect(glyph), glyph, false, IsSelected(glyph));
-    }
 }
 
 // The text routines add the origin back, while button rectangles are already in
 // drawing-bounds coordinates: hence the subtractions below.
 void MenuLayout::DrawTextRightButton(Glyph glyph, const std::string& text) const
 {
-    const TinyRect r = GetButtonRect(glyph);
+    const TinyRect r = pad.GetButtonRect(glyph);
     const int x = r.Right - origin.X + 10;
     const int middle = (r.Top + r.Bottom) / 2 - origin.Y;
     const std::vector<std::string> lines = System::String::Split(text, '\n');
@@ -141,14 +53,14 @@ void MenuLayout::DrawTextRightButton(Glyph glyph, int res) const
 
 void MenuLayout::DrawTextUnderButton(Glyph glyph, int res) const
 {
-    const TinyRect r = GetButtonRect(glyph);
+    const TinyRect r = pad.GetButtonRect(glyph);
     const std::string& text = MyResource::LoadString(res, language);
     Text::DrawTextCenter(pixmap, TinyPoint((r.Left + r.Right) / 2 - origin.X, r.Bottom - origin.Y + 2), text, 0.7);
 }
 
 void MenuLayout::DrawGamerText(Glyph glyph, int gamer) const
 {
-    const TinyRect r = GetButtonRect(glyph);
+    const TinyRect r = pad.GetButtonRect(glyph);
     int nbVies = 0;
     int mainDoors = 0;
     int secondaryDoors = 0;

@@ -3,36 +3,29 @@
 #include "WindowsPhoneTorvelGlimo/Def.h"
 #include "WindowsPhoneTorvelGlimo/GameData.h"
 #include "WindowsPhoneTorvelGlimo/IPixmap.h"
+#include "WindowsPhoneTorvelGlimo/InputPad.h"
 #include "WindowsPhoneTorvelGlimo/MyResource.h"
 #include "WindowsPhoneTorvelGlimo/TinyPoint.h"
 #include "WindowsPhoneTorvelGlimo/TinyRect.h"
 
-#include <initializer_list>
 #include <string>
 
 namespace Preview {
 
 using WindowsPhoneTorvelGlimo::Def;
 using WindowsPhoneTorvelGlimo::GameData;
+using WindowsPhoneTorvelGlimo::InputPad;
 using WindowsPhoneTorvelGlimo::IPixmap;
 using WindowsPhoneTorvelGlimo::TinyPoint;
 using WindowsPhoneTorvelGlimo::TinyRect;
 
-// Where the game puts its on-screen buttons and the texts beside them, for the
-// screens the preview shows (start, setup and play). Rectangles are in
-// drawing-bounds coordinates and scale with the screen height, as the game's own.
+// The texts the menu screens put beside and under their buttons, placed by the
+// rectangles of the game's input pad.
 class MenuLayout {
   public:
-    MenuLayout(IPixmap& pixmap, const GameData& gameData, WindowsPhoneTorvelGlimo::MyResource::Language language);
+    MenuLayout(IPixmap& pixmap, const InputPad& pad, const GameData& gameData,
+               WindowsPhoneTorvelGlimo::MyResource::Language language);
 
-    // Empty for a glyph the preview does not place.
-    TinyRect GetButtonRect(Def::ButtonGlyph glyph) const;
-    // The pad's centre in play: left of the screen when the jump button is on the right.
-    TinyPoint GetPadCenter() const;
-
-    // Each button as the game draws it, unpressed, in its selected look where a
-    // player or a setting is chosen.
-    void DrawButtons(std::initializer_list<Def::ButtonGlyph> glyphs) const;
     void DrawTextRightButton(Def::ButtonGlyph glyph, int res) const;
     void DrawTextRightButton(Def::ButtonGlyph glyph, const std::string& text) const;
     void DrawTextUnderButton(Def::ButtonGlyph glyph, int res) const;
@@ -43,12 +36,10 @@ class MenuLayout {
     std::string Caption(int res, const std::string& argument) const;
 
   private:
-    bool IsSelected(Def::ButtonGlyph glyph) const;
-
     IPixmap& pixmap;
+    const InputPad& pad;
     const GameData& gameData;
     WindowsPhoneTorvelGlimo::MyResource::Language language;
-    TinyRect bounds;
     TinyPoint origin;
 };
 

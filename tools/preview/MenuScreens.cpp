@@ -5,14 +5,12 @@
 
 #include "WindowsPhoneTorvelGlimo/Jauge.h"
 #include "WindowsPhoneTorvelGlimo/MyResource.h"
-#include "WindowsPhoneTorvelGlimo/Slider.h"
 
 namespace Preview {
 
 using WindowsPhoneTorvelGlimo::Jauge;
 using WindowsPhoneTorvelGlimo::JaugeMode;
 using WindowsPhoneTorvelGlimo::MyResource;
-using WindowsPhoneTorvelGlimo::Slider;
 using Glyph = Def::ButtonGlyph;
 
 namespace {
@@ -32,7 +30,7 @@ constexpr int SetupPhaseTime = 60;
 void DrawStartScreen(Stage& stage)
 {
     IPixmap& pixmap = stage.pixmap;
-    BeginMenuScreen(stage, "init");
+    BeginMenuScreen(stage, "init", Def::Phase::Init);
     DrawTitle(pixmap);
     pixmap.DrawIcon(Def::CHGLIMOYOUPIE, 0, PictureAround(468, 280, 1.0), 1.0, 0.0, false);
 
@@ -43,8 +41,8 @@ void DrawStartScreen(Stage& stage)
     pixmap.DrawIcon(Def::CHPAD, 15, TinyRect(10, 260, h - 325, h - 10), 0.3, false);
     pixmap.DrawIcon(Def::CHPAD, 15, TinyRect(w - 170, w - 10, h - 195, h - 10), 0.3, false);
 
-    const MenuLayout layout(pixmap, stage.gameData, stage.language);
-    layout.DrawButtons({Glyph::InitGamerA, Glyph::InitGamerB, Glyph::InitGamerC, Glyph::InitSetup, Glyph::InitPlay});
+    stage.pad.Draw();
+    const MenuLayout layout(pixmap, stage.pad, stage.gameData, stage.language);
     layout.DrawGamerText(Glyph::InitGamerA, 0);
     layout.DrawGamerText(Glyph::InitGamerB, 1);
     layout.DrawGamerText(Glyph::InitGamerC, 2);
@@ -55,20 +53,16 @@ void DrawStartScreen(Stage& stage)
 void DrawSetupScreen(Stage& stage)
 {
     IPixmap& pixmap = stage.pixmap;
-    BeginMenuScreen(stage, "setup");
+    BeginMenuScreen(stage, "setup", Def::Phase::MainSetup);
     DrawTitle(pixmap);
     const double turn = 1.0 + (SetupPhaseTime - 20) / 400.0;
     const double r = -250.0 * turn;
     pixmap.DrawIcon(Def::CHGEAR, 0, TinyRect(487, 713, 148, 374), 0.1, r, false);
     pixmap.DrawIcon(Def::CHGEAR, 0, TinyRect(118, 570, 268, 720), 0.1, -0.5 * r, false);
 
-    const MenuLayout layout(pixmap, stage.gameData, stage.language);
-    layout.DrawButtons({Glyph::SetupSounds, Glyph::SetupJump, Glyph::SetupZoom, Glyph::SetupAccel, Glyph::SetupReset,
-                        Glyph::SetupReturn});
-    if (stage.gameData.getAccelActiveProperty()) {
-        const Slider slider(TinyPoint(320, 400), stage.gameData.getAccelSensitivityProperty());
-        slider.Draw(pixmap);
-    }
+    // The buttons and, with tilt steering on, its sensitivity slider.
+    stage.pad.Draw();
+    const MenuLayout layout(pixmap, stage.pad, stage.gameData, stage.language);
     layout.DrawTextRightButton(Glyph::SetupSounds, MyResource::TX_BUTTON_SETUP_SOUNDS);
     layout.DrawTextRightButton(Glyph::SetupJump, MyResource::TX_BUTTON_SETUP_JUMP);
     layout.DrawTextRightButton(Glyph::SetupZoom, MyResource::TX_BUTTON_SETUP_ZOOM);
@@ -79,7 +73,7 @@ void DrawSetupScreen(Stage& stage)
 
 void DrawWaitScreen(Stage& stage)
 {
-    BeginMenuScreen(stage, "wait");
+    BeginMenuScreen(stage, "wait", Def::Phase::Wait);
     // The loading gauge a little past half way.
     Jauge gauge;
     gauge.Create(&stage.pixmap, nullptr, TinyPoint(196, 426), JaugeMode::Yellow, false);
@@ -87,6 +81,17 @@ void DrawWaitScreen(Stage& stage)
     gauge.setZoomProperty(2);
     gauge.SetLevel(58);
     gauge.Draw();
+}
+
+} // namespace Preview
+
+namespace Preview {
+
+void DrawLostScreen(Stage& stage)
+{
+    // The way back to the map, drawn on a desktop too.
+    BeginMenuScreen(stage, "lost", Def::Phase::Lost);
+    stage.pad.Draw();
 }
 
 } // namespace Preview

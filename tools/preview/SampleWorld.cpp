@@ -1,6 +1,7 @@
 #include "SampleWorld.h"
 
 #include "WindowsPhoneTorvelGlimo/Def.h"
+#include "WindowsPhoneTorvelGlimo/GameFacts.h"
 
 #include <array>
 #include <stdexcept>
@@ -8,6 +9,8 @@
 namespace Preview {
 
 using WindowsPhoneTorvelGlimo::Def;
+using WindowsPhoneTorvelGlimo::ObjectType;
+using WindowsPhoneTorvelGlimo::ToInt;
 
 namespace {
 
@@ -109,14 +112,16 @@ SampleWorld MakeSampleWorld()
     world.bigDecor[7][3] = 17; // rocks
     world.bigDecor[2][3] = 21; // pine
 
+    const int treasure = ToInt(ObjectType::Treasure);
     world.objects = {
-        {Def::CHELEMENT, 0, StandingOn(4, 3)}, // treasures along the plank
-        {Def::CHELEMENT, 3, StandingOn(5, 3)}, // (each at another turn of its spin)
-        {Def::CHELEMENT, 6, StandingOn(6, 3)},  {Def::CHELEMENT, 21, StandingOn(9, 2)}, // an egg on the stone ledge
-        {Def::CHELEMENT, 14, StandingOn(7, 5)},                                         // a walking bomb
-        {Def::CHELEMENT, 9, StandingOn(11, 5)},                                         // one more treasure by the door
+        {treasure, Def::CHELEMENT, 0, StandingOn(4, 3)}, // treasures along the plank
+        {treasure, Def::CHELEMENT, 3, StandingOn(5, 3)}, // (each at another turn of its spin)
+        {treasure, Def::CHELEMENT, 6, StandingOn(6, 3)},
+        {ToInt(ObjectType::Egg), Def::CHELEMENT, 21, StandingOn(9, 2)},       // an egg on the stone ledge
+        {ToInt(ObjectType::Creature), Def::CHELEMENT, 14, StandingOn(7, 5)}, // a walking bomb
+        {treasure, Def::CHELEMENT, 9, StandingOn(11, 5)},                     // one more treasure by the door
     };
-    world.hero = {Def::CHGLIMO, 0, TinyPoint(1 * Cell + 16, 5 * Cell - 60)};
+    world.hero = {0, Def::CHGLIMO, 0, TinyPoint(1 * Cell + 16, 5 * Cell - 60)};
     world.scroll = TinyPoint(32, 24);
     world.time = 37;
     world.region = 2;

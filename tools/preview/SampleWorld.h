@@ -9,8 +9,10 @@ namespace Preview {
 
 using WindowsPhoneTorvelGlimo::TinyPoint;
 
-// One icon of the play layer at a world position (pixels, top-left corner).
+// One icon of the play layer at a world position (pixels, top-left corner); the
+// type is the moving object's, which decides in which pass the scene draws it.
 struct SceneSprite {
+    int type;
     int channel;
     int icon;
     TinyPoint pos;

@@ -11,11 +11,12 @@ struct NamedScreen {
     ScreenDrawer draw;
 };
 
-constexpr std::array<NamedScreen, 4> screens{{
+constexpr std::array<NamedScreen, 5> screens{{
     {"start", DrawStartScreen},
     {"scene", DrawSceneScreen},
     {"setup", DrawSetupScreen},
     {"wait", DrawWaitScreen},
+    {"lost", DrawLostScreen},
 }};
 
 } // namespace
@@ -39,11 +40,12 @@ std::vector<std::string> ScreenNames()
     return names;
 }
 
-void BeginMenuScreen(Stage& stage, const std::string& background)
+void BeginMenuScreen(Stage& stage, const std::string& background, WindowsPhoneTorvelGlimo::Def::Phase phase)
 {
+    // No clear first: the background and its margins cover every pixel, as in the game.
     stage.pixmap.BackgroundCache(background);
-    stage.pixmap.Start();
     stage.pixmap.DrawBackground();
+    stage.pad.setPhaseProperty(phase);
 }
 
 } // namespace Preview

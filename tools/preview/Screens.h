@@ -1,6 +1,8 @@
 #pragma once
 
+#include "WindowsPhoneTorvelGlimo/Decor.h"
 #include "WindowsPhoneTorvelGlimo/GameData.h"
+#include "WindowsPhoneTorvelGlimo/InputPad.h"
 #include "WindowsPhoneTorvelGlimo/MyResource.h"
 #include "WindowsPhoneTorvelGlimo/Pixmap.h"
 
@@ -10,11 +12,15 @@
 namespace Preview {
 
 // What a screen is drawn with: the loaded drawing service, the player block whose
-// settings and progress the menus show, and the language of the texts.
+// settings and progress the menus show, the language of the texts, and the game's
+// own input pad and world engine bound to them, which place and draw the buttons
+// and the scene exactly as the game does.
 struct Stage {
     WindowsPhoneTorvelGlimo::Pixmap& pixmap;
     WindowsPhoneTorvelGlimo::GameData& gameData;
     WindowsPhoneTorvelGlimo::MyResource::Language language;
+    WindowsPhoneTorvelGlimo::InputPad& pad;
+    WindowsPhoneTorvelGlimo::Decor& decor;
 };
 
 using ScreenDrawer = void (*)(Stage& stage);
@@ -22,13 +28,15 @@ using ScreenDrawer = void (*)(Stage& stage);
 void DrawStartScreen(Stage& stage);
 void DrawSetupScreen(Stage& stage);
 void DrawWaitScreen(Stage& stage);
+void DrawLostScreen(Stage& stage);
 void DrawSceneScreen(Stage& stage);
 
 // nullptr for an unknown name.
 ScreenDrawer FindScreen(const std::string& name);
 std::vector<std::string> ScreenNames();
 
-// Clears the frame and lays the named menu background over it.
-void BeginMenuScreen(Stage& stage, const std::string& background);
+// Lays the named menu background over the whole frame and puts the pad in the
+// phase whose buttons the screen shows.
+void BeginMenuScreen(Stage& stage, const std::string& background, WindowsPhoneTorvelGlimo::Def::Phase phase);
 
 } // namespace Preview

@@ -7,7 +7,9 @@
 #include "SampleProgress.h"
 #include "Screens.h"
 
+#include "WindowsPhoneTorvelGlimo/Decor.h"
 #include "WindowsPhoneTorvelGlimo/GameData.h"
+#include "WindowsPhoneTorvelGlimo/InputPad.h"
 #include "WindowsPhoneTorvelGlimo/MyResource.h"
 #include "WindowsPhoneTorvelGlimo/Pixmap.h"
 #include "XELO/Logger.h"
@@ -17,6 +19,7 @@
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -89,7 +92,12 @@ void Render(const Options& options, Preview::ScreenDrawer draw)
     pixmap.LoadContent();
     WindowsPhoneTorvelGlimo::GameData gameData;
     Preview::FillSampleProgress(gameData);
-    Preview::Stage stage{pixmap, gameData, ChosenLanguage(options)};
+    // The world engine is too large for the stack; it draws without sound.
+    auto decor = std::make_unique<WindowsPhoneTorvelGlimo::Decor>();
+    decor->Create(nullptr, &pixmap, &gameData);
+    WindowsPhoneTorvelGlimo::InputPad pad(&host, decor.get(), &pixmap, nullptr, &gameData);
+    pad.setPixmapOriginProperty(pixmap.getOriginProperty());
+    Preview::Stage stage{pixmap, gameData, ChosenLanguage(options), pad, *decor};
     draw(stage);
     host.SavePng(options.out);
 }

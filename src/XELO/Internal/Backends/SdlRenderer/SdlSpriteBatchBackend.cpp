@@ -89,9 +89,16 @@ void SdlSpriteBatchBackend::Draw(const Texture2D& texture, const Rectangle& dest
     applyTint(native, color);
     const SDL_FRect src = toFloatRect(source);
     const SDL_FRect dst = toFloatRect(destination);
+    const double angle = RadiansToDegrees(rotation);
+    const SDL_FlipMode flip = ToFlipMode(effects);
+    if (angle == 0.0 && flip == SDL_FLIP_NONE) {
+        // The same pixels as the rotated call, which on the software renderer would
+        // first stretch every icon into a scratch surface.
+        check(SDL_RenderTexture(renderer, native, &src, &dst), "SDL_RenderTexture failed: ");
+        return;
+    }
     const SDL_FPoint centre = RotationCentre(destination, source, origin);
-    check(SDL_RenderTextureRotated(renderer, native, &src, &dst, RadiansToDegrees(rotation), &centre,
-                                   ToFlipMode(effects)),
+    check(SDL_RenderTextureRotated(renderer, native, &src, &dst, angle, &centre, flip),
           "SDL_RenderTextureRotated failed: ");
 }
 

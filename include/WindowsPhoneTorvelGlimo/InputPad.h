@@ -1,0 +1,115 @@
+#pragma once
+
+#include "Microsoft/Devices/Sensors/Accelerometer.h"
+#include "Microsoft/Devices/Sensors/AccelerometerReading.h"
+#include "Microsoft/Devices/Sensors/SensorReadingEventArgs.h"
+#include "WindowsPhoneTorvelGlimo/Def.h"
+#include "WindowsPhoneTorvelGlimo/Slider.h"
+#include "WindowsPhoneTorvelGlimo/TinyPoint.h"
+#include "WindowsPhoneTorvelGlimo/TinyRect.h"
+
+#include <functional>
+#include <vector>
+
+namespace WindowsPhoneTorvelGlimo {
+
+class Decor;
+class GameData;
+class IGame1;
+class IPixmap;
+class ISound;
+
+// Everything the player does with the hands, turned once per update into the
+// buttons held, the one button released and the hero's steering. Touches, the
+// left mouse button (one more finger), seven keys and the tilt of the device are
+// read here; the game pad's Back button is the game's own business.
+//
+// Positions are logical: the drawing bounds of the drawing service, in which
+// the buttons are drawn and the pointer and touches arrive.
+class InputPad {
+  public:
+    // Half-width of the square in which a touch steers the direction pad.
+    static constexpr int padRadius = 140;
+
+    // The five services are borrowed from the game, which outlives the pad.
+    InputPad(IGame1* game1, Decor* decor, IPixmap* pixmap, ISound* sound, GameData* gameData);
+    // The sensor's reading event holds this pad's address.
+    InputPad(const InputPad&) = delete;
+    InputPad& operator=(const InputPad&) = delete;
+
+    Def::Phase getPhaseProperty() const { return Phase_; }
+    void setPhaseProperty(Def::Phase phase) { Phase_ = phase; }
+    TinyPoint getPixmapOriginProperty() const { return PixmapOrigin_; }
+    void setPixmapOriginProperty(TinyPoint origin) { PixmapOrigin_ = origin; }
+    bool getShowCheatMenuProperty() const { return showCheatMenu; }
+    void setShowCheatMenuProperty(bool show) { showCheatMenu = show; }
+
+    // The button released in this update; reading it consumes it.
+    Def::ButtonGlyph getButtonPressedProperty();
+    int getTotalTouchOrClickProperty() const { return touchOrClickCount; }
+    // The buttons of the current phase, built fresh on every call.
+    std::vector<Def::ButtonGlyph> getButtonGlyphsProperty() const;
+    TinyPoint getPadCenterProperty() const;
+
+    static TinyRect GetPadBounds(TinyPoint center, int radius);
+    TinyRect GetButtonRect(Def::ButtonGlyph glyph) const;
+    // The visible button under a point, the last listed winning; None if none.
+    Def::ButtonGlyph ButtonDetect(TinyPoint pos) const;
+
+    void StartMission(int mission);
+    void Update();
+    void Draw();
+
+    void StartAccel();
+    void StopAccel();
+    void HandleAccelSensorCurrentValueChanged(
+        const Microsoft::Devices::Sensors::SensorReadingEventArgs<Microsoft::Devices::Sensors::AccelerometerReading>& e);
+
+    // Stands in for the sensor's own start and stop, for machines without one (tests);
+    // a switch may throw what the sensor throws. Empty switches use the sensor again.
+    using SensorSwitch = std::function<void()>;
+    void setAccelSensorSwitchProperty(SensorSwitch start, SensorSwitch stop);
+
+    // Read-only views for the game and its tests.
+    const std::vector<Def::ButtonGlyph>& getPressedGlyphsProperty() const { return pressedGlyphs; }
+    bool getPadPressedProperty() const { return padPressed; }
+    TinyPoint getPadTouchPosProperty() const { return padTouchPos; }
+    bool getAccelStartedProperty() const { return accelStarted; }
+    double getAccelSpeedXProperty() const { return accelSpeedX; }
+    bool getAccelWaitZeroProperty() const { return accelWaitZero; }
+    int getMissionProperty() const { return mission; }
+
+  private:
+    // Truncates a double-precision edge toward zero, as every button edge is.
+    static int Edge(double value) { return static_cast<int>(value); }
+    bool IsSelected(Def::ButtonGlyph glyph) const;
+
+    IGame1* game1;
+    Decor* decor;
+    IPixmap* pixmap;
+    ISound* sound;
+    GameData* gameData;
+    std::vector<Def::ButtonGlyph> pressedGlyphs;
+    Microsoft::Devices::Sensors::Accelerometer accelSensor;
+    Slider accelSlider;
+    bool padPressed;
+    bool showCheatMenu;
+    TinyPoint padTouchPos;
+    Def::ButtonGlyph lastButtonDown;
+    Def::ButtonGlyph buttonPressed;
+    int touchOrClickCount;
+    bool accelStarted;
+    bool accelActive;
+    double accelSpeedX;
+    bool accelLastState;
+    bool accelWaitZero;
+    int mission;
+    Def::Phase Phase_;
+    TinyPoint PixmapOrigin_;
+    SensorSwitch sensorStart;
+    SensorSwitch sensorStop;
+    // F11 was down at the previous update: full screen toggles on the press only.
+    bool fullScreenKeyDown;
+};
+
+} // namespace WindowsPhoneTorvelGlimo

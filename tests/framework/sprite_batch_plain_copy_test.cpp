@@ -1,0 +1,155 @@
+#include "HeadlessSdl.h"
+
+#include "Microsoft/Xna/Framework/Content/ContentManager.h"
+#include "Microsoft/Xna/Framework/Graphics/GraphicsDevice.h"
+#include "Microsoft/Xna/Framework/Graphics/SpriteBatch.h"
+
+#include <gtest/gtest.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace Microsoft::Xna::Framework;
+using namespace Microsoft::Xna::Framework::Graphics;
+using TestSupport::Rgba;
+
+// A 16 x 16 sheet with a gradient, a transparent corner and a half-transparent band,
+// so that scaling, filtering and blending all show in the result.
+Rgba sheet(int x, int y)
+{
+    if (x < 4 && y < 4) {
+        return Rgba{0, 0, 0, 0};
+    }
+    const auto a = static_cast<std::uint8_t>(y >= 12 ? 128 : 255);
+    return Rgba{static_cast<std::uint8_t>(x * 16), static_cast<std::uint8_t>(y * 16),
+                static_cast<std::uint8_t>(255 - x * 8), a};
+}
+
+struct Sprite {
+    Rectangle destination;
+    Rectangle source;
+    Color color;
+};
+
+// The sprites the game draws unturned and unmirrored: icons at their size, stretched,
+// shrunk, faded, half off the screen.
+const std::vector<Sprite> sprites = {
+    {Rectangle(10, 10, 16, 16), Rectangle(0, 0, 16, 16), Color(255, 255, 255, 255)},
+    {Rectangle(40, 10, 70, 45), Rectangle(2, 3, 10, 9), Color(255, 255, 255, 255)},
+    {Rectangle(120, 10, 7, 5), Rectangle(0, 0, 16, 16), Color(255, 255, 255, 255)},
+    {Rectangle(140, 10, 64, 64), Rectangle(0, 0, 16, 16), Color::FromNonPremultiplied(255, 255, 255, 153)},
+    {Rectangle(210, 10, 50, 50), Rectangle(4, 4, 8, 8), Color(255, 128, 0, 200)},
+    {Rectangle(-20, 100, 60, 60), Rectangle(0, 0, 16, 16), Color(255, 255, 255, 255)},
+    {Rectangle(770, 450, 90, 90), Rectangle(0, 0, 16, 16), Color(255, 255, 255, 255)},
+    {Rectangle(300, 100, 333, 250), Rectangle(1, 1, 14, 14), Color(200, 255, 255, 230)},
+};
+
+// Draws the same sprites through the sprite batch's unturned form and through the
+// rotated call at angle 0, and compares the two pictures pixel by pixel.
+void ExpectPlainCopyMatchesRotatedCall(const char* renderDriver)
+{
+    if (renderDriver != nullptr) {
+        TestSupport::UseHeadlessDrivers();
+    } else {
+        // The offscreen driver with the renderer SDL picks for it by itself (OpenGL where
+        // the machine has it). SDL copies the environment once, so nothing else is set.
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+#if defined(__SANITIZE_ADDRESS__)
+        // A GPU driver keeps allocations to the end of the process, from libraries it
+        // unloads again, which no suppression can name; this process checks pixels, and
+        // the software variant checks the same drawing code for leaks.
+        __lsan_disable();
+#endif
+    }
+    TestSupport::TempDir dir{"torvel-plain-copy"};
+    ASSERT_TRUE(TestSupport::WritePng(dir.file("sheet.png"), 16, 16, sheet)) << SDL_GetError();
+    GraphicsDevice device;
+    device.SetPresentationMode(4);
+    device.SetVirtualResolution(800, 480);
+    SDL_Renderer* renderer = device.GetRendererInternal();
+    // A window of another size than the logical space, so that every copy is also scaled.
+    ASSERT_TRUE(SDL_SetWindowSize(SDL_GetRenderWindow(renderer), 1000, 600)) << SDL_GetError();
+    SDL_SyncWindow(SDL_GetRenderWindow(renderer));
+    device.UpdateViewportFromWindow();
+    Content::ContentManager content;
+    content.setRootDirectoryProperty(dir.path().string());
+    content.setGraphicsDevice(device);
+    Texture2D texture = content.Load<Texture2D>("sheet");
+    SpriteBatch batch(device);
+    std::printf("renderer: %s\n", SDL_GetRendererName(renderer));
+    // One frame first: the renderer takes up the new window size when it presents.
+    device.Clear(Color(20, 40, 60, 255));
+    device.Present();
+
+    device.Clear(Color(20, 40, 60, 255));
+    batch.Begin(SpriteSortMode::BackToFront, BlendState());
+    for (const Sprite& s : sprites) {
+        batch.Draw(std::optional<Texture2D>(texture), s.destination, s.source, s.color, 0.0f, Vector2(3.0f, 5.0f),
+                   SpriteEffects::None, 0.0f);
+    }
+    batch.End();
+    const TestSupport::Snapshot plain(renderer);
+    ASSERT_TRUE(plain.valid()) << SDL_GetError();
+
+    device.Clear(Color(20, 40, 60, 255));
+    SDL_Texture* native = texture.GetNativeTextureInternal();
+    ASSERT_TRUE(SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND));
+    for (const Sprite& s : sprites) {
+        SDL_SetTextureColorMod(native, s.color.getRProperty(), s.color.getGProperty(), s.color.getBProperty());
+        SDL_SetTextureAlphaMod(native, s.color.getAProperty());
+        SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
+        const SDL_FRect src{static_cast<float>(s.source.X), static_cast<float>(s.source.Y),
+                            static_cast<float>(s.source.Width), static_cast<float>(s.source.Height)};
+        const SDL_FRect dst{static_cast<float>(s.destination.X), static_cast<float>(s.destination.Y),
+                            static_cast<float>(s.destination.Width), static_cast<float>(s.destination.Height)};
+        const SDL_FPoint centre{s.destination.Width * 3.0f / s.source.Width,
+                                s.destination.Height * 5.0f / s.source.Height};
+        ASSERT_TRUE(SDL_RenderTextureRotated(renderer, native, &src, &dst, 0.0, &centre, SDL_FLIP_NONE))
+            << SDL_GetError();
+    }
+    const TestSupport::Snapshot rotated(renderer);
+    ASSERT_TRUE(rotated.valid()) << SDL_GetError();
+
+    ASSERT_EQ(plain.width(), rotated.width());
+    ASSERT_EQ(plain.height(), rotated.height());
+    int differing = 0;
+    int drawn = 0;
+    for (int y = 0; y < plain.height(); ++y) {
+        for (int x = 0; x < plain.width(); ++x) {
+            const Rgba a = plain.at(x, y);
+            const Rgba b = rotated.at(x, y);
+            if (a.r != b.r || a.g != b.g || a.b != b.b || a.a != b.a) {
+                if (differing++ < 5) {
+                    ADD_FAILURE() << "pixel (" << x << "," << y << ") " << int(a.r) << "," << int(a.g) << ","
+                                  << int(a.b) << "," << int(a.a) << " against " << int(b.r) << "," << int(b.g) << ","
+                                  << int(b.b) << "," << int(b.a);
+                }
+            }
+            if (a.r != 20 || a.g != 40 || a.b != 60) {
+                drawn++;
+            }
+        }
+    }
+    EXPECT_EQ(differing, 0);
+    // The comparison means something only if the sprites were drawn at all.
+    EXPECT_GT(drawn, 100000);
+}
+
+TEST(SpritePlainCopy, SameAsTheRotatedCallOnTheSoftwareRenderer) { ExpectPlainCopyMatchesRotatedCall("software"); }
+
+TEST(SpritePlainCopy, SameAsTheRotatedCallOnTheOffscreenDriversOwnRenderer)
+{
+    ExpectPlainCopyMatchesRotatedCall(nullptr);
+}
+
+} // namespace
