@@ -83,10 +83,10 @@ int Decor::SoundEnviron(int sound, int obstacle)
          S::LandEarth,
          S::BumpEarth},
         {{{284, 303}, {338, 338}, {231, 234}, {27, 27}}, S::LandIce, S::BumpIce},
-        {{{341, 357}, {361, 362}}, S::LandMetal, S::BumpMetal},
+        {{{341, 357}}, S::LandMetal, S::BumpMetal},
         {{{215, 230}}, S::LandStone, S::BumpStone},
-        {{{246, 250}, {254, 255}, {257, 258}}, S::LandSand, S::BumpSand},
-        {{{107, 109}, {78, 84}, {25, 26}}, S::LandSnow, S::BumpSnow},
+        {{{246, 250}, {254, 255}, {257, 258}, {362, 362}}, S::LandSand, S::BumpSand},
+        {{{107, 109}, {78, 84}, {25, 26}, {361, 361}}, S::LandSnow, S::BumpSnow},
     };
     for (const Material& m : materials) {
         if (InRanges(obstacle, m.icons)) {

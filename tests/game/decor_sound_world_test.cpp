@@ -29,7 +29,7 @@ TEST(DecorSoundEnviron, MaterialChoosesLandingAndBumpSounds)
         {3, 284, 82},
         {4, 338, 83},
         {3, 341, 84},
-        {4, 362, 85},
+        {4, 357, 85},
         {3, 215, 86},
         {4, 230, 87},
         {3, 246, 88},
@@ -42,6 +42,8 @@ TEST(DecorSoundEnviron, MaterialChoosesLandingAndBumpSounds)
         {4, 26, 91},
         {3, 250, 88},
         {4, 258, 89},
+        {3, 361, 90},
+        {4, 362, 89},
         {3, 231, 82},
         {4, 27, 83},
         // Mossy rock lands with the plain sounds, on its own icons as on the lent ones.

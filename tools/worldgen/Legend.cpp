@@ -43,16 +43,17 @@ unsigned parseSides(const std::string& s, bool& ok)
 }
 
 // A wrong top edge is the worst mismatch: the player reads a top rim as "you can stand here".
-// A side rim where the ground runs on splits a walkway in two, which reads worse than a
-// missing rim, so a strip's end without its own piece keeps the corner rather than a single block.
+// A missing bottom rim makes a floating piece look cut off, which reads worse than a side
+// rim where the ground runs on, so a ledge of a material without strip pieces becomes a
+// row of single blocks; a missing side rim is the smallest fault.
 int mismatchCost(unsigned want, unsigned have)
 {
-    const unsigned diff = want ^ have;
+    const unsigned missing = want & ~have;
     const unsigned extra = have & ~want;
-    const unsigned sides = DecorInventory::Left | DecorInventory::Right;
-    return ((diff & DecorInventory::Top) ? 8 : 0) + ((diff & DecorInventory::Bottom) ? 2 : 0) +
-           ((diff & DecorInventory::Left) ? 1 : 0) + ((diff & DecorInventory::Right) ? 1 : 0) +
-           ((extra & sides) ? 2 : 0);
+    auto count = [](unsigned bits, unsigned side) { return (bits & side) ? 1 : 0; };
+    using D = DecorInventory;
+    return 16 * count(want ^ have, D::Top) + 8 * count(missing, D::Bottom) + 4 * count(extra, D::Bottom) +
+           2 * (count(missing, D::Left) + count(missing, D::Right)) + 3 * (count(extra, D::Left) + count(extra, D::Right));
 }
 
 } // namespace
