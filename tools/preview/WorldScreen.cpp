@@ -63,7 +63,11 @@ void DrawWorldScreen(Stage& stage)
     decor.m_glimoChannel = Def::CHGLIMO;
     decor.m_glimoIcon = 0;
     decor.m_posDecor = ViewAt(stage.centre, decor.m_glimoPos);
-    decor.m_nbVies = 3;
+    // A playable mission, so the head-up display shows its treasure count.
+    decor.m_mission = 21;
+    decor.m_nbTresor = 1;
+    decor.m_totalTresor = 3;
+    decor.m_nbVies = 4;
     decor.setDrawBoundsProperty(stage.pixmap.getDrawBoundsProperty());
     decor.LoadImages();
     decor.Build();
