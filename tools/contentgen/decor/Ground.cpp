@@ -135,6 +135,9 @@ bool trimLook(Trim t, TrimLook& out)
     case Trim::Snow:
         out = {Rgb{0.99, 0.99, 1.0}, 8, 2.0};
         return true;
+    case Trim::Glaze:
+        out = {Rgb{1.0, 0.96, 0.98}, 12, 4.0};
+        return true;
     case Trim::None:
         break;
     }
@@ -308,13 +311,18 @@ void paintGround(cairo_t* cr, const GroundTile& s)
                 const double depth = tl.depth + wave(wx, tl.waveA, 3, tl.waveA * 0.5, 7, 0.3);
                 if (dep <= depth) {
                     Rgb t = tl.color;
-                    if (trim == Trim::Grass || trim == Trim::Moss) {
+                    if (trim == Trim::Glaze) {
+                        // Icing: a bright wet line along the top and a pink shadow where it ends.
+                        t = shade(t, dep < 2.5 ? 0.0 : -0.06 * (dep / depth));
+                        if (dep >= 2.5 && dep < 4 && (wx / 6) % 3 != 2)
+                            t = Rgb{1, 1, 1};
+                    } else if (trim == Trim::Grass || trim == Trim::Moss) {
                         t = shade(t, (tileFbm(wx, wy, 64, 8, 2, 211) - 0.5) * 0.3 + (dep < 3 ? 0.25 : 0.0));
                     } else if (trim == Trim::Stones) {
                         t = shade(sample(material("stone"), wx, wy), 0.15);
                     }
                     if (dep > depth - 1.5)
-                        t = shade(t, -0.45); // the ragged lower line
+                        t = trim == Trim::Glaze ? m.rim : shade(t, -0.45); // the ragged lower line
                     c = t;
                 }
             }
@@ -330,6 +338,8 @@ void paintGround(cairo_t* cr, const GroundTile& s)
                     c = facing > 0 ? shade(c, w * facing) : shade(c, w * facing * 1.3);
                 }
             }
+            if (m.rimAlpha > 0 && d < 5.5)
+                c = mix(c, m.rim, m.rimAlpha * clamp01(5.5 - d));
             const double ink = clamp01(2.7 - d);
             c = mix(c, style::kInk, ink);
             img.over(ix, iy, a < 1 ? style::kInk : c, a);
