@@ -389,88 +389,14 @@ void paintExtra(cairo_t* cr, const GroundTile& s)
         cairo_curve_to(cr, 32, 16, 50, 14, 54, 24);
         cairo_curve_to(cr, 57, 32, 40, 36, 30, 26);
         fillLit(cr, style::kStone, 30, 14, 26, 22);
-    } else if (e == "fossil") {
-        setColor(cr, Rgb{0.93, 0.88, 0.76});
-        cairo_set_line_width(cr, 3);
-        cairo_new_sub_path(cr);
-        cairo_arc(cr, 32, 34, 9, 0.3, 5.6);
-        cairo_stroke(cr);
-        cairo_arc(cr, 32, 34, 4.5, 0.5, 5.0);
-        cairo_stroke(cr);
-    } else if (e == "roots" || e == "cracks") {
-        const Rgb c = e == "roots" ? Rgb{0.45, 0.28, 0.14} : shade(style::kStone, -0.5);
-        setColor(cr, c);
-        cairo_set_line_width(cr, e == "roots" ? 2.5 : 1.5);
-        cairo_move_to(cr, 18, s.bottom ? 10 : 8);
-        cairo_curve_to(cr, 22, 24, 12, 34, 20, 52);
-        cairo_move_to(cr, 21, 30);
-        cairo_curve_to(cr, 30, 34, 36, 40, 44, 50);
-        cairo_move_to(cr, 46, 10);
-        cairo_curve_to(cr, 42, 18, 50, 24, 46, 32);
-        cairo_stroke(cr);
-    } else if (e == "plate" || e == "grate") {
-        // A floor plate set into the steel top.
+    } else if (e == "plate") {
+        // A floor plate set into the steel top (also the trap's shut frame).
         roundedRect(cr, 8, 4, 48, 10, 2);
-        setColor(cr, shade(style::kMetal, e == "grate" ? -0.35 : 0.1));
+        setColor(cr, shade(style::kMetal, 0.1));
         cairo_fill_preserve(cr);
         setColor(cr, style::kInk);
         cairo_set_line_width(cr, 1.5);
         cairo_stroke(cr);
-        if (e == "grate") {
-            for (int k = 0; k < 6; ++k) {
-                cairo_move_to(cr, 13 + k * 8, 5);
-                cairo_line_to(cr, 13 + k * 8, 13);
-            }
-            cairo_stroke(cr);
-        }
-    } else if (e == "stripes") {
-        cairo_save(cr);
-        cairo_rectangle(cr, 0, 4, 64, 9);
-        cairo_clip(cr);
-        setColor(cr, style::kGold);
-        cairo_paint(cr);
-        setColor(cr, style::kInk);
-        for (int k = -1; k < 6; ++k) {
-            cairo_move_to(cr, k * 16, 13);
-            cairo_line_to(cr, k * 16 + 8, 4);
-            cairo_line_to(cr, k * 16 + 16, 4);
-            cairo_line_to(cr, k * 16 + 8, 13);
-            cairo_close_path(cr);
-        }
-        cairo_fill(cr);
-        cairo_restore(cr);
-    } else if (e == "vent") {
-        roundedRect(cr, 14, 18, 36, 28, 3);
-        setColor(cr, shade(style::kMetal, -0.55));
-        cairo_fill_preserve(cr);
-        setColor(cr, style::kInk);
-        cairo_set_line_width(cr, 1.5);
-        cairo_stroke(cr);
-        setColor(cr, shade(style::kMetal, 0.2));
-        cairo_set_line_width(cr, 2.5);
-        for (int k = 0; k < 4; ++k) {
-            cairo_move_to(cr, 17, 23 + k * 6);
-            cairo_line_to(cr, 47, 23 + k * 6);
-        }
-        cairo_stroke(cr);
-    } else if (e == "pipes") {
-        // Two pipe stubs with flanges, kept inside the tile so plain steel can sit beside it.
-        for (int k = 0; k < 2; ++k) {
-            const double y = 16 + k * 22;
-            const Rgb c = k ? Rgb{0.35, 0.62, 0.50} : Rgb{0.75, 0.45, 0.30};
-            cairo_rectangle(cr, 9, y, 46, 9);
-            fillLit(cr, c, 9, y, 46, 9, 1.5);
-            for (double x : {7.0, 53.0}) {
-                roundedRect(cr, x, y - 2, 4, 13, 1);
-                fillLit(cr, shade(c, -0.2), x, y - 2, 4, 13, 1.2);
-            }
-        }
-    } else if (e == "bolts") {
-        for (int k = 0; k < 4; ++k)
-            dot(cr, 16 + (k % 2) * 32, 16 + (k / 2) * 32, 3, shade(style::kMetal, 0.3));
-    } else if (e == "lights") {
-        for (int k = 0; k < 3; ++k)
-            dot(cr, 14 + k * 18, 50, 3.2, k == 1 ? Rgb{0.4, 1.0, 0.5} : Rgb{1.0, 0.5, 0.3});
     } else if (e == "stones" || e == "moss") {
         // Carried by the trim of the top edge.
     } else {

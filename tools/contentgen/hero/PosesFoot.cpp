@@ -26,7 +26,7 @@ GlimoPose walk(const GlimoLook& l, double phase)
     p.farArm.angle = 10 + 55 * std::sin(t);
     p.y = 34.5 - 2.0 * std::abs(std::cos(t));
     p.lean = 8;
-    p.squash = 0.04 * std::cos(2 * t);
+    p.squash = -0.02 * std::cos(2 * t); // taller at the top of the bob, so it adds to the rise
     return p;
 }
 
