@@ -93,12 +93,12 @@ TEST(DecorMaterial, EachLandingSoundGroupIsOneMaterial)
     // The icon groups the world's landing and head-bump sounds are chosen by.
     const std::vector<std::vector<std::pair<int, int>>> groups = {
         {{32, 34}, {41, 47}, {139, 143}},
-        {{1, 28}, {78, 90}, {250, 260}, {311, 316}, {324, 329}},
-        {{284, 303}, {338, 338}},
-        {{341, 363}},
-        {{215, 234}},
-        {{246, 249}},
-        {{107, 109}},
+        {{1, 24}, {28, 28}, {85, 90}, {251, 253}, {256, 256}, {259, 260}, {311, 316}, {324, 329}},
+        {{284, 303}, {338, 338}, {231, 234}, {27, 27}},
+        {{341, 357}},
+        {{215, 230}},
+        {{246, 250}, {254, 255}, {257, 258}, {362, 362}},
+        {{107, 109}, {78, 84}, {25, 26}, {361, 361}},
     };
     const auto per = entryPerIcon(readDecorInventory());
     std::set<std::string> used;
@@ -169,7 +169,9 @@ TEST(DecorMaterial, EdgesThatContinueShowTheSameTexture)
     std::ostringstream faults;
     int compared = 0;
     for (const Tile& t : fullTiles()) {
-        auto& ref = reference.try_emplace(t.material, std::array<int, 4>{-1, -1, -1, -1}).first->second;
+        // A piece the scene draws raised is painted lower in its icon: it joins only other raised pieces.
+        const std::string family = t.material + (WindowsPhoneTorvelGlimo::CellDrawLift(t.icon) != 0 ? " raised" : "");
+        auto& ref = reference.try_emplace(family, std::array<int, 4>{-1, -1, -1, -1}).first->second;
         const bool open[4] = {!t.left, !t.right, !t.top, !t.bottom};
         const int edge[4] = {0, kCell - 1, 0, kCell - 1};
         for (int side = 0; side < 4; ++side) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <set>
 
 using WindowsPhoneTorvelGlimo::Tables;
@@ -101,6 +103,45 @@ TEST(HeroSheetArt, LifeIconFitsItsSixteenPixelSlot)
     }
     EXPECT_EQ(outside, 0);
     EXPECT_GT(s.ink(48), 80);
+    // A plate behind the head keeps the row readable over any background: the slot
+    // around the head is covered, not only the head itself.
+    int covered = 0, slot = 0;
+    for (int y = 24; y < 40; ++y) {
+        for (int x = 1; x < 15; ++x) {
+            ++slot;
+            covered += s.alphaAt(48, x, y) >= 160 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(covered, slot * 9 / 10);
+}
+
+TEST(HeroSheetArt, WalkFramesStrideAndBob)
+{
+    // At 8 pixels a frame a walk whose frames barely differ reads as sliding: across
+    // the cycle the feet must open and close, and the body rise and fall a pixel or two.
+    const Sheet s("icons/glimo");
+    int topLow = kCell, topHigh = 0, spanLow = kCell, spanHigh = 0;
+    for (int icon = 5; icon <= 10; ++icon) {
+        int top = kCell, left = kCell, right = -1;
+        for (int y = 0; y < kCell; ++y) {
+            for (int x = 0; x < kCell; ++x) {
+                if (s.alphaAt(icon, x, y) < 128)
+                    continue;
+                top = std::min(top, y);
+                if (y >= 50) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+            }
+        }
+        topLow = std::min(topLow, top);
+        topHigh = std::max(topHigh, top);
+        spanLow = std::min(spanLow, right - left);
+        spanHigh = std::max(spanHigh, right - left);
+    }
+    EXPECT_GE(topHigh - topLow, 1) << "no bob";
+    EXPECT_LE(topHigh - topLow, 4) << "the body jumps instead of bobbing";
+    EXPECT_GE(spanHigh - spanLow, 6) << "the feet hardly move: widest " << spanHigh << ", narrowest " << spanLow;
 }
 
 TEST(HeroSheetArt, WinPictureHasItsSizeAndAHero)

@@ -1,6 +1,7 @@
 // The mission compiler: what it writes for a small mission and how it stops
 // on the mistakes a designer makes.
 #include "System/String.h"
+#include "WindowsPhoneTorvelGlimo/Tables.h"
 #include "WindowsPhoneTorvelGlimo/Worlds.h"
 
 #include <gtest/gtest.h>
@@ -40,10 +41,10 @@ class MissionCompilerTest : public ::testing::Test {
     void write(const std::string& name, const std::string& text) { std::ofstream(dir_ / "src" / name) << text; }
 
     // Runs the compiler; returns its exit status and fills output with what it printed.
-    int run(std::string& output)
+    int run(std::string& output, const std::string& inventory = kInventory)
     {
         const std::string cmd = "'" + kTool + "' --missions '" + (dir_ / "src").string() + "' --inventory '" +
-                                kInventory + "' --out '" + (dir_ / "out").string() + "' 2>&1";
+                                inventory + "' --out '" + (dir_ / "out").string() + "' 2>&1";
         FILE* p = popen(cmd.c_str(), "r");
         if (!p)
             return -1;
@@ -148,6 +149,72 @@ TEST_F(MissionCompilerTest, EdgesGroundByItsNeighbours)
         // Decorated variants ("earth.t.flowers") keep the sides of their plain tile.
         EXPECT_TRUE(name == c.sides || name.rfind(std::string(c.sides) + ".", 0) == 0)
             << "cell " << c.x << "," << c.y << " got " << icon << " (" << name << "), wanted " << c.sides;
+    }
+}
+
+TEST_F(MissionCompilerTest, EdgesSnowSandIceAndMossPerCellWithoutChangingSolidity)
+{
+    // A plain with a floating block over it and a single block: the walkable tops show
+    // their rims, the floating block its bottom, and every piece is as solid as the
+    // one fixed tile these letters used to give.
+    const auto names = inventoryNames();
+    for (const char* letter : {"N", "n", "S", "s", "I", "i", "G", "g"}) {
+        const std::string l(letter);
+        const std::string block = l + l + l + l;
+        write("legend.txt", "legend\n. = empty\nN = snow\nn = snow\nS = sand\ns = sand\nI = ice\ni = ice\n"
+                            "G = moss\ng = moss\nend\n");
+        write("a.mission", "mission 15\nstart 1 1 right\ndecor\n\n\n" + block + "\n\n     " + l + "\n\n" + block + "\n" +
+                               block + "\nend\nobjects\ngoal 3 1\nend\n");
+        std::string out;
+        ASSERT_EQ(run(out), 0) << letter << ": " << out;
+        const std::string world = readOut("world015.txt");
+        const struct {
+            int x, y;
+            bool top, bottom;
+        } cases[] = {{0, 2, true, true}, {2, 2, true, true}, {5, 4, true, true},
+                     {1, 6, true, false}, {3, 6, true, false}, {1, 7, false, true}};
+        for (const auto& c : cases) {
+            const int icon = std::stoi(column(world, c.x).at(c.y));
+            const std::string name = names.count(icon) ? names.at(icon) : "?";
+            const std::string sides = name.substr(name.find('.') + 1);
+            EXPECT_EQ(sides.find('t') != std::string::npos && sides != "none", c.top)
+                << letter << " cell " << c.x << "," << c.y << ": " << icon << " " << name;
+            EXPECT_EQ(sides.find('b') != std::string::npos, c.bottom)
+                << letter << " cell " << c.x << "," << c.y << ": " << icon << " " << name;
+            for (int q = 0; q < 16; ++q)
+                EXPECT_TRUE(WindowsPhoneTorvelGlimo::Tables::IsQuartSolid(icon, q % 4, q / 4))
+                    << letter << " icon " << icon << " quarter " << q;
+        }
+    }
+}
+
+TEST_F(MissionCompilerTest, RefusesAnInventoryWhoseMaterialWouldChangePlayOrHideItsTop)
+{
+    // Inventories of their own: glass with a partial tile among its edge pieces, and
+    // glass without any top piece.
+    const struct {
+        const char* what;
+        const char* lines;
+        const char* message;
+    } cases[] = {
+        {"mixed solidity", "1\tglass.none\tground\tx\n2\tglass.t\tground\tx\n15\tglass.tblr\tground\tx\n",
+         "glass tiles 1 and 15 differ in solidity"},
+        {"no top rim", "1\tglass.none\tground\tx\n2\tglass.b\tground\tx\n", "shows no top rim"},
+    };
+    for (const auto& c : cases) {
+        std::string inventory;
+        std::stringstream in(c.lines);
+        for (std::string line; std::getline(in, line);)
+            inventory += "icons/object-m\t" + line + "\n";
+        const fs::path path = dir_ / "inventory.tsv";
+        std::ofstream(path) << inventory;
+        write("legend.txt", "legend\n. = empty\n# = glass\nend\nbiglegend\nR = 16\nend\n");
+        write("a.mission", smallMission());
+        fs::remove_all(dir_ / "out");
+        std::string out;
+        EXPECT_NE(run(out, path.string()), 0) << c.what;
+        EXPECT_NE(out.find(c.message), std::string::npos) << c.what << ": printed\n" << out;
+        EXPECT_FALSE(fs::exists(dir_ / "out" / "world015.txt")) << c.what;
     }
 }
 

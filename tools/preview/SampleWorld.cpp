@@ -46,7 +46,7 @@ int IconOf(char c)
     case 'r':
         return 6; // right edge
     case 'o':
-        return 26; // interior with roots
+        return 1; // interior
     case '~':
         return 92; // water surface
     case 'w':

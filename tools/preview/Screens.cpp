@@ -11,12 +11,13 @@ struct NamedScreen {
     ScreenDrawer draw;
 };
 
-constexpr std::array<NamedScreen, 5> screens{{
+constexpr std::array<NamedScreen, 6> screens{{
     {"start", DrawStartScreen},
     {"scene", DrawSceneScreen},
     {"setup", DrawSetupScreen},
     {"wait", DrawWaitScreen},
     {"lost", DrawLostScreen},
+    {"world", DrawWorldScreen},
 }};
 
 } // namespace

@@ -21,6 +21,10 @@ struct Stage {
     WindowsPhoneTorvelGlimo::MyResource::Language language;
     WindowsPhoneTorvelGlimo::InputPad& pad;
     WindowsPhoneTorvelGlimo::Decor& decor;
+    // For the world screen: a compiled world file and the cell "x,y" to centre on
+    // (empty: the hero's start).
+    std::string worldFile;
+    std::string centre;
 };
 
 using ScreenDrawer = void (*)(Stage& stage);
@@ -30,6 +34,7 @@ void DrawSetupScreen(Stage& stage);
 void DrawWaitScreen(Stage& stage);
 void DrawLostScreen(Stage& stage);
 void DrawSceneScreen(Stage& stage);
+void DrawWorldScreen(Stage& stage);
 
 // nullptr for an unknown name.
 ScreenDrawer FindScreen(const std::string& name);

@@ -32,11 +32,13 @@ struct Options {
     std::string out;
     std::string screen;
     std::string lang;
+    std::string world;
+    std::string centre;
 };
 
 void PrintUsage()
 {
-    std::cerr << "usage: torvel_preview --content DIR --out FILE.png --screen NAME [--lang en|fr]\n  screens:";
+    std::cerr << "usage: torvel_preview --content DIR --out FILE.png --screen NAME [--lang en|fr] [--world FILE [--centre X,Y]]\n  screens:";
     for (const std::string& name : Preview::ScreenNames()) {
         std::cerr << ' ' << name;
     }
@@ -52,6 +54,8 @@ std::optional<Options> ParseArguments(int argc, char** argv)
                               : arg == "--out"    ? &options.out
                               : arg == "--screen" ? &options.screen
                               : arg == "--lang"   ? &options.lang
+                              : arg == "--world"  ? &options.world
+                              : arg == "--centre" ? &options.centre
                                                   : nullptr;
         if (target == nullptr || i + 1 >= argc) {
             return std::nullopt;
@@ -97,7 +101,7 @@ void Render(const Options& options, Preview::ScreenDrawer draw)
     decor->Create(nullptr, &pixmap, &gameData);
     WindowsPhoneTorvelGlimo::InputPad pad(&host, decor.get(), &pixmap, nullptr, &gameData);
     pad.setPixmapOriginProperty(pixmap.getOriginProperty());
-    Preview::Stage stage{pixmap, gameData, ChosenLanguage(options), pad, *decor};
+    Preview::Stage stage{pixmap, gameData, ChosenLanguage(options), pad, *decor, options.world, options.centre};
     draw(stage);
     host.SavePng(options.out);
 }

@@ -1,5 +1,7 @@
 #include "Autotile.h"
 
+#include "WindowsPhoneTorvelGlimo/Tables.h"
+
 namespace worldgen {
 
 bool Autotiler::same(int x, int y, const std::string& material) const
@@ -30,6 +32,26 @@ void Autotiler::apply(Grid& grid) const
             grid[x][y] = inventory_.tileFor(m, exposed, variant);
         }
     }
+}
+
+std::vector<std::pair<int, int>> Autotiler::missingTopRims(const Grid& grid) const
+{
+    using WindowsPhoneTorvelGlimo::Tables;
+    std::vector<std::pair<int, int>> faults;
+    for (int x = 0; x < kCells; ++x) {
+        for (int y = 1; y < kCells; ++y) {
+            const std::string& m = marks_[x][y];
+            if (m.empty() || same(x, y - 1, m))
+                continue;
+            // Walkable from above when the cell over it leaves any of its lowest quarters open.
+            bool open = false;
+            for (int qx = 0; qx < 4; ++qx)
+                open = open || !Tables::IsQuartSolid(grid[x][y - 1], qx, 3);
+            if (open && !inventory_.showsTop(grid[x][y]))
+                faults.emplace_back(x, y);
+        }
+    }
+    return faults;
 }
 
 } // namespace worldgen

@@ -4,6 +4,8 @@
 #include "Mission.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace worldgen {
 
@@ -15,6 +17,9 @@ class Autotiler {
     explicit Autotiler(const DecorInventory& inventory) : inventory_(inventory) {}
     void mark(int x, int y, const std::string& material) { marks_[x][y] = material; }
     void apply(Grid& grid) const;
+    // Cells of a material block that the hero can walk onto from above yet whose
+    // chosen tile draws no top rim; such ground would hide where it can be stood on.
+    std::vector<std::pair<int, int>> missingTopRims(const Grid& grid) const;
 
   private:
     bool same(int x, int y, const std::string& material) const;

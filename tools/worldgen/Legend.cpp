@@ -2,12 +2,15 @@
 
 #include "Mission.h"
 #include "Text.h"
+#include "WindowsPhoneTorvelGlimo/Tables.h"
 
 #include <fstream>
 #include <limits>
 #include <sstream>
 
 namespace worldgen {
+
+using WindowsPhoneTorvelGlimo::Tables;
 
 namespace {
 
@@ -39,12 +42,18 @@ unsigned parseSides(const std::string& s, bool& ok)
     return bits;
 }
 
-// A missing top edge is the worst mismatch: the player reads it as "you can stand here".
+// A wrong top edge is the worst mismatch: the player reads a top rim as "you can stand here".
+// A missing bottom rim makes a floating piece look cut off, which reads worse than a side
+// rim where the ground runs on, so a ledge of a material without strip pieces becomes a
+// row of single blocks; a missing side rim is the smallest fault.
 int mismatchCost(unsigned want, unsigned have)
 {
-    const unsigned diff = want ^ have;
-    return ((diff & DecorInventory::Top) ? 8 : 0) + ((diff & DecorInventory::Bottom) ? 2 : 0) +
-           ((diff & DecorInventory::Left) ? 1 : 0) + ((diff & DecorInventory::Right) ? 1 : 0);
+    const unsigned missing = want & ~have;
+    const unsigned extra = have & ~want;
+    auto count = [](unsigned bits, unsigned side) { return (bits & side) ? 1 : 0; };
+    using D = DecorInventory;
+    return 16 * count(want ^ have, D::Top) + 8 * count(missing, D::Bottom) + 4 * count(extra, D::Bottom) +
+           2 * (count(missing, D::Left) + count(missing, D::Right)) + 3 * (count(extra, D::Left) + count(extra, D::Right));
 }
 
 } // namespace
@@ -88,9 +97,12 @@ void DecorInventory::load(const std::string& path)
         }
         bool ok = false;
         const unsigned sides = parseSides(rest, ok);
-        // Icon 0 cannot be stored in a world file: 0 reads as an empty cell.
-        if (ok && *first != 0)
+        // Icon 0 cannot be stored in a world file: 0 reads as an empty cell. A piece the
+        // scene draws raised leaves a gap above any unraised piece below it.
+        if (ok && *first != 0 && facts::CellDrawLift(*first) == 0)
             materials_[material].push_back({*first, sides, extra});
+        if (ok)
+            sidesOf_[*first] = sides;
     }
 }
 
@@ -98,6 +110,26 @@ int DecorInventory::iconOf(const std::string& name) const
 {
     const auto it = names_.find(name);
     return it == names_.end() ? -1 : it->second;
+}
+
+void DecorInventory::checkMaterials(const std::string& path) const
+{
+    // The compiler picks a piece per cell; play must not depend on which one it picks.
+    for (const auto& [material, tiles] : materials_) {
+        for (const auto& t : tiles) {
+            for (int q = 0; q < 16; ++q) {
+                if (Tables::IsQuartSolid(t.icon, q % 4, q / 4) != Tables::IsQuartSolid(tiles[0].icon, q % 4, q / 4))
+                    throw std::runtime_error(path + ": " + material + " tiles " + std::to_string(tiles[0].icon) +
+                                             " and " + std::to_string(t.icon) + " differ in solidity");
+            }
+        }
+    }
+}
+
+bool DecorInventory::showsTop(int icon) const
+{
+    const auto it = sidesOf_.find(icon);
+    return it != sidesOf_.end() && (it->second & Top) != 0;
 }
 
 int DecorInventory::tileFor(const std::string& material, unsigned exposed, unsigned variant) const

@@ -25,10 +25,15 @@ class DecorInventory {
     // The edge tile of material that best shows the exposed sides; variant picks
     // among equally good decorated tiles so long runs do not repeat.
     int tileFor(const std::string& material, unsigned exposed, unsigned variant) const;
+    // Throws unless all edge tiles of each material have the same quarter solidity.
+    void checkMaterials(const std::string& path) const;
+    // Whether the edge tile at icon draws the top rim of its block.
+    bool showsTop(int icon) const;
 
   private:
     std::map<std::string, int> names_;
     std::map<std::string, std::vector<Tile>> materials_;
+    std::map<int, unsigned> sidesOf_;
 };
 
 // What a legend symbol stands for: a fixed icon, or a material to edge by its neighbours.

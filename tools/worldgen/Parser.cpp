@@ -244,6 +244,13 @@ Mission Parser::parse(const std::string& path) const
     fill(decorRows, legend, m.decor, &tiler);
     fill(bigRows, bigLegend, m.bigDecor, nullptr);
     tiler.apply(m.decor);
+    if (const auto faults = tiler.missingTopRims(m.decor); !faults.empty()) {
+        const auto [x, y] = faults.front();
+        throw DesignError(src.file, decorRows[y].first,
+                          "the ground at cell (" + std::to_string(x) + ", " + std::to_string(y) +
+                              ") can be walked on but its tile " + std::to_string(m.decor[x][y]) +
+                              " shows no top rim");
+    }
     return m;
 }
 

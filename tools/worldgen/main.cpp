@@ -71,6 +71,7 @@ int run(const Options& o)
 {
     DecorInventory inventory;
     inventory.load(o.inventory);
+    inventory.checkMaterials(o.inventory);
     const Parser parser(inventory, (fs::path(o.missions) / "legend.txt").string());
     std::map<int, Mission> missions;
     std::vector<fs::path> sources;

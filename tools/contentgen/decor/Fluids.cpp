@@ -142,16 +142,26 @@ void wind(cairo_t* cr, int frame, double angle)
         for (int rep = -1; rep <= 1; ++rep) {
             // Streaks drawn for the canonical right-blowing stream.
             const double x0 = std::fmod(k * 23 + frame * 16, 64.0) + rep * 64 - 8;
-            cairo_move_to(cr, x0, y);
-            cairo_curve_to(cr, x0 + 8, y - 4, x0 + 16, y + 4, x0 + 26, y);
-            cairo_set_source_rgba(cr, 1, 1, 1, 0.55);
-            cairo_set_line_width(cr, 2.5);
-            cairo_stroke(cr);
-            cairo_move_to(cr, x0 + 30, y + 4);
-            cairo_line_to(cr, x0 + 38, y + 4);
-            cairo_set_source_rgba(cr, 1, 1, 1, 0.4);
-            cairo_set_line_width(cr, 1.5);
-            cairo_stroke(cr);
+            // A dark edge under each white streak keeps the stream visible over
+            // snow and bright sky as well as over night and caves.
+            for (const bool edge : {true, false}) {
+                cairo_move_to(cr, x0, y);
+                cairo_curve_to(cr, x0 + 8, y - 4, x0 + 16, y + 4, x0 + 26, y);
+                if (edge)
+                    cairo_set_source_rgba(cr, 0.08, 0.14, 0.30, 0.5);
+                else
+                    cairo_set_source_rgba(cr, 1, 1, 1, 0.8);
+                cairo_set_line_width(cr, edge ? 5.0 : 2.5);
+                cairo_stroke(cr);
+                cairo_move_to(cr, x0 + 30, y + 4);
+                cairo_line_to(cr, x0 + 38, y + 4);
+                if (edge)
+                    cairo_set_source_rgba(cr, 0.08, 0.14, 0.30, 0.4);
+                else
+                    cairo_set_source_rgba(cr, 1, 1, 1, 0.65);
+                cairo_set_line_width(cr, edge ? 3.5 : 1.5);
+                cairo_stroke(cr);
+            }
         }
     }
     cairo_restore(cr);

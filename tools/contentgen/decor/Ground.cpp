@@ -135,6 +135,9 @@ bool trimLook(Trim t, TrimLook& out)
     case Trim::Snow:
         out = {Rgb{0.99, 0.99, 1.0}, 8, 2.0};
         return true;
+    case Trim::Glaze:
+        out = {Rgb{1.0, 0.96, 0.98}, 12, 4.0};
+        return true;
     case Trim::None:
         break;
     }
@@ -308,13 +311,18 @@ void paintGround(cairo_t* cr, const GroundTile& s)
                 const double depth = tl.depth + wave(wx, tl.waveA, 3, tl.waveA * 0.5, 7, 0.3);
                 if (dep <= depth) {
                     Rgb t = tl.color;
-                    if (trim == Trim::Grass || trim == Trim::Moss) {
+                    if (trim == Trim::Glaze) {
+                        // Icing: a bright wet line along the top and a pink shadow where it ends.
+                        t = shade(t, dep < 2.5 ? 0.0 : -0.06 * (dep / depth));
+                        if (dep >= 2.5 && dep < 4 && (wx / 6) % 3 != 2)
+                            t = Rgb{1, 1, 1};
+                    } else if (trim == Trim::Grass || trim == Trim::Moss) {
                         t = shade(t, (tileFbm(wx, wy, 64, 8, 2, 211) - 0.5) * 0.3 + (dep < 3 ? 0.25 : 0.0));
                     } else if (trim == Trim::Stones) {
                         t = shade(sample(material("stone"), wx, wy), 0.15);
                     }
                     if (dep > depth - 1.5)
-                        t = shade(t, -0.45); // the ragged lower line
+                        t = trim == Trim::Glaze ? m.rim : shade(t, -0.45); // the ragged lower line
                     c = t;
                 }
             }
@@ -330,6 +338,8 @@ void paintGround(cairo_t* cr, const GroundTile& s)
                     c = facing > 0 ? shade(c, w * facing) : shade(c, w * facing * 1.3);
                 }
             }
+            if (m.rimAlpha > 0 && d < 5.5)
+                c = mix(c, m.rim, m.rimAlpha * clamp01(5.5 - d));
             const double ink = clamp01(2.7 - d);
             c = mix(c, style::kInk, ink);
             img.over(ix, iy, a < 1 ? style::kInk : c, a);
@@ -379,88 +389,14 @@ void paintExtra(cairo_t* cr, const GroundTile& s)
         cairo_curve_to(cr, 32, 16, 50, 14, 54, 24);
         cairo_curve_to(cr, 57, 32, 40, 36, 30, 26);
         fillLit(cr, style::kStone, 30, 14, 26, 22);
-    } else if (e == "fossil") {
-        setColor(cr, Rgb{0.93, 0.88, 0.76});
-        cairo_set_line_width(cr, 3);
-        cairo_new_sub_path(cr);
-        cairo_arc(cr, 32, 34, 9, 0.3, 5.6);
-        cairo_stroke(cr);
-        cairo_arc(cr, 32, 34, 4.5, 0.5, 5.0);
-        cairo_stroke(cr);
-    } else if (e == "roots" || e == "cracks") {
-        const Rgb c = e == "roots" ? Rgb{0.45, 0.28, 0.14} : shade(style::kStone, -0.5);
-        setColor(cr, c);
-        cairo_set_line_width(cr, e == "roots" ? 2.5 : 1.5);
-        cairo_move_to(cr, 18, s.bottom ? 10 : 8);
-        cairo_curve_to(cr, 22, 24, 12, 34, 20, 52);
-        cairo_move_to(cr, 21, 30);
-        cairo_curve_to(cr, 30, 34, 36, 40, 44, 50);
-        cairo_move_to(cr, 46, 10);
-        cairo_curve_to(cr, 42, 18, 50, 24, 46, 32);
-        cairo_stroke(cr);
-    } else if (e == "plate" || e == "grate") {
-        // A floor plate set into the steel top.
+    } else if (e == "plate") {
+        // A floor plate set into the steel top (also the trap's shut frame).
         roundedRect(cr, 8, 4, 48, 10, 2);
-        setColor(cr, shade(style::kMetal, e == "grate" ? -0.35 : 0.1));
+        setColor(cr, shade(style::kMetal, 0.1));
         cairo_fill_preserve(cr);
         setColor(cr, style::kInk);
         cairo_set_line_width(cr, 1.5);
         cairo_stroke(cr);
-        if (e == "grate") {
-            for (int k = 0; k < 6; ++k) {
-                cairo_move_to(cr, 13 + k * 8, 5);
-                cairo_line_to(cr, 13 + k * 8, 13);
-            }
-            cairo_stroke(cr);
-        }
-    } else if (e == "stripes") {
-        cairo_save(cr);
-        cairo_rectangle(cr, 0, 4, 64, 9);
-        cairo_clip(cr);
-        setColor(cr, style::kGold);
-        cairo_paint(cr);
-        setColor(cr, style::kInk);
-        for (int k = -1; k < 6; ++k) {
-            cairo_move_to(cr, k * 16, 13);
-            cairo_line_to(cr, k * 16 + 8, 4);
-            cairo_line_to(cr, k * 16 + 16, 4);
-            cairo_line_to(cr, k * 16 + 8, 13);
-            cairo_close_path(cr);
-        }
-        cairo_fill(cr);
-        cairo_restore(cr);
-    } else if (e == "vent") {
-        roundedRect(cr, 14, 18, 36, 28, 3);
-        setColor(cr, shade(style::kMetal, -0.55));
-        cairo_fill_preserve(cr);
-        setColor(cr, style::kInk);
-        cairo_set_line_width(cr, 1.5);
-        cairo_stroke(cr);
-        setColor(cr, shade(style::kMetal, 0.2));
-        cairo_set_line_width(cr, 2.5);
-        for (int k = 0; k < 4; ++k) {
-            cairo_move_to(cr, 17, 23 + k * 6);
-            cairo_line_to(cr, 47, 23 + k * 6);
-        }
-        cairo_stroke(cr);
-    } else if (e == "pipes") {
-        // Two pipe stubs with flanges, kept inside the tile so plain steel can sit beside it.
-        for (int k = 0; k < 2; ++k) {
-            const double y = 16 + k * 22;
-            const Rgb c = k ? Rgb{0.35, 0.62, 0.50} : Rgb{0.75, 0.45, 0.30};
-            cairo_rectangle(cr, 9, y, 46, 9);
-            fillLit(cr, c, 9, y, 46, 9, 1.5);
-            for (double x : {7.0, 53.0}) {
-                roundedRect(cr, x, y - 2, 4, 13, 1);
-                fillLit(cr, shade(c, -0.2), x, y - 2, 4, 13, 1.2);
-            }
-        }
-    } else if (e == "bolts") {
-        for (int k = 0; k < 4; ++k)
-            dot(cr, 16 + (k % 2) * 32, 16 + (k / 2) * 32, 3, shade(style::kMetal, 0.3));
-    } else if (e == "lights") {
-        for (int k = 0; k < 3; ++k)
-            dot(cr, 14 + k * 18, 50, 3.2, k == 1 ? Rgb{0.4, 1.0, 0.5} : Rgb{1.0, 0.5, 0.3});
     } else if (e == "stones" || e == "moss") {
         // Carried by the trim of the top edge.
     } else {

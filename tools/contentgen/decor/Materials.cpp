@@ -225,13 +225,15 @@ Rgb moss(int x, int y)
 
 Rgb candy(int x, int y)
 {
-    const double t = std::fmod(((x + y) % 64 + 64) % 64, 16.0);
-    const Rgb pink{0.98, 0.52, 0.70};
-    const Rgb cream{1.0, 0.93, 0.95};
-    Rgb c = t < 8 ? pink : cream;
-    const double e = std::min(std::fabs(t - 8), std::min(t, 16 - t));
-    if (e < 0.8)
-        c = mix(pink, cream, 0.5);
+    // Soft diagonal stripes: the two colours blend over most of the period, so the
+    // surface reads as rock candy rather than as a warning pattern.
+    const double t = (((x + y) % 64 + 64) % 64) * 2 * kPi / 16.0;
+    const Rgb pink{0.95, 0.60, 0.75};
+    const Rgb cream{0.99, 0.80, 0.87};
+    Rgb c = mix(pink, cream, 0.5 + 0.5 * std::sin(t));
+    // Sugar sparkles.
+    if (hash01(x & 63, y & 63, 227) > 0.985)
+        c = shade(c, 0.45);
     return c;
 }
 
@@ -249,7 +251,7 @@ const std::vector<Material>& all()
         {"marble", Rgb{0.93, 0.89, 0.80}, Trim::None, 0.25, marble},
         {"crystal", Rgb{0.55, 0.40, 0.78}, Trim::None, 0.35, crystal},
         {"moss", Rgb{0.52, 0.56, 0.50}, Trim::Moss, 0.3, moss},
-        {"candy", Rgb{0.98, 0.52, 0.70}, Trim::None, 0.25, candy},
+        {"candy", Rgb{0.98, 0.52, 0.70}, Trim::Glaze, 0.5, candy, Rgb{0.78, 0.22, 0.45}, 0.85},
     };
     return list;
 }

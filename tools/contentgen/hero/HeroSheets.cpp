@@ -1,6 +1,7 @@
 #include "Generators.h"
 #include "HeroIcons.h"
 #include "HeroReview.h"
+#include "WalkReview.h"
 #include "Youpie.h"
 
 #include "WindowsPhoneTorvelGlimo/Tables.h"
@@ -98,6 +99,9 @@ void makeHeroSheet(const Output& out, const std::string& asset, const hero::Glim
     sheet.saveReview(out.review);
     const std::string name = sheet.layout().asset.substr(6); // without "icons/"
     hero::saveAnimationReview(sheet, out.review / (name + "_animations.png"), out.review / (name + "-strips"));
+    // The walk frames live on the first hero sheet only.
+    if (name == "glimo")
+        hero::saveWalkReview(sheet, out.review / "glimo-walk-20fps.gif", out.review / "glimo-walk-20fps.png");
 }
 
 } // namespace

@@ -12,15 +12,21 @@ GlimoPose walk(const GlimoLook& l, double phase)
 {
     GlimoPose p = basePose(l);
     const double t = phase * 2 * kPi;
-    p.nearLeg.angle = 30 * std::sin(t);
-    p.farLeg.angle = -30 * std::sin(t);
-    p.footLift = 3.2 * std::max(0.0, std::cos(t));
-    p.farFootLift = 3.2 * std::max(0.0, -std::cos(t));
-    p.nearArm.angle = -20 - 35 * std::sin(t);
-    p.farArm.angle = 20 + 35 * std::sin(t);
-    p.y = 33.5 - 1.3 * std::abs(std::cos(t));
-    p.lean = 5;
-    p.squash = 0.03 * std::cos(2 * t);
+    // He covers 8 pixels a frame: small steps read as sliding, so the legs open wide,
+    // the swinging foot lifts clear, the arms swing against the legs and the body
+    // rises two pixels as the legs pass each other.
+    p.nearLeg.angle = 46 * std::sin(t);
+    p.farLeg.angle = -46 * std::sin(t);
+    p.nearLeg.length = p.farLeg.length = 8;
+    p.footLift = 5.5 * std::max(0.0, std::cos(t));
+    p.farFootLift = 5.5 * std::max(0.0, -std::cos(t));
+    p.nearLeg.bend = -35 * std::max(0.0, std::cos(t));
+    p.farLeg.bend = -35 * std::max(0.0, -std::cos(t));
+    p.nearArm.angle = -10 - 55 * std::sin(t);
+    p.farArm.angle = 10 + 55 * std::sin(t);
+    p.y = 34.5 - 2.0 * std::abs(std::cos(t));
+    p.lean = 8;
+    p.squash = -0.02 * std::cos(2 * t); // taller at the top of the bob, so it adds to the rise
     return p;
 }
 
@@ -88,7 +94,9 @@ void addFootIcons(std::vector<HeroIcon>& icons)
                          p.nearArm = {-70, 8};
                          p.farArm = {-60, 8};
                          p.brows = 0.4;
-                         p.mouth = Mouth::Teeth;
+                         // A puff of effort: at this size clenched teeth read as a grey block.
+                         p.mouth = Mouth::Open;
+                         p.mouthSize = 0.7;
                          return p;
                      })});
     icons.push_back({19, "jump spring", figure([](const GlimoLook& l) {

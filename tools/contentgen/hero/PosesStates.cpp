@@ -81,6 +81,14 @@ void addStateIcons(std::vector<HeroIcon>& icons)
         icons.push_back({41 + k, "cheering", figure([k](const GlimoLook& l) { return cheer(l, k); })});
     }
     icons.push_back({48, "a life (small head for the status line)", [](cairo_t* cr, const GlimoLook& l) {
+                         // A dark plate behind the head keeps the row readable over water and
+                         // sky alike; lives sit 16 pixels apart, so the plates join into one bar.
+                         roundedRect(cr, 0.8, 22, 14.2, 19, 3.5);
+                         cairo_set_source_rgba(cr, 0.07, 0.09, 0.20, 0.82);
+                         cairo_fill_preserve(cr);
+                         cairo_set_line_width(cr, 1.2);
+                         cairo_set_source_rgba(cr, 0.80, 0.88, 1.0, 0.9);
+                         cairo_stroke(cr);
                          GlimoPose p = frontPose(l);
                          p.radius = 6.6;
                          p.x = 7.6;

@@ -81,9 +81,11 @@ void checkOff(cairo_t* cr)
 
 void panel(cairo_t* cr)
 {
-    // Kept soft at the edges: the game stretches it to wide bars and tall boxes alike.
+    // Kept soft at the edges: the game stretches it to wide bars and tall boxes alike. The
+    // game lays it at 60 % over the treasure count, so it is nearly opaque of its own to
+    // keep the count readable over bright sky and water.
     roundedRect(cr, 3, 3, 134, 134, 18);
-    cairo_set_source_rgba(cr, 0.08, 0.10, 0.22, 0.72);
+    cairo_set_source_rgba(cr, 0.06, 0.08, 0.20, 0.94);
     cairo_fill_preserve(cr);
     cairo_set_line_width(cr, 3);
     cairo_set_source_rgba(cr, 0.75, 0.85, 1.0, 0.8);

@@ -113,7 +113,8 @@ void paintCaves(Canvas& c)
     present(c, img);
     cairo_t* cr = c.cr();
     Rng rng(217);
-    // Rock ledges with stalactites under them, all over the wall.
+    // Rock ledges with stalactites under them, all over the wall. They are far away: a
+    // lumpy top, a colour close to the wall's and soft edges, so none reads as a platform.
     for (int k = 0; k < 9; ++k) {
         const double x = rng.range(0, kWidth), y = rng.range(0, kHeight), w = rng.range(70, 140);
         const int spikes = 3 + rng.below(3);
@@ -128,10 +129,18 @@ void paintCaves(Canvas& c)
                 cairo_line_to(cr, (x0 + x1) / 2, y + lens[s]);
                 cairo_line_to(cr, x1, y);
             }
-            cairo_line_to(cr, x + w / 2, y - 10);
-            cairo_line_to(cr, x - w / 2, y - 10);
+            cairo_curve_to(cr, x + w / 2 + 6, y - 8, x + w / 4, y - 22, x, y - 14);
+            cairo_curve_to(cr, x - w / 4, y - 6, x - w / 2 - 4, y - 20, x - w / 2, y);
             cairo_close_path(cr);
-            setColor(cr, Rgb{0.33, 0.27, 0.30}, 0.9);
+            // Fake blur: the same shape ever wider and fainter round a faint core.
+            const Rgb rock{0.31, 0.26, 0.29};
+            for (const auto& [width, alpha] : {std::pair{14.0, 0.05}, {8.0, 0.08}, {3.0, 0.12}}) {
+                cairo_set_line_width(cr, width);
+                cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+                setColor(cr, rock, alpha);
+                cairo_stroke_preserve(cr);
+            }
+            setColor(cr, rock, 0.45);
             cairo_fill(cr);
         });
     }
@@ -165,7 +174,8 @@ void paintFactory(Canvas& c)
         // Seams half a panel in from the edges, so the picture's own edges fall mid-panel.
         const int px = (x + 40) % 80, py = (y + 40) % 80;
         const double n = wrapFbm(x, y, 16, 12, 2, 221);
-        Rgb col = mix(Rgb{0.34, 0.33, 0.36}, Rgb{0.40, 0.38, 0.40}, n);
+        // Well below the steel tiles in value and a little warmer, so floors stand out from the hall.
+        Rgb col = mix(Rgb{0.17, 0.16, 0.19}, Rgb{0.22, 0.20, 0.22}, n);
         col = shade(col, (hash01((x + 40) / 80 % 8, (y + 40) / 80 % 6, 223) - 0.5) * 0.08);
         if (px == 0 || py == 0)
             col = shade(col, -0.18);
@@ -178,25 +188,25 @@ void paintFactory(Canvas& c)
     present(c, img);
     cairo_t* cr = c.cr();
     wrapped(cr, [&] {
-        gear(cr, 180, 330, 95, 12, Rgb{0.29, 0.28, 0.31});
-        gear(cr, 330, 250, 55, 9, Rgb{0.31, 0.30, 0.33});
-        gear(cr, 540, 90, 70, 10, Rgb{0.29, 0.28, 0.31});
+        gear(cr, 180, 330, 95, 12, Rgb{0.14, 0.13, 0.16});
+        gear(cr, 330, 250, 55, 9, Rgb{0.15, 0.14, 0.17});
+        gear(cr, 540, 90, 70, 10, Rgb{0.14, 0.13, 0.16});
         // Pipes: one across the picture, one down it, both wrapping.
         for (int k = 0; k < 2; ++k) {
             const double y = 150 + k * 22;
             cairo_rectangle(cr, 0, y, kWidth, 14);
-            setColor(cr, k ? Rgb{0.46, 0.38, 0.33} : Rgb{0.36, 0.42, 0.40});
+            setColor(cr, k ? Rgb{0.30, 0.22, 0.18} : Rgb{0.20, 0.26, 0.25});
             cairo_fill(cr);
             cairo_rectangle(cr, 0, y + 2, kWidth, 3);
-            setColor(cr, Rgb{0.50, 0.50, 0.48});
+            setColor(cr, Rgb{0.32, 0.31, 0.30});
             cairo_fill(cr);
         }
         cairo_rectangle(cr, 420, 0, 16, kHeight);
-        setColor(cr, Rgb{0.38, 0.37, 0.40});
+        setColor(cr, Rgb{0.21, 0.20, 0.23});
         cairo_fill(cr);
         for (int y = 40; y < kHeight; y += 120) {
             cairo_rectangle(cr, 416, y, 24, 8);
-            setColor(cr, Rgb{0.30, 0.29, 0.32});
+            setColor(cr, Rgb{0.15, 0.14, 0.17});
             cairo_fill(cr);
         }
     });

@@ -189,6 +189,8 @@ void paintNight(Canvas& c)
     Image img = landscape(deep, Rgb{0.20, 0.24, 0.45}, 300, {}, deep);
     present(c, img);
     cairo_t* cr = c.cr();
+    // Stars are far behind the clouds: they are drawn apart and cut out where a cloud lies.
+    cairo_push_group(cr);
     dots(cr, 220, 0.6, 1.5, Rgb{1.0, 1.0, 0.92}, 0.4, 0.95, 97);
     Rng rng(101);
     for (int k = 0; k < 10; ++k) {
@@ -203,6 +205,20 @@ void paintNight(Canvas& c)
             cairo_stroke(cr);
         });
     }
+    cairo_pattern_t* stars = cairo_pop_group(cr);
+    cairo_push_group(cr);
+    clouds(cr, 6, 90, 180, Rgb{0.30, 0.34, 0.55}, 1.0, 89);
+    cairo_pattern_t* cover = cairo_pop_group(cr);
+    cairo_push_group(cr);
+    cairo_set_source(cr, stars);
+    cairo_paint(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
+    cairo_set_source(cr, cover);
+    cairo_paint(cr);
+    cairo_pop_group_to_source(cr);
+    cairo_paint(cr);
+    cairo_pattern_destroy(stars);
+    cairo_pattern_destroy(cover);
     clouds(cr, 6, 90, 180, Rgb{0.30, 0.34, 0.55}, 0.55, 89);
     // The crescent moon.
     wrapped(cr, [&] {
