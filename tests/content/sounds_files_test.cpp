@@ -123,7 +123,8 @@ std::vector<float> Slice(const std::vector<float>& s, double from, double to)
 double DominantHz(const std::vector<float>& s, double at, double limitHz)
 {
     constexpr std::size_t size = 2048;
-    const std::vector<float> part = Slice(s, std::max(0.0, at - 0.5 * size / hearing::kRate), at + size / hearing::kRate);
+    const std::vector<float> part =
+        Slice(s, std::max(0.0, at - 0.5 * size / hearing::kRate), at + size / hearing::kRate);
     const std::vector<double> power = hearing::powerFrames(part, size, size).front();
     std::size_t best = 1;
     for (std::size_t k = 1; k < power.size() && k * hearing::kRate / size < limitHz; ++k) {

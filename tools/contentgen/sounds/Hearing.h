@@ -42,7 +42,9 @@ inline std::vector<float> atGameSpeed(const std::vector<float>& stored, Playback
         return out;
     }
     const auto n = static_cast<std::ptrdiff_t>(stored.size());
-    auto at = [&](std::ptrdiff_t i) { return i < 0 || i >= n ? 0.0 : static_cast<double>(stored[static_cast<std::size_t>(i)]); };
+    auto at = [&](std::ptrdiff_t i) {
+        return i < 0 || i >= n ? 0.0 : static_cast<double>(stored[static_cast<std::size_t>(i)]);
+    };
     const auto count = static_cast<std::size_t>(std::floor(static_cast<double>(n - 1) / p.speed)) + 1;
     out.reserve(count);
     for (std::size_t j = 0; j < count; ++j) {
@@ -51,7 +53,8 @@ inline std::vector<float> atGameSpeed(const std::vector<float>& stored, Playback
         const double f = x - static_cast<double>(i);
         const double y0 = at(i - 1), y1 = at(i), y2 = at(i + 1), y3 = at(i + 2);
         // Catmull-Rom: passes through the samples, so the speed 1 is the file itself.
-        const double y = y1 + 0.5 * f * (y2 - y0 + f * (2.0 * y0 - 5.0 * y1 + 4.0 * y2 - y3 + f * (3.0 * (y1 - y2) + y3 - y0)));
+        const double y =
+            y1 + 0.5 * f * (y2 - y0 + f * (2.0 * y0 - 5.0 * y1 + 4.0 * y2 - y3 + f * (3.0 * (y1 - y2) + y3 - y0)));
         out.push_back(static_cast<float>(p.volume * y));
     }
     return out;
@@ -95,8 +98,8 @@ inline std::vector<std::vector<double>> powerFrames(const std::vector<float>& s,
     for (std::size_t from = 0; from == 0 || from + size / 2 < s.size(); from += hop) {
         std::vector<std::complex<double>> a(size);
         for (std::size_t i = 0; i < size; ++i) {
-            const double w = 0.5 - 0.5 * std::cos(2.0 * 3.14159265358979323846 * static_cast<double>(i) /
-                                                  static_cast<double>(size));
+            const double w =
+                0.5 - 0.5 * std::cos(2.0 * 3.14159265358979323846 * static_cast<double>(i) / static_cast<double>(size));
             a[i] = from + i < s.size() ? w * s[from + i] : 0.0;
         }
         fft(a);

@@ -111,9 +111,8 @@ Signal snowHit(Rng& rng, bool head)
     return s;
 }
 
-void addPair(std::vector<Recipe>& list, SoundId landing, SoundId bump,
-             std::function<Signal(Rng&, bool head)> make, const char* landName, const char* bumpName,
-             const char* landWhat, const char* bumpWhat)
+void addPair(std::vector<Recipe>& list, SoundId landing, SoundId bump, std::function<Signal(Rng&, bool head)> make,
+             const char* landName, const char* bumpName, const char* landWhat, const char* bumpWhat)
 {
     list.push_back({ToInt(landing), landName, false, 0.0, landWhat, [make](Rng& rng) { return make(rng, false); }});
     list.push_back({ToInt(bump), bumpName, false, 0.0, bumpWhat, [make](Rng& rng) { return make(rng, true); }});
