@@ -21,6 +21,8 @@ constexpr std::size_t PurgeThreshold = 10;
 
 } // namespace
 
+// The volume and pitch table lives in SoundTable.cpp, which the content generator builds in too.
+
 Sound::Play::Play(SoundEffect& effect, int channel, double volume, double balance, bool bLoop)
     : sei(effect.CreateInstance()), channel(channel)
 {
