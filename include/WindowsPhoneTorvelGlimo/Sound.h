@@ -42,6 +42,9 @@ class Sound : public ISound {
     static constexpr int tableVolumePitchLength = 200;
     // Per channel c: volume factor at 2c, pitch at 2c + 1.
     static const std::array<double, tableVolumePitchLength> tableVolumePitch;
+    // The table's entries for a channel; outside it, full volume and pitch 0.
+    static double GetTableVolume(int channel);
+    static double GetTablePitch(int channel);
 
     Sound(IGame1* game1, GameData& gameData);
     ~Sound() override;

@@ -21,37 +21,13 @@ constexpr std::size_t PurgeThreshold = 10;
 
 } // namespace
 
-const std::array<double, Sound::tableVolumePitchLength> Sound::tableVolumePitch = {
-    1,   0,   0.5, 1,   0.5, 1,   1,   0.2, 1,   0.2, // 0 ... 4
-    1,   0.1, 1,   0.3, 1,   0.2, 1,   0.3, 1,   0.5, // 5 ... 9
-    1,   0.2, 1,   0.2, 1,   0.1, 1,   0.2, 1,   0.2, // 10 ... 14
-    1,   0,   1,   0,   1,   0,   1,   0,   1,   0.2, // 15 ... 19
-    1,   0.2, 1,   0.2, 0.7, 0.2, 1,   0.1, 1,   0.1, // 20 ... 24
-    1,   0.2, 1,   0.2, 1,   0.4, 1,   0,   1,   0,   // 25 ... 29
-    1,   0,   1,   0,   1,   0.2, 1,   0.2, 0.7, 0.4, // 30 ... 34
-    1,   0.2, 1,   0.4, 1,   0.2, 0.5, 1,   0.5, 1,   // 35 ... 39
-    1,   0.4, 1,   0.2, 1,   0.2, 1,   0.2, 1,   0.2, // 40 ... 44
-    1,   0.2, 1,   0.2, 1,   0.2, 0.6, 0.4, 0.8, 0.1, // 45 ... 49
-    0.6, 0.5, 1,   0.2, 1,   0.2, 1,   0.2, 1,   0.2, // 50 ... 54
-    1,   0.2, 1,   0.2, 1,   0.2, 1,   0.2, 1,   0.2, // 55 ... 59
-    1,   0.2, 1,   0.2, 1,   0.2, 1,   0.2, 1,   0,   // 60 ... 64
-    1,   0.2, 1,   0.2, 1,   0.2, 1,   0.2, 1,   0,   // 65 ... 69
-    1,   0.2, 1,   0.2, 1,   0,   1,   0,   1,   0.2, // 70 ... 74
-    1,   0.2, 1,   0.2, 1,   0.2, 1,   0.2, 1,   0.2, // 75 ... 79
-    1,   0.2, 1,   0.2, 1,   0.2, 1,   0.2, 0.6, 0.4, // 80 ... 84
-    1,   0.2, 1,   0.2, 1,   0.2, 1,   0.2, 1,   0.2, // 85 ... 89
-    1,   0.2, 1,   0.2, 1,   0.2, 1,   0.2, 1,   0.2, // 90 ... 94
-    1,   0.2, 1,   0.2, 1,   0.2, 1,   0.2, 1,   0.2, // 95 ... 99
-};
+// The volume and pitch table lives in SoundTable.cpp, which the content generator builds in too.
 
 Sound::Play::Play(SoundEffect& effect, int playChannel, double volume, double balance, bool bLoop)
     : sei(effect.CreateInstance()), channel(playChannel)
 {
-    double pitch = 0;
-    if (channel >= 0 && channel < tableVolumePitchLength / 2) {
-        volume *= tableVolumePitch[static_cast<std::size_t>(2 * channel)];
-        pitch = std::max(0.0, tableVolumePitch[static_cast<std::size_t>(2 * channel + 1)]);
-    }
+    volume *= GetTableVolume(channel);
+    const double pitch = GetTablePitch(channel);
     sei.setVolumeProperty(static_cast<float>(volume));
     sei.setPanProperty(static_cast<float>(balance));
     sei.setPitchProperty(static_cast<float>(pitch));

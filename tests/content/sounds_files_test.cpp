@@ -1,4 +1,6 @@
-// The generated sound effects: format, levels, lengths and seamless loops.
+// The generated sound effects: format, levels, lengths and seamless loops,
+// judged as the game plays them (at the speed and volume of their channel).
+#include "../../tools/contentgen/sounds/Hearing.h"
 #include "WindowsPhoneTorvelGlimo/GameFacts.h"
 #include "art_inventory.h"
 
@@ -18,10 +20,14 @@
 
 namespace {
 
+namespace hearing = contentgen::hearing;
+using WindowsPhoneTorvelGlimo::SoundId;
+using WindowsPhoneTorvelGlimo::ToInt;
+
 constexpr int kSoundCount = WindowsPhoneTorvelGlimo::kSoundCount;
 // The engine loops of the helicopter and of the ground vehicles.
 const std::set<int> kLoops = {16, 18, 29, 31};
-// One-shots the game lets run long: the win fanfare and the engines starting and stopping.
+// One-shots the game lets run long, in heard seconds: the win fanfare and the engines starting and stopping.
 const std::map<int, double> kLongOneShots = {{14, 2.0}, {15, 1.5}, {17, 1.5}, {28, 1.5}};
 constexpr double kOneShotLimit = 1.0;
 
@@ -91,22 +97,6 @@ std::string SoundPath(int number)
     return std::string(TORVEL_CONTENT_DIR) + name;
 }
 
-// The loudest 50 ms: how loud a short effect is heard.
-double Loudness(const std::vector<double>& s)
-{
-    const std::size_t window = 1102;
-    double sum = 0.0;
-    double best = 0.0;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        sum += s[i] * s[i];
-        if (i >= window) {
-            sum -= s[i - window] * s[i - window];
-        }
-        best = std::max(best, sum / static_cast<double>(window));
-    }
-    return std::sqrt(std::max(best, 0.0));
-}
-
 double RmsStep(const std::vector<double>& s)
 {
     double sum = 0.0;
@@ -116,17 +106,68 @@ double RmsStep(const std::vector<double>& s)
     return std::sqrt(sum / static_cast<double>(s.size() - 1));
 }
 
+std::vector<float> Floats(const std::vector<double>& s)
+{
+    return std::vector<float>(s.begin(), s.end());
+}
+
+// The part of a heard sound from `from` to `to` seconds.
+std::vector<float> Slice(const std::vector<float>& s, double from, double to)
+{
+    const auto a = std::min(s.size(), static_cast<std::size_t>(from * hearing::kRate));
+    const auto b = std::min(s.size(), static_cast<std::size_t>(to * hearing::kRate));
+    return std::vector<float>(s.begin() + static_cast<std::ptrdiff_t>(a), s.begin() + static_cast<std::ptrdiff_t>(b));
+}
+
+// The strongest frequency below `limitHz` in a frame centred at `at` seconds: the pitch of a tone under noise.
+double DominantHz(const std::vector<float>& s, double at, double limitHz)
+{
+    constexpr std::size_t size = 2048;
+    const std::vector<float> part =
+        Slice(s, std::max(0.0, at - 0.5 * size / hearing::kRate), at + size / hearing::kRate);
+    const std::vector<double> power = hearing::powerFrames(part, size, size).front();
+    std::size_t best = 1;
+    for (std::size_t k = 1; k < power.size() && k * hearing::kRate / size < limitHz; ++k) {
+        if (power[k] > power[best]) {
+            best = k;
+        }
+    }
+    return static_cast<double>(best) * hearing::kRate / size;
+}
+
+// The share of a sound's energy above `hz`: how much of it is hiss, crackle or sparkle.
+double ShareAbove(const std::vector<float>& s, double hz)
+{
+    constexpr std::size_t size = 512;
+    double above = 0.0;
+    double total = 0.0;
+    for (const std::vector<double>& frame : hearing::powerFrames(s, size, size / 2)) {
+        for (std::size_t k = 1; k < frame.size(); ++k) {
+            total += frame[k];
+            above += static_cast<double>(k) * hearing::kRate / size >= hz ? frame[k] : 0.0;
+        }
+    }
+    return total > 0.0 ? above / total : 0.0;
+}
+
 class SoundFiles : public ::testing::Test {
   protected:
     static void SetUpTestSuite()
     {
         for (int n = 0; n < kSoundCount; ++n) {
             sounds[n] = ReadWav(SoundPath(n));
+            heard[n] = hearing::atGameSpeed(Floats(sounds[n].samples), hearing::playbackOf(n));
+            measures[n] = hearing::measure(heard[n]);
         }
     }
     static std::map<int, Pcm> sounds;
+    // As the game plays them.
+    static std::map<int, std::vector<float>> heard;
+    static std::map<int, hearing::Measures> measures;
 };
 std::map<int, Pcm> SoundFiles::sounds;
+std::map<int, std::vector<float>> SoundFiles::heard;
+std::map<int, hearing::Measures> SoundFiles::measures;
 
 } // namespace
 
@@ -140,19 +181,84 @@ TEST_F(SoundFiles, AllNinetyThreeExistAsMonoPcmAndNoMore)
     EXPECT_FALSE(extra.good()) << "a sound past the last number exists";
 }
 
-TEST_F(SoundFiles, LevelsAreEvenAndNothingReachesFullScale)
+TEST(SoundHearing, PlayingFasterShortensAndRaisesAndTheVolumeScales)
 {
+    std::vector<float> sine(22050);
+    for (std::size_t i = 0; i < sine.size(); ++i) {
+        sine[i] = static_cast<float>(0.5 * std::sin(2.0 * 3.14159265358979 * 500.0 * static_cast<double>(i) / 22050.0));
+    }
+    const struct {
+        hearing::Playback playback;
+        double seconds;
+        double hz;
+        double peak;
+    } cases[] = {{{1.0, 1.0}, 1.0, 500.0, 0.5}, {{1.0, 1.2}, 1.0 / 1.2, 600.0, 0.5}, {{0.5, 2.0}, 0.5, 1000.0, 0.25}};
+    for (const auto& c : cases) {
+        const hearing::Measures m = hearing::measure(hearing::atGameSpeed(sine, c.playback));
+        EXPECT_NEAR(m.seconds, c.seconds, 0.001) << "speed " << c.playback.speed;
+        EXPECT_NEAR(m.centroid, c.hz, 0.06 * c.hz) << "speed " << c.playback.speed;
+        EXPECT_NEAR(m.peak, c.peak, 0.01) << "speed " << c.playback.speed;
+    }
+    // The service's own table: the jump is played twice as fast at half volume.
+    EXPECT_DOUBLE_EQ(hearing::playbackOf(ToInt(SoundId::Jump)).speed, 2.0);
+    EXPECT_DOUBLE_EQ(hearing::playbackOf(ToInt(SoundId::Jump)).volume, 0.5);
+}
+
+TEST_F(SoundFiles, NothingReachesFullScaleAndLoudnessFollowsTheRole)
+{
+    std::map<hearing::Role, std::pair<double, double>> range; // lowest and highest heard loudness
     for (int n = 0; n < kSoundCount; ++n) {
-        const std::vector<double>& s = sounds[n].samples;
         double peak = 0.0;
-        for (double v : s) {
+        for (double v : sounds[n].samples) {
             peak = std::max(peak, std::fabs(v));
         }
         EXPECT_LT(peak, 0.9) << "sound " << n;
-        const double loudness = Loudness(s);
-        EXPECT_GT(loudness, 0.12) << "sound " << n << " is much quieter than the rest";
-        EXPECT_LT(loudness, 0.3) << "sound " << n << " is much louder than the rest";
+        const hearing::Role role = hearing::roleOf(n);
+        const hearing::Band band = hearing::bandOf(role);
+        const double loudness = measures[n].loudness;
+        EXPECT_GE(loudness, band.low) << "sound " << n << " is too quiet for a " << hearing::roleName(role) << " sound";
+        EXPECT_LE(loudness, band.high) << "sound " << n << " is too loud for a " << hearing::roleName(role) << " sound";
+        auto [it, fresh] = range.emplace(role, std::make_pair(loudness, loudness));
+        it->second.first = std::min(it->second.first, loudness);
+        it->second.second = std::max(it->second.second, loudness);
     }
+    // Clearly apart: at least 4 dB between the quiet roles, the events and the big moments.
+    const double event = range.at(hearing::Role::Event).first;
+    EXPECT_LT(range.at(hearing::Role::Interface).second, 0.63 * event);
+    EXPECT_LT(range.at(hearing::Role::Idle).second, 0.63 * event);
+    EXPECT_GT(range.at(hearing::Role::Big).first, 1.25 * range.at(hearing::Role::Event).second);
+    for (SoundId loud : {SoundId::Explosion, SoundId::Win, SoundId::Fall, SoundId::Ghost}) {
+        EXPECT_EQ(hearing::roleOf(ToInt(loud)), hearing::Role::Big) << ToInt(loud);
+    }
+    for (SoundId quiet : {SoundId::Click, SoundId::StandIdle, SoundId::Whistle, SoundId::Yawn, SoundId::Hum}) {
+        const hearing::Role role = hearing::roleOf(ToInt(quiet));
+        EXPECT_TRUE(role == hearing::Role::Interface || role == hearing::Role::Idle) << ToInt(quiet);
+    }
+}
+
+TEST_F(SoundFiles, NearIdenticalPairsSoundApart)
+{
+    // Pairs that once differed only in small details: now one of each is far brighter.
+    const std::pair<SoundId, SoundId> pairs[] = {{SoundId::LandSand, SoundId::LandSnow},
+                                                 {SoundId::BumpSand, SoundId::BumpSnow},
+                                                 {SoundId::Electrocute, SoundId::Mock}};
+    for (const auto& [a, b] : pairs) {
+        const double ca = measures[ToInt(a)].centroid;
+        const double cb = measures[ToInt(b)].centroid;
+        EXPECT_GT(std::max(ca, cb), 2.0 * std::min(ca, cb)) << "sounds " << ToInt(a) << " and " << ToInt(b);
+    }
+}
+
+TEST_F(SoundFiles, FallOpensWithASizzlingCrackAndFallsAway)
+{
+    // One sound for lava, lightning and the drop out of the world.
+    const std::vector<float>& s = heard[ToInt(SoundId::Fall)];
+    EXPECT_GE(measures[ToInt(SoundId::Fall)].seconds, 0.8);
+    const double crack = ShareAbove(Slice(s, 0.0, 0.15), 2500.0);
+    EXPECT_GT(crack, 0.3) << "no crack or sizzle at the start";
+    const double early = DominantHz(s, 0.3, 2000.0);
+    const double late = DominantHz(s, 0.8, 2000.0);
+    EXPECT_GT(early, 1.8 * late) << "the whistle does not fall: " << early << " Hz, then " << late << " Hz";
 }
 
 TEST_F(SoundFiles, OneShotsAreShortAndStartAndEndInSilence)
@@ -162,7 +268,7 @@ TEST_F(SoundFiles, OneShotsAreShortAndStartAndEndInSilence)
             continue;
         }
         const std::vector<double>& s = sounds[n].samples;
-        const double seconds = static_cast<double>(s.size()) / 22050.0;
+        const double seconds = measures[n].seconds;
         const auto longer = kLongOneShots.find(n);
         EXPECT_LE(seconds, longer != kLongOneShots.end() ? longer->second : kOneShotLimit) << "sound " << n;
         ASSERT_FALSE(s.empty());

@@ -1,6 +1,8 @@
 #include "Palette.h"
 #include "Recipes.h"
 
+#include <cmath>
+
 namespace contentgen::sounds {
 
 using WindowsPhoneTorvelGlimo::SoundId;
@@ -56,11 +58,24 @@ void addHeroSounds(std::vector<Recipe>& list)
                     "crouching to look down: a short descending slide",
                     [](Rng&) { return chirp(0.2, 700.0, 350.0, Shape::Triangle, 0.08); }});
     list.push_back({ToInt(SoundId::Fall), "fall", false, 0.0,
-                    "falling out of the world, into lava or struck by lightning: a long falling whistle", [](Rng&) {
-                        Signal s = tone(1.0, Shape::Sine, product(slide(1600.0, 300.0, 1.0), wobble(5.0, 0.02)),
-                                        adsr(0.02, 0.1, 0.8, 0.75, 0.25));
-                        mix(s, tone(1.0, Shape::Triangle, slide(800.0, 150.0, 1.0), adsr(0.05, 0.1, 0.4, 0.7, 0.3)),
-                            0.0, 0.3);
+                    "falling out of the world, into lava or struck by lightning: a sizzling crack, then a long "
+                    "falling whistle",
+                    [](Rng& rng) {
+                        // One sound for three deaths: the crack and sizzle open it (a
+                        // lightning strike, a foot in lava), the falling whistle carries
+                        // it away (a drop out of the world), and the hiss dies under it.
+                        Signal s = noise(0.5, rng, hit(0.001, 0.015, 0.09));
+                        highpass(s, constant(2500.0));
+                        Signal whistle = tone(0.95, Shape::Sine, product(slide(1500.0, 230.0, 0.9), wobble(5.0, 0.025)),
+                                              adsr(0.12, 0.1, 0.8, 0.7, 0.25));
+                        mix(whistle,
+                            tone(0.95, Shape::Triangle, slide(750.0, 120.0, 0.9), adsr(0.14, 0.1, 0.4, 0.65, 0.3)), 0.0,
+                            0.3);
+                        mix(s, whistle, 0.05, 0.8);
+                        Signal sizzle = grains(0.75, rng, 1400.0, adsr(0.01, 0.1, 0.5, 0.35, 0.4));
+                        highpass(sizzle, constant(3000.0));
+                        mix(s, sizzle, 0.0, 0.45);
+                        mix(s, zap(3400.0, 900.0, 0.12), 0.0, 0.55);
                         return s;
                     }});
     list.push_back({ToInt(SoundId::Restart), "restart", false, 0.0,
@@ -167,13 +182,18 @@ void addHeroSounds(std::vector<Recipe>& list)
                         }
                         return s;
                     }});
-    list.push_back({ToInt(SoundId::Mock), "mock", false, 0.0, "mocking: a cheeky raspberry 'pbbbt'", [](Rng& rng) {
-                        Signal s = tone(0.45, Shape::Saw, product(constant(95.0), wobble(23.0, 0.3)),
-                                        adsr(0.02, 0.05, 0.8, 0.35, 0.1));
-                        mix(s, noise(0.45, rng, adsr(0.02, 0.05, 0.3, 0.35, 0.1)), 0.0, 0.5);
-                        bandpass(s, constant(700.0), 1.0);
-                        return s;
-                    }});
+    list.push_back(
+        {ToInt(SoundId::Mock), "mock", false, 0.0, "mocking: a cheeky raspberry 'pbbbt'", [](Rng& rng) {
+             // Lips flapping: the voice opens and shuts at the flutter rate,
+             // through the mouth's low vowel, with a puff of breath on top.
+             Signal s = voice(0.45, product(slide(100.0, 130.0, 0.45), wobble(7.0, 0.05)), 550.0, 950.0);
+             shape(s, [](double t) { return 0.35 + 0.65 * std::pow(0.5 + 0.5 * std::sin(2.0 * kPi * 26.0 * t), 2.0); });
+             Signal breath = noise(0.45, rng, adsr(0.01, 0.05, 0.3, 0.35, 0.1));
+             lowpass(breath, constant(1200.0));
+             mix(s, breath, 0.0, 0.3);
+             shape(s, adsr(0.015, 0.05, 0.85, 0.36, 0.09));
+             return s;
+         }});
     list.push_back({ToInt(SoundId::Crushed), "crushed", false, 0.0, "crushed by a press: a flat squash with a squeak",
                     [](Rng& rng) {
                         Signal s = thud(rng, 70.0, 0.3, 0.9, 900.0);

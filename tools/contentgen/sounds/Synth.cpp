@@ -5,9 +5,28 @@
 
 namespace contentgen::synth {
 
+namespace {
+double currentRate = kStoredRate;
+} // namespace
+
+double rate()
+{
+    return currentRate;
+}
+
+RenderRate::RenderRate(double samplesPerSecond) : previous_(currentRate)
+{
+    currentRate = samplesPerSecond;
+}
+
+RenderRate::~RenderRate()
+{
+    currentRate = previous_;
+}
+
 int frames(double seconds)
 {
-    return std::max(0, static_cast<int>(std::lround(seconds * kRate)));
+    return std::max(0, static_cast<int>(std::lround(seconds * rate())));
 }
 
 Curve constant(double value)
@@ -116,8 +135,8 @@ Signal tone(double seconds, Shape shape, const Curve& hz, const Curve& amp, doub
 {
     Signal out(static_cast<std::size_t>(frames(seconds)));
     for (std::size_t i = 0; i < out.size(); ++i) {
-        const double t = static_cast<double>(i) / kRate;
-        const double step = std::clamp(hz(t) / kRate, 0.0, 0.45);
+        const double t = static_cast<double>(i) / rate();
+        const double step = std::clamp(hz(t) / rate(), 0.0, 0.45);
         out[i] = static_cast<float>(amp(t) * oscillator(shape, phase, std::max(step, 1e-9)));
         phase = wrap(phase + step);
     }
@@ -130,7 +149,7 @@ Signal noise(double seconds, Rng& rng, const Curve& amp)
 {
     Signal out(static_cast<std::size_t>(frames(seconds)));
     for (std::size_t i = 0; i < out.size(); ++i) {
-        out[i] = static_cast<float>(amp(static_cast<double>(i) / kRate) * rng.range(-1.0, 1.0));
+        out[i] = static_cast<float>(amp(static_cast<double>(i) / rate()) * rng.range(-1.0, 1.0));
     }
     fadeEdges(out);
     return out;
@@ -139,13 +158,14 @@ Signal noise(double seconds, Rng& rng, const Curve& amp)
 Signal grains(double seconds, Rng& rng, double density, const Curve& amp)
 {
     Signal out(static_cast<std::size_t>(frames(seconds)));
-    const double chance = density / kRate;
+    const double chance = density / rate();
     for (std::size_t i = 0; i < out.size(); ++i) {
         if (rng.uniform() >= chance) {
             continue;
         }
-        const double strength = amp(static_cast<double>(i) / kRate) * rng.range(0.4, 1.0);
-        const int length = 8 + rng.below(40);
+        const double strength = amp(static_cast<double>(i) / rate()) * rng.range(0.4, 1.0);
+        // Grain lengths are counted at the stored rate, so a grain lasts as long at any render rate.
+        const int length = static_cast<int>(std::lround((8 + rng.below(40)) * rate() / kStoredRate));
         for (int k = 0; k < length && i + static_cast<std::size_t>(k) < out.size(); ++k) {
             const double decay = std::exp(-k / (length * 0.3));
             out[i + static_cast<std::size_t>(k)] += static_cast<float>(strength * decay * rng.range(-1.0, 1.0));
@@ -161,7 +181,7 @@ Signal partials(double seconds, const std::vector<double>& hz, const std::vector
     Signal out(static_cast<std::size_t>(frames(seconds)));
     for (std::size_t p = 0; p < hz.size(); ++p) {
         // A partial above what the sample rate can carry would fold back as a stray whistle.
-        if (hz[p] >= 0.45 * kRate) {
+        if (hz[p] >= 0.45 * rate()) {
             continue;
         }
         mix(out, tone(seconds, Shape::Sine, constant(hz[p]), hit(0.001, 0.0, decays[p])), 0.0, gains[p]);
@@ -180,8 +200,8 @@ void svf(Signal& s, const Curve& hz, double q, Band band)
     double ic2 = 0.0;
     const double k = 1.0 / std::max(q, 0.05);
     for (std::size_t i = 0; i < s.size(); ++i) {
-        const double cutoff = std::clamp(hz(static_cast<double>(i) / kRate), 10.0, kRate * 0.45);
-        const double g = std::tan(kPi * cutoff / kRate);
+        const double cutoff = std::clamp(hz(static_cast<double>(i) / rate()), 10.0, rate() * 0.45);
+        const double g = std::tan(kPi * cutoff / rate());
         const double a1 = 1.0 / (1.0 + g * (g + k));
         const double a2 = g * a1;
         const double a3 = g * a2;
@@ -219,7 +239,7 @@ void bandpass(Signal& s, const Curve& hz, double q)
 void shape(Signal& s, const Curve& amp)
 {
     for (std::size_t i = 0; i < s.size(); ++i) {
-        s[i] = static_cast<float>(s[i] * amp(static_cast<double>(i) / kRate));
+        s[i] = static_cast<float>(s[i] * amp(static_cast<double>(i) / rate()));
     }
 }
 

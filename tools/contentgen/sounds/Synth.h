@@ -9,8 +9,26 @@
 // envelopes, pitch slides and filters, all at the content sample rate.
 namespace contentgen::synth {
 
-constexpr double kRate = Wave::kRate;
 constexpr double kPi = 3.14159265358979323846;
+
+// Samples per second of the files the sounds are stored in.
+constexpr double kStoredRate = Wave::kRate;
+// Samples per second the recipes are rendered at. The game plays most sounds
+// faster than they are stored; a sound it plays r times faster is rendered at
+// r times the stored rate, so that as heard it has the length and pitch its
+// recipe gives.
+double rate();
+// Renders at `samplesPerSecond` while it lives.
+class RenderRate {
+  public:
+    explicit RenderRate(double samplesPerSecond);
+    ~RenderRate();
+    RenderRate(const RenderRate&) = delete;
+    RenderRate& operator=(const RenderRate&) = delete;
+
+  private:
+    double previous_;
+};
 
 using Signal = std::vector<float>;
 // A value that changes over the time t (in seconds) of a sound.

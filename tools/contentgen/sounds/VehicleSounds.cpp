@@ -20,17 +20,17 @@ constexpr double kLoop = 0.5;
 constexpr double kSeam = 0.06;
 
 // Rotor blades: bursts of air at `rate` per second over a turbine whine.
-Signal rotor(Rng& rng, double seconds, const Curve& rate, const Curve& whine, const Curve& level)
+Signal rotor(Rng& rng, double seconds, const Curve& chopRate, const Curve& whine, const Curve& level)
 {
     Signal air = noise(seconds, rng, constant(1.0));
     lowpass(air, constant(1800.0));
     Signal out(air.size());
     double phase = 0.0;
     for (std::size_t i = 0; i < air.size(); ++i) {
-        const double t = static_cast<double>(i) / kRate;
+        const double t = static_cast<double>(i) / rate();
         const double chop = std::pow(0.5 + 0.5 * std::cos(2.0 * kPi * phase), 6.0);
         out[i] = static_cast<float>(level(t) * air[i] * (0.15 + chop));
-        phase += rate(t) / kRate;
+        phase += chopRate(t) / rate();
     }
     Signal thump = out;
     lowpass(thump, constant(250.0));
@@ -47,10 +47,10 @@ Signal engine(Rng& rng, double seconds, const Curve& firing, const Curve& level,
     Signal out(grit.size());
     double phase = 0.0;
     for (std::size_t i = 0; i < grit.size(); ++i) {
-        const double t = static_cast<double>(i) / kRate;
+        const double t = static_cast<double>(i) / rate();
         const double pop = std::exp(-phase * 7.0);
         out[i] = static_cast<float>(level(t) * (pop * (0.6 + 0.4 * grit[i]) - 0.15));
-        phase += firing(t) / kRate;
+        phase += firing(t) / rate();
         phase -= std::floor(phase);
     }
     lowpass(out, constant(brightness), 1.2);

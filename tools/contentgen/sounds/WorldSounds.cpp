@@ -73,8 +73,16 @@ void addWorldSounds(std::vector<Recipe>& list)
                     }});
     list.push_back({ToInt(SoundId::Electrocute), "electrocute", false, 0.0,
                     "an enemy caught by the electric cloud: a crackling zap", [](Rng& rng) {
-                        Signal s = buzz(rng, 0.45, 130.0);
-                        mix(s, zap(2500.0, 600.0, 0.2), 0.0, 0.5);
+                        // Bright arcs and a thin mains-like whine, far above the
+                        // hero's low raspberry, which shares the buzz's rhythm.
+                        Signal s = grains(0.42, rng, 900.0, adsr(0.003, 0.05, 0.7, 0.28, 0.14));
+                        highpass(s, constant(2200.0));
+                        Signal whine = tone(0.4, Shape::Saw, product(constant(1250.0), wobble(50.0, 0.04)),
+                                            adsr(0.005, 0.05, 0.5, 0.25, 0.15));
+                        bandpass(whine, constant(2600.0), 1.5);
+                        mix(s, whine, 0.0, 0.6);
+                        mix(s, zap(3200.0, 900.0, 0.16), 0.0, 0.7);
+                        mix(s, zap(2600.0, 1000.0, 0.12), 0.17, 0.45);
                         return s;
                     }});
     list.push_back({ToInt(SoundId::SmallSplash), "small-splash", false, 0.0,
