@@ -370,6 +370,8 @@ inline constexpr IconRange HangingCreatureFrames{48, 56};
 inline constexpr IconRange SpinningCreatureFrames{69, 77};
 // The treasure and the egg as they travel to the display.
 inline constexpr int Treasure = 6;
+// The treasure seen face-on, the first of its turning frames: the display's gem.
+inline constexpr int TreasureFaceOn = 0;
 inline constexpr int Egg = EggFrames.first;
 inline constexpr int Goal = GoalFrames.first;
 } // namespace ElementIcon

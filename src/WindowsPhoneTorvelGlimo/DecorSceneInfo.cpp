@@ -18,6 +18,22 @@ constexpr int KeyIcons[] = {ElementIcon::Key1, ElementIcon::Key2, ElementIcon::K
 constexpr int KeyLeft = 520;
 constexpr int KeyStep = 10;
 
+// The treasure panel and the count on it.
+constexpr int TreasurePanelLeft = 410;
+constexpr int TreasurePanelRight = 510;
+constexpr int TreasurePanelTop = 445;
+constexpr int TreasurePanelBottom = 480;
+constexpr int TreasureCountCentre = 460;
+constexpr int TreasureCountTop = 450;
+// The gem is the treasure's element icon at half its 60 pixels, at the panel's left end,
+// so the count reads as treasures over any background.
+constexpr int GemSide = 30;
+constexpr int GemTop = TreasurePanelTop + (TreasurePanelBottom - TreasurePanelTop - GemSide) / 2;
+// The picture's glow leaves this much clear on each side at half size; the count may
+// start where the ruby itself ends.
+constexpr int GemClearMargin = 4;
+constexpr int CountLeftMin = TreasurePanelLeft + GemSide - GemClearMargin;
+
 constexpr int RecordLength = 6;
 // Texts for tilt steering are stored this far above the ones for the pad.
 constexpr int AccelTextOffset = 10000;
@@ -69,10 +85,18 @@ void Decor::DrawInfo()
     // World maps have no treasures to count, except in a player's own missions.
     if ((m_mission != kMainMapMission && m_mission % 10 != 0) || m_bPrivate) {
         const int o = m_pixmap->getOriginProperty().X;
-        m_pixmap->DrawIcon(Def::CHPAD, PanelIcon, TinyRect(o + 410, o + 510, 445, 480), 0.6, false);
-        Text::DrawTextCenter(
-            *m_pixmap, TinyPoint(460, 450),
-            Helper::formatString("{0}/{1}", {std::to_string(m_nbTresor), std::to_string(m_totalTresor)}), 1.0);
+        m_pixmap->DrawIcon(
+            Def::CHPAD, PanelIcon,
+            TinyRect(o + TreasurePanelLeft, o + TreasurePanelRight, TreasurePanelTop, TreasurePanelBottom), 0.6, false);
+        m_pixmap->DrawIcon(Def::CHELEMENT, ElementIcon::TreasureFaceOn,
+                           TinyRect(o + TreasurePanelLeft, o + TreasurePanelLeft + GemSide, GemTop, GemTop + GemSide),
+                           1.0, false);
+        const std::string count =
+            Helper::formatString("{0}/{1}", {std::to_string(m_nbTresor), std::to_string(m_totalTresor)});
+        // A count too wide to stay centred beside the gem moves right rather than over it.
+        const int halfWidth = Text::GetTextWidth(count, 1.0) / 2;
+        const int centre = std::max(TreasureCountCentre, CountLeftMin + halfWidth);
+        Text::DrawTextCenter(*m_pixmap, TinyPoint(centre, TreasureCountTop), count, 1.0);
     }
     for (Jauge& jauge : m_jauges) {
         if (!jauge.GetHide()) {

@@ -121,12 +121,45 @@ TEST_F(SceneTest, TheTreasureCountIsShownOutsideTheWorldMaps)
             EXPECT_TRUE(pixmap.chars.empty()) << c.mission;
             continue;
         }
-        ASSERT_EQ(calls.size(), 1u) << c.mission;
+        // The panel, then the gem at its left end, both shifted by the origin.
+        ASSERT_EQ(calls.size(), 2u) << c.mission;
         EXPECT_EQ(calls[0].channel, Def::CHPAD);
         EXPECT_EQ(calls[0].icon, 15);
         EXPECT_EQ(calls[0].rect, TinyRect(490, 590, 445, 480));
         EXPECT_DOUBLE_EQ(calls[0].opacity, 0.6);
+        EXPECT_EQ(calls[1].channel, Def::CHELEMENT);
+        EXPECT_EQ(calls[1].icon, WindowsPhoneTorvelGlimo::ElementIcon::TreasureFaceOn);
+        EXPECT_EQ(calls[1].rect, TinyRect(490, 520, 447, 477));
+        EXPECT_DOUBLE_EQ(calls[1].opacity, 1.0);
         ExpectSameChars(pixmap.chars, Centred(TinyPoint(460, 450), "2/7", 1.0));
+    }
+}
+
+TEST_F(SceneTest, ATreasureCountTooWideForItsPlaceMovesRightOfTheGem)
+{
+    // The ruby of the half-size gem ends 4 pixels short of the icon's right side.
+    const int gemEnd = 410 + 30 - 4;
+    struct Case {
+        int found;
+        int total;
+    };
+    const Case cases[] = {{2, 7}, {0, 10}, {12, 25}, {108, 250}};
+    for (const Case& c : cases) {
+        ResetWorld();
+        decor->m_mission = 15;
+        decor->m_nbTresor = c.found;
+        decor->m_totalTresor = c.total;
+        decor->Build();
+        const std::string count = std::to_string(c.found) + "/" + std::to_string(c.total);
+        const int width = Text::GetTextWidth(count, 1.0);
+        const int left = std::max(460 - width / 2, gemEnd);
+        ExpectSameChars(pixmap.chars, Centred(TinyPoint(left + width / 2, 450), count, 1.0));
+        ASSERT_FALSE(pixmap.chars.empty()) << count;
+        int first = pixmap.chars[0].pos.X;
+        for (const auto& ch : pixmap.chars) {
+            first = std::min(first, ch.pos.X);
+        }
+        EXPECT_GE(first, gemEnd) << count;
     }
 }
 
