@@ -167,14 +167,14 @@ TEST_F(MissionCompilerTest, EdgesSnowSandIceAndMossPerCellWithoutChangingSolidit
                                block + "\nend\nobjects\ngoal 3 1\nend\n");
         std::string out;
         ASSERT_EQ(run(out), 0) << letter << ": " << out;
-        const std::string world = readOut("world015.txt");
+        const Worlds::Lines lines = linesOf(readOut("world015.txt"));
         const struct {
             int x, y;
             bool top, bottom;
         } cases[] = {{0, 2, true, true}, {2, 2, true, true}, {5, 4, true, true},
                      {1, 6, true, false}, {3, 6, true, false}, {1, 7, false, true}};
         for (const auto& c : cases) {
-            const int icon = std::stoi(column(world, c.x).at(c.y));
+            const int icon = cell(lines, "Decor", c.x, c.y);
             const std::string name = names.count(icon) ? names.at(icon) : "?";
             const std::string sides = name.substr(name.find('.') + 1);
             EXPECT_EQ(sides.find('t') != std::string::npos && sides != "none", c.top)
