@@ -22,6 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 namespace TorvelFuzz {
 
 using WindowsPhoneTorvelGlimo::Def;
+using WindowsPhoneTorvelGlimo::TinyPoint;
+using WindowsPhoneTorvelGlimo::TinyRect;
 
 // Moves the process into a fresh directory under the system's temporary folder
 // once; returns it.
