@@ -6,7 +6,6 @@
 #include "WindowsPhoneTorvelGlimo/Decor.h"
 #include "WindowsPhoneTorvelGlimo/Worlds.h"
 
-
 namespace {
 
 using WindowsPhoneTorvelGlimo::Decor;

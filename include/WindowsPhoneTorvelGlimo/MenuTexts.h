@@ -17,8 +17,7 @@ namespace MenuTexts {
 void RightOfButton(IPixmap& pixmap, TinyRect button, const std::string& text);
 void UnderButton(IPixmap& pixmap, TinyRect button, const std::string& text);
 // A player's title, gates and lives right of the player's button.
-void GamerSummary(IPixmap& pixmap, TinyRect button, const GameData& gameData, int gamer,
-                  MyResource::Language language);
+void GamerSummary(IPixmap& pixmap, TinyRect button, const GameData& gameData, int gamer, MyResource::Language language);
 // A text of the language with its one {0} filled in.
 std::string Caption(int res, const std::string& argument, MyResource::Language language);
 // "A", "B" or "C".

@@ -52,10 +52,9 @@ void Game1::DrawButtonsText()
         DrawTextRightButton(Glyph::SetupZoom, MyResource::TX_BUTTON_SETUP_ZOOM);
         DrawTextRightButton(Glyph::SetupAccel, MyResource::TX_BUTTON_SETUP_ACCEL);
         if (phase == Phase::MainSetup) {
-            DrawTextRightButton(Glyph::SetupReset,
-                                MenuTexts::Caption(MyResource::TX_BUTTON_SETUP_RESET,
-                                                   GamerLetter(gameData.getSelectedGamerProperty()),
-                                                   MyResource::getLanguageProperty()));
+            DrawTextRightButton(Glyph::SetupReset, MenuTexts::Caption(MyResource::TX_BUTTON_SETUP_RESET,
+                                                                      GamerLetter(gameData.getSelectedGamerProperty()),
+                                                                      MyResource::getLanguageProperty()));
         }
         break;
     default:

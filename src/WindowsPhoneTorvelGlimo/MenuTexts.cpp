@@ -38,8 +38,7 @@ void UnderButton(IPixmap& pixmap, TinyRect button, const std::string& text)
                          text, ButtonTextSize);
 }
 
-void GamerSummary(IPixmap& pixmap, TinyRect button, const GameData& gameData, int gamer,
-                  MyResource::Language language)
+void GamerSummary(IPixmap& pixmap, TinyRect button, const GameData& gameData, int gamer, MyResource::Language language)
 {
     const TinyPoint origin = pixmap.getOriginProperty();
     int nbVies = 0;
@@ -54,8 +53,8 @@ void GamerSummary(IPixmap& pixmap, TinyRect button, const GameData& gameData, in
                    Caption(MyResource::TX_GAMER_MDOORS, std::to_string(mainDoors), language), GamerDetailSize);
     Text::DrawText(pixmap, TinyPoint(x, top + 39),
                    Caption(MyResource::TX_GAMER_SDOORS, std::to_string(secondaryDoors), language), GamerDetailSize);
-    Text::DrawText(pixmap, TinyPoint(x, top + 53), Caption(MyResource::TX_GAMER_LIFES, std::to_string(nbVies), language),
-                   GamerDetailSize);
+    Text::DrawText(pixmap, TinyPoint(x, top + 53),
+                   Caption(MyResource::TX_GAMER_LIFES, std::to_string(nbVies), language), GamerDetailSize);
 }
 
 std::string Caption(int res, const std::string& argument, MyResource::Language language)
