@@ -3,12 +3,10 @@
 #include "FuzzSupport.h"
 
 #include "WindowsPhoneTorvelGlimo/Decor.h"
-#include "WindowsPhoneTorvelGlimo/GameData.h"
 #include "WindowsPhoneTorvelGlimo/Worlds.h"
 
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 #include <string>
 
 namespace {
@@ -18,24 +16,11 @@ using WindowsPhoneTorvelGlimo::Decor;
 constexpr int Steps = 60;
 constexpr int DrawEvery = 5;
 
-struct World {
-    TorvelFuzz::NullPixmap pixmap;
-    TorvelFuzz::NullSound sound;
-    WindowsPhoneTorvelGlimo::GameData gameData;
-    std::unique_ptr<Decor> decor = std::make_unique<Decor>();
-    World()
-    {
-        TorvelFuzz::ScratchDirectory();
-        TorvelFuzz::QuietLog();
-        decor->Create(&sound, &pixmap, &gameData);
-    }
-};
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static World world;
+    static TorvelFuzz::World world;
     Decor& decor = *world.decor;
     TorvelFuzz::PutFile(std::filesystem::path(".xelo_isolated_storage") /
                             WindowsPhoneTorvelGlimo::Worlds::getCurrentGameFilenameProperty(),

@@ -4,10 +4,7 @@
 #include "FuzzSupport.h"
 
 #include "WindowsPhoneTorvelGlimo/Decor.h"
-#include "WindowsPhoneTorvelGlimo/GameData.h"
 #include "WindowsPhoneTorvelGlimo/Worlds.h"
-
-#include <memory>
 
 namespace {
 
@@ -17,19 +14,6 @@ using TorvelFuzz::Def;
 
 constexpr int Steps = 300;
 constexpr int DrawEvery = 10;
-
-struct World {
-    TorvelFuzz::NullPixmap pixmap;
-    TorvelFuzz::NullSound sound;
-    WindowsPhoneTorvelGlimo::GameData gameData;
-    std::unique_ptr<Decor> decor = std::make_unique<Decor>();
-    World()
-    {
-        TorvelFuzz::ScratchDirectory();
-        TorvelFuzz::QuietLog();
-        decor->Create(&sound, &pixmap, &gameData);
-    }
-};
 
 // Which way and which keys at step, from the input's own hash: walks, runs,
 // jumps and fires both ways, so the step meets every kind of decor it reaches.
@@ -45,7 +29,7 @@ void Steer(Decor& decor, std::uint32_t seed, int step)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static World world;
+    static TorvelFuzz::World world;
     TorvelFuzz::PutFile(WindowsPhoneTorvelGlimo::Worlds::GetWorldFilename(0, 1), data, size);
     Decor& decor = *world.decor;
     if (!decor.Read(0, 1, false)) {

@@ -292,6 +292,10 @@ class Decor {
     int GlimoAccelerate(double k, double step);
     void GlimoBrake(double b);
     void GlimoSideCheck(TinyPoint at, int side);
+    // The level ride of the skateboard and the tank: steered or braked to a halt,
+    // standing still while turning round, and facing the other way once the turn
+    // has played turnPhase phases.
+    void GlimoRollOn(GlimoFrame& f, double topSpeed, double brake, int turnPhase);
     // Sets the action, restarting its phase only when it changes.
     void GlimoKeepAction(int action);
     // A burst or explosion centred on the hero (its 128-pixel picture around him).

@@ -56,6 +56,23 @@ void Decor::GlimoBrake(double b)
     }
 }
 
+void Decor::GlimoRollOn(GlimoFrame& f, double topSpeed, double brake, int turnPhase)
+{
+    using D = Def;
+    if (GlimoAccelerate(topSpeed, 1.0) == 0) {
+        GlimoBrake(brake);
+    }
+    if (m_glimoAction == D::ACTION_TURN) {
+        m_glimoVitesseX = 0.0;
+    }
+    f.end.X += static_cast<int>(m_glimoVitesseX);
+
+    if (m_glimoAction == D::ACTION_TURN && m_glimoPhase >= turnPhase) {
+        GlimoSetAction(D::ACTION_STOP);
+        m_glimoDir = m_glimoDir == D::DIR_LEFT ? D::DIR_RIGHT : D::DIR_LEFT;
+    }
+}
+
 void Decor::GlimoSideCheck(TinyPoint at, int side)
 {
     if (side != 0 && GlimoBloque(TinyPoint(at.X + static_cast<int>(m_glimoVitesseX), at.Y), side)) {

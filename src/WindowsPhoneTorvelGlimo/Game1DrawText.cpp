@@ -3,36 +3,21 @@
 
 #include "WindowsPhoneTorvelGlimo/Game1.h"
 
-#include "System/String.h"
-#include "WindowsPhoneTorvelGlimo/Helper.h"
+#include "WindowsPhoneTorvelGlimo/MenuTexts.h"
 #include "WindowsPhoneTorvelGlimo/MyResource.h"
-#include "WindowsPhoneTorvelGlimo/Text.h"
 #include "XELO/Logger.h"
 
 #include <cstdio>
 #include <string>
-#include <vector>
 
 namespace WindowsPhoneTorvelGlimo {
 
 using Glyph = Def::ButtonGlyph;
 using Phase = Def::Phase;
 
-namespace {
-
-constexpr double ButtonTextSize = 0.7;
-constexpr double GamerDetailSize = 0.45;
-
-std::string Format(int res, const std::string& argument)
-{
-    return Helper::formatString(MyResource::LoadString(res), {argument});
-}
-
-} // namespace
-
 std::string Game1::GamerLetter(int gamer)
 {
-    return std::string(1, static_cast<char>('A' + gamer));
+    return MenuTexts::GamerLetter(gamer);
 }
 
 void Game1::DrawButtonsText()
@@ -67,8 +52,9 @@ void Game1::DrawButtonsText()
         DrawTextRightButton(Glyph::SetupZoom, MyResource::TX_BUTTON_SETUP_ZOOM);
         DrawTextRightButton(Glyph::SetupAccel, MyResource::TX_BUTTON_SETUP_ACCEL);
         if (phase == Phase::MainSetup) {
-            DrawTextRightButton(Glyph::SetupReset,
-                                Format(MyResource::TX_BUTTON_SETUP_RESET, GamerLetter(gameData.getSelectedGamerProperty())));
+            DrawTextRightButton(Glyph::SetupReset, MenuTexts::Caption(MyResource::TX_BUTTON_SETUP_RESET,
+                                                                      GamerLetter(gameData.getSelectedGamerProperty()),
+                                                                      MyResource::getLanguageProperty()));
         }
         break;
     default:
@@ -78,22 +64,7 @@ void Game1::DrawButtonsText()
 
 void Game1::DrawButtonGamerText(Glyph glyph, int gamer)
 {
-    const TinyRect r = inputPad.GetButtonRect(glyph);
-    const TinyPoint origin = pixmap->getOriginProperty();
-    int nbVies = 0;
-    int mainDoors = 0;
-    int secondaryDoors = 0;
-    gameData.GetGamerInfo(gamer, nbVies, mainDoors, secondaryDoors);
-    const int x = r.Right - origin.X + 5;
-    const int top = r.Top - origin.Y;
-    Text::DrawText(*pixmap, TinyPoint(x, top + 3), Format(MyResource::TX_GAMER_TITLE, GamerLetter(gamer)),
-                   ButtonTextSize);
-    Text::DrawText(*pixmap, TinyPoint(x, top + 25), Format(MyResource::TX_GAMER_MDOORS, std::to_string(mainDoors)),
-                   GamerDetailSize);
-    Text::DrawText(*pixmap, TinyPoint(x, top + 39),
-                   Format(MyResource::TX_GAMER_SDOORS, std::to_string(secondaryDoors)), GamerDetailSize);
-    Text::DrawText(*pixmap, TinyPoint(x, top + 53), Format(MyResource::TX_GAMER_LIFES, std::to_string(nbVies)),
-                   GamerDetailSize);
+    MenuTexts::GamerSummary(*pixmap, inputPad.GetButtonRect(glyph), gameData, gamer, MyResource::getLanguageProperty());
 }
 
 void Game1::DrawTextRightButton(Glyph glyph, int res)
@@ -103,25 +74,12 @@ void Game1::DrawTextRightButton(Glyph glyph, int res)
 
 void Game1::DrawTextRightButton(Glyph glyph, std::string text)
 {
-    const TinyRect r = inputPad.GetButtonRect(glyph);
-    const TinyPoint origin = pixmap->getOriginProperty();
-    const int x = r.Right - origin.X + 10;
-    const int middle = (r.Top + r.Bottom) / 2 - origin.Y;
-    const std::vector<std::string> lines = System::String::Split(text, '\n');
-    if (lines.size() == 2) {
-        Text::DrawText(*pixmap, TinyPoint(x, middle - 20), lines[0], ButtonTextSize);
-        Text::DrawText(*pixmap, TinyPoint(x, middle + 4), lines[1], ButtonTextSize);
-    } else {
-        Text::DrawText(*pixmap, TinyPoint(x, middle - 8), text, ButtonTextSize);
-    }
+    MenuTexts::RightOfButton(*pixmap, inputPad.GetButtonRect(glyph), text);
 }
 
 void Game1::DrawTextUnderButton(Glyph glyph, int res)
 {
-    const TinyRect r = inputPad.GetButtonRect(glyph);
-    const TinyPoint origin = pixmap->getOriginProperty();
-    Text::DrawTextCenter(*pixmap, TinyPoint((r.Left + r.Right) / 2 - origin.X, r.Bottom - origin.Y + 2),
-                         MyResource::LoadString(res), ButtonTextSize);
+    MenuTexts::UnderButton(*pixmap, inputPad.GetButtonRect(glyph), MyResource::LoadString(res));
 }
 
 void Game1::DrawWaitProgress()

@@ -4,6 +4,7 @@
 // loader's error naming the file. A sheet of the wrong size loads and draws
 // what it can. None may end in a signal or a hang (the test's time limit).
 #include "HeadlessSdl.h"
+#include "LoadError.h"
 #include "Microsoft/Xna/Framework/Audio/SoundEffect.h"
 #include "Microsoft/Xna/Framework/Content/ContentManager.h"
 #include "Microsoft/Xna/Framework/Graphics/Texture2D.h"
@@ -133,15 +134,7 @@ class ScratchContent {
     std::unique_ptr<TestSupport::TempDir> root_;
 };
 
-std::string ErrorOf(const std::function<void()>& load)
-{
-    try {
-        load();
-    } catch (const std::runtime_error& e) {
-        return e.what();
-    }
-    return "";
-}
+using TestSupport::ErrorOf;
 
 // The asset name the game loads a picture by: no extension.
 std::string Stem(const std::string& asset)

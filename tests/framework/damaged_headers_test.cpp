@@ -3,6 +3,7 @@
 // (one changed byte made the mixer divide by zero, a 71-byte picture asked
 // for gigabytes).
 #include "HeadlessSdl.h"
+#include "LoadError.h"
 #include "Microsoft/Xna/Framework/Audio/SoundEffect.h"
 #include "XELO/Internal/Graphics/ImageLoader.h"
 #include "sound_test_wav.h"
@@ -49,16 +50,7 @@ void Put32(Bytes& b, std::size_t at, std::uint32_t v)
     Put16(b, at + 2, v >> 16);
 }
 
-// The message of what load throws; empty when it loads.
-std::string ErrorOf(const std::function<void()>& load)
-{
-    try {
-        load();
-    } catch (const std::runtime_error& e) {
-        return e.what();
-    }
-    return "";
-}
+using TestSupport::ErrorOf;
 
 // Offsets in the canonical 44-byte header of the tone file.
 constexpr std::size_t kFormat = 20, kChannels = 22, kRate = 24, kByteRate = 28, kBlockAlign = 32, kBits = 34,

@@ -28,12 +28,7 @@ class HazardTest : public HeroMotionTest {
     void Reset()
     {
         decor = EmptyWorld();
-        decor->m_dimDecor = TinyPoint(100, 100);
-        decor->m_glimoAction = Def::ACTION_STOP;
-        decor->m_glimoDir = Def::DIR_RIGHT;
-        decor->m_glimoFocus = true;
-        decor->m_glimoTransport = -1;
-        decor->m_glimoPosHelico = TinyPoint(-1, -1);
+        StandHero();
         Prepare();
     }
 

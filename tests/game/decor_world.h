@@ -187,7 +187,10 @@ class HeroMotionTest : public EmptyWorldTest {
     static constexpr int FloorRow = 10;
     static constexpr int StandY = FloorRow * 64 - 64 + Decor::GLIMOOFFY;
 
-    HeroMotionTest()
+    HeroMotionTest() { StandHero(); }
+
+    // Tests that start over with a fresh world call it again.
+    void StandHero()
     {
         decor->m_dimDecor = TinyPoint(100, 100);
         decor->m_glimoAction = Def::ACTION_STOP;

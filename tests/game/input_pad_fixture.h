@@ -1,14 +1,14 @@
 #pragma once
 
+#include "BlankPixmap.h"
 #include "Microsoft/Xna/Framework/Game.h"
 #include "Microsoft/Xna/Framework/GameTime.h"
 #include "Microsoft/Xna/Framework/Input/Keys.h"
 #include "WindowsPhoneTorvelGlimo/Decor.h"
 #include "WindowsPhoneTorvelGlimo/GameData.h"
 #include "WindowsPhoneTorvelGlimo/IGame1.h"
-#include "WindowsPhoneTorvelGlimo/IPixmap.h"
-#include "WindowsPhoneTorvelGlimo/ISound.h"
 #include "WindowsPhoneTorvelGlimo/InputPad.h"
+#include "SilentSound.h"
 #include "XELO/Internal/Input/InputManager.h"
 
 #include <gtest/gtest.h>
@@ -31,7 +31,7 @@ using Glyph = WindowsPhoneTorvelGlimo::Def::ButtonGlyph;
 using Phase = WindowsPhoneTorvelGlimo::Def::Phase;
 
 // A drawing service with a chosen screen that writes down the icons and buttons it is asked for.
-class PadPixmap : public WindowsPhoneTorvelGlimo::IPixmap {
+class PadPixmap : public Hosting::BlankPixmap {
   public:
     struct Icon {
         int channel;
@@ -49,26 +49,14 @@ class PadPixmap : public WindowsPhoneTorvelGlimo::IPixmap {
         TinyPoint dest;
     };
 
-    TinyRect bounds{0, 640, 0, 480};
-    TinyPoint origin;
     std::vector<Icon> icons;
     std::vector<Button> buttons;
     std::vector<Part> parts;
 
-    TinyRect getDrawBoundsProperty() override { return bounds; }
-    TinyPoint getOriginProperty() override { return origin; }
-    TinyPoint HotSpotToHud(TinyPoint pos) override { return pos; }
-    void SetHotSpot(double, double, double) override {}
     void DrawInputButton(TinyRect rect, Def::ButtonGlyph glyph, bool pressed, bool selected) override
     {
         buttons.push_back({rect, glyph, pressed, selected});
     }
-    void LoadContent() override {}
-    void BackgroundCache(const std::string&) override {}
-    bool Start() override { return true; }
-    bool Finish() override { return true; }
-    void DrawBackground() override {}
-    void DrawChar(int, TinyPoint, double) override {}
     void HudIcon(int channel, int rank, TinyPoint pos) override { icons.push_back({channel, rank, TinyRect(pos)}); }
     void QuickIcon(int channel, int rank, TinyPoint pos) override { icons.push_back({channel, rank, TinyRect(pos)}); }
     void QuickIcon(int channel, int rank, TinyPoint pos, double, double) override
@@ -96,7 +84,7 @@ class PadPixmap : public WindowsPhoneTorvelGlimo::IPixmap {
 };
 
 // A sound service that counts what it is asked to play.
-class ClickRecorder : public WindowsPhoneTorvelGlimo::ISound {
+class ClickRecorder : public Hosting::SilentSound {
   public:
     struct Play {
         int channel;
@@ -106,23 +94,11 @@ class ClickRecorder : public WindowsPhoneTorvelGlimo::ISound {
     };
     std::vector<Play> plays;
 
-    void LoadContent() override {}
-    bool Create() override { return true; }
-    bool SetState(bool) override { return true; }
-    bool SetCDAudio(bool) override { return true; }
-    bool GetEnable() override { return true; }
-    void SetAudioVolume(int) override {}
-    int GetAudioVolume() override { return 20; }
-    void SetMidiVolume(int) override {}
-    int GetMidiVolume() override { return 20; }
-    void StopAll() override {}
     bool PlayImage(int channel, TinyPoint pos, int rank, bool loop) override
     {
         plays.push_back({channel, pos, rank, loop});
         return true;
     }
-    bool PosImage(int, TinyPoint) override { return true; }
-    bool Stop(int) override { return true; }
 };
 
 // The game as the pad sees it: only full screen is asked of it.

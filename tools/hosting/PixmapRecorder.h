@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WindowsPhoneTorvelGlimo/IPixmap.h"
+#include "BlankPixmap.h"
 
 #include <string>
 #include <vector>
@@ -15,7 +15,7 @@ using WindowsPhoneTorvelGlimo::TinyRect;
 // A drawing service that only writes down what it is asked to draw, in call
 // order, with the game's drawing bounds. Tests read the calls back; the replay
 // tool and the benchmarks draw each frame into it the way the game would.
-class PixmapRecorder : public IPixmap {
+class PixmapRecorder : public BlankPixmap {
   public:
     struct CharCall {
         int rank;
@@ -37,10 +37,11 @@ class PixmapRecorder : public IPixmap {
         bool useHotSpot;
     };
 
-    TinyPoint origin;
     std::vector<CharCall> chars;
     std::vector<PartCall> parts;
     std::vector<IconCall> icons;
+
+    PixmapRecorder() { bounds = TinyRect(0, 800, 0, 480); }
 
     // Forgets the calls so far, for callers that draw many frames.
     void Clear()
@@ -50,16 +51,6 @@ class PixmapRecorder : public IPixmap {
         icons.clear();
     }
 
-    TinyRect getDrawBoundsProperty() override { return TinyRect(0, 800, 0, 480); }
-    TinyPoint getOriginProperty() override { return origin; }
-    TinyPoint HotSpotToHud(TinyPoint pos) override { return pos; }
-    void SetHotSpot(double, double, double) override {}
-    void DrawInputButton(TinyRect, Def::ButtonGlyph, bool, bool) override {}
-    void LoadContent() override {}
-    void BackgroundCache(const std::string&) override {}
-    bool Start() override { return true; }
-    bool Finish() override { return true; }
-    void DrawBackground() override {}
     void DrawChar(int rank, TinyPoint pos, double size) override { chars.push_back({rank, pos, size}); }
     void HudIcon(int channel, int rank, TinyPoint pos) override
     {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "WindowsPhoneTorvelGlimo/GameFacts.h"
-#include "WindowsPhoneTorvelGlimo/ISound.h"
+#include "SilentSound.h"
 
 #include <vector>
 
@@ -11,7 +11,7 @@ using WindowsPhoneTorvelGlimo::TinyPoint;
 
 // A sound service with no device: it only writes down what it is asked to play
 // or stop. Tests read the calls back; the replay tool clears them every step.
-class SoundRecorder : public WindowsPhoneTorvelGlimo::ISound {
+class SoundRecorder : public SilentSound {
   public:
     enum class Kind { Play, Pos, Stop, StopAll };
     struct Call {
@@ -43,15 +43,6 @@ class SoundRecorder : public WindowsPhoneTorvelGlimo::ISound {
         return played;
     }
 
-    void LoadContent() override {}
-    bool Create() override { return true; }
-    bool SetState(bool) override { return true; }
-    bool SetCDAudio(bool) override { return true; }
-    bool GetEnable() override { return true; }
-    void SetAudioVolume(int) override {}
-    int GetAudioVolume() override { return 20; }
-    void SetMidiVolume(int) override {}
-    int GetMidiVolume() override { return 20; }
     void StopAll() override { calls.push_back({Kind::StopAll, 0, {}, false}); }
     bool PlayImage(int channel, TinyPoint pos, int, bool bLoop) override
     {

@@ -1,18 +1,12 @@
 #include "MenuLayout.h"
 
-#include "WindowsPhoneTorvelGlimo/Helper.h"
+#include "WindowsPhoneTorvelGlimo/MenuTexts.h"
 #include "WindowsPhoneTorvelGlimo/MyResource.h"
-#include "WindowsPhoneTorvelGlimo/Text.h"
-
-#include "System/String.h"
-
-#include <vector>
 
 namespace Preview {
 
-using WindowsPhoneTorvelGlimo::Helper;
+namespace MenuTexts = WindowsPhoneTorvelGlimo::MenuTexts;
 using WindowsPhoneTorvelGlimo::MyResource;
-using WindowsPhoneTorvelGlimo::Text;
 using Glyph = Def::ButtonGlyph;
 
 namespace {
@@ -27,24 +21,13 @@ TinyRect Edges(double left, double right, double top, double bottom)
 
 MenuLayout::MenuLayout(IPixmap& drawing, const InputPad& inputPad, const GameData& progress,
                        MyResource::Language texts)
-    : pixmap(drawing), pad(inputPad), gameData(progress), language(texts), origin(drawing.getOriginProperty())
+    : pixmap(drawing), pad(inputPad), gameData(progress), language(texts)
 {
 }
 
-// The text routines add the origin back, while button rectangles are already in
-// drawing-bounds coordinates: hence the subtractions below.
 void MenuLayout::DrawTextRightButton(Glyph glyph, const std::string& text) const
 {
-    const TinyRect r = pad.GetButtonRect(glyph);
-    const int x = r.Right - origin.X + 10;
-    const int middle = (r.Top + r.Bottom) / 2 - origin.Y;
-    const std::vector<std::string> lines = System::String::Split(text, '\n');
-    if (lines.size() == 2) {
-        Text::DrawText(pixmap, TinyPoint(x, middle - 20), lines[0], 0.7);
-        Text::DrawText(pixmap, TinyPoint(x, middle + 4), lines[1], 0.7);
-    } else {
-        Text::DrawText(pixmap, TinyPoint(x, middle - 8), text, 0.7);
-    }
+    MenuTexts::RightOfButton(pixmap, pad.GetButtonRect(glyph), text);
 }
 
 void MenuLayout::DrawTextRightButton(Glyph glyph, int res) const
@@ -54,27 +37,12 @@ void MenuLayout::DrawTextRightButton(Glyph glyph, int res) const
 
 void MenuLayout::DrawTextUnderButton(Glyph glyph, int res) const
 {
-    const TinyRect r = pad.GetButtonRect(glyph);
-    const std::string& text = MyResource::LoadString(res, language);
-    Text::DrawTextCenter(pixmap, TinyPoint((r.Left + r.Right) / 2 - origin.X, r.Bottom - origin.Y + 2), text, 0.7);
+    MenuTexts::UnderButton(pixmap, pad.GetButtonRect(glyph), MyResource::LoadString(res, language));
 }
 
 void MenuLayout::DrawGamerText(Glyph glyph, int gamer) const
 {
-    const TinyRect r = pad.GetButtonRect(glyph);
-    int nbVies = 0;
-    int mainDoors = 0;
-    int secondaryDoors = 0;
-    gameData.GetGamerInfo(gamer, nbVies, mainDoors, secondaryDoors);
-    const int x = r.Right - origin.X + 5;
-    const int top = r.Top - origin.Y;
-    const std::string letter(1, static_cast<char>('A' + gamer));
-    Text::DrawText(pixmap, TinyPoint(x, top + 3), Caption(MyResource::TX_GAMER_TITLE, letter), 0.7);
-    Text::DrawText(pixmap, TinyPoint(x, top + 25), Caption(MyResource::TX_GAMER_MDOORS, std::to_string(mainDoors)),
-                   0.45);
-    Text::DrawText(pixmap, TinyPoint(x, top + 39), Caption(MyResource::TX_GAMER_SDOORS, std::to_string(secondaryDoors)),
-                   0.45);
-    Text::DrawText(pixmap, TinyPoint(x, top + 53), Caption(MyResource::TX_GAMER_LIFES, std::to_string(nbVies)), 0.45);
+    MenuTexts::GamerSummary(pixmap, pad.GetButtonRect(glyph), gameData, gamer, language);
 }
 
 TinyRect PictureAround(double x, double y, double scale)
@@ -84,7 +52,7 @@ TinyRect PictureAround(double x, double y, double scale)
 
 std::string MenuLayout::Caption(int res, const std::string& argument) const
 {
-    return Helper::formatString(MyResource::LoadString(res, language), {argument});
+    return MenuTexts::Caption(res, argument, language);
 }
 
 } // namespace Preview

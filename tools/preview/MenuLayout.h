@@ -40,7 +40,6 @@ class MenuLayout {
     const InputPad& pad;
     const GameData& gameData;
     WindowsPhoneTorvelGlimo::MyResource::Language language;
-    TinyPoint origin;
 };
 
 // The rectangle of a menu picture (410 x 380 at scale 1) centred at (x, y).

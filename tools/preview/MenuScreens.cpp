@@ -4,6 +4,7 @@
 #include "Screens.h"
 
 #include "WindowsPhoneTorvelGlimo/Jauge.h"
+#include "WindowsPhoneTorvelGlimo/MenuTexts.h"
 #include "WindowsPhoneTorvelGlimo/MyResource.h"
 
 namespace Preview {
@@ -67,7 +68,8 @@ void DrawSetupScreen(Stage& stage)
     layout.DrawTextRightButton(Glyph::SetupJump, MyResource::TX_BUTTON_SETUP_JUMP);
     layout.DrawTextRightButton(Glyph::SetupZoom, MyResource::TX_BUTTON_SETUP_ZOOM);
     layout.DrawTextRightButton(Glyph::SetupAccel, MyResource::TX_BUTTON_SETUP_ACCEL);
-    const std::string letter(1, static_cast<char>('A' + stage.gameData.getSelectedGamerProperty()));
+    const std::string letter =
+        WindowsPhoneTorvelGlimo::MenuTexts::GamerLetter(stage.gameData.getSelectedGamerProperty());
     layout.DrawTextRightButton(Glyph::SetupReset, layout.Caption(MyResource::TX_BUTTON_SETUP_RESET, letter));
 }
 

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "WindowsPhoneTorvelGlimo/GameData.h"
+#include "WindowsPhoneTorvelGlimo/IPixmap.h"
+#include "WindowsPhoneTorvelGlimo/MyResource.h"
+#include "WindowsPhoneTorvelGlimo/TinyRect.h"
+
+#include <string>
+
+namespace WindowsPhoneTorvelGlimo {
+
+// Where the menu screens put their texts around a button, for the game and for
+// the preview tool that composes the same screens in either language.
+namespace MenuTexts {
+
+// One line, or two split at '\n', right of the button and centred on its height.
+void RightOfButton(IPixmap& pixmap, TinyRect button, const std::string& text);
+void UnderButton(IPixmap& pixmap, TinyRect button, const std::string& text);
+// A player's title, gates and lives right of the player's button.
+void GamerSummary(IPixmap& pixmap, TinyRect button, const GameData& gameData, int gamer, MyResource::Language language);
+// A text of the language with its one {0} filled in.
+std::string Caption(int res, const std::string& argument, MyResource::Language language);
+// "A", "B" or "C".
+std::string GamerLetter(int gamer);
+
+} // namespace MenuTexts
+
+} // namespace WindowsPhoneTorvelGlimo
