@@ -57,6 +57,7 @@ struct Mission {
     Point startCell;
     bool startFacesLeft = false;
     int startLine = 0;
+    int decorLine = 0; // the source line of the decor's row 0, so cells can be named by line
     bool fullWidth = true;
     bool fullHeight = true;
     Grid decor{};

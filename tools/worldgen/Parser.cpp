@@ -193,6 +193,8 @@ Mission Parser::parse(const std::string& path) const
             readLegend(src, i, bigLegend, inventory_, false, key);
         } else if (key == "decor" || key == "bigdecor") {
             auto& rows = key == "decor" ? decorRows : bigRows;
+            if (key == "decor")
+                m.decorLine = line + 1;
             i = readBlock(src, i + 1, key, [&](int l, const std::string& text) { rows.emplace_back(l, text); });
         } else if (key == "objects") {
             i = readBlock(src, i + 1, key, [&](int l, const std::string& text) {
