@@ -17,10 +17,11 @@ using T = facts::ObjectType;
 
 // The movement limits the missions README promises designers: a jump rises two
 // cells with headroom, one under a low ceiling, and carries the hero three
-// columns on (over a two-cell gap). A fall drifts at most one column per row.
+// columns on (over a two-cell gap).
 constexpr int kHighJump = 2;
 constexpr int kLowJump = 1;
 constexpr int kJumpSide = 3;
+// Cells of a fall below the take-off row each allow one column of drift.
 
 int index(int x, int y)
 {
@@ -182,7 +183,8 @@ class Model {
                     push({a.x, a.y - 1, a.up - 1, a.side, true});
                 push({a.x, a.y, 0, a.side, false});
             } else if (free(a.x, a.y + 1)) {
-                push({a.x, a.y + 1, 0, std::max(a.side, 1), false});
+                // Below the take-off height the fall itself carries him on.
+                push({a.x, a.y + 1, 0, a.y + 1 > y ? std::max(a.side, 1) : a.side, false});
             } else if (a.y + 1 >= kCells) {
                 continue; // out of the world: a death, not a place
             }
