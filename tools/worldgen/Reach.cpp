@@ -299,7 +299,15 @@ std::vector<std::string> checkReach(const Mission& m)
     }
     // Maps are left through their doors: any door will do there, so no place traps.
     if (!m.isMap()) {
-        const std::vector<char> toGoal = search(goalSides, back);
+        // When the model cannot finish the mission at all, every place would count as a
+        // trap; it then asks for less: that the hero can still get back to the start.
+        bool goalReached = false;
+        for (int c : goalSides)
+            goalReached = goalReached || reached[c];
+        std::vector<int> safe = goalSides;
+        if (!goalReached)
+            safe.push_back(index(m.startCell.x, m.startCell.y));
+        const std::vector<char> toGoal = search(safe, back);
         int first = -1, stuck = 0;
         for (int c = 0; c < n; ++c)
             if (reached[c] && !toGoal[c]) {
@@ -310,7 +318,8 @@ std::vector<std::string> checkReach(const Mission& m)
             problems.emplace_back(m.decorLine + first / kCells,
                                   "the hero can get to cell " + cellName(first) +
                                       (stuck > 1 ? " (and " + std::to_string(stuck - 1) + " more)" : std::string()) +
-                                      " and no longer reach the goal from there");
+                                      (goalReached ? " and no longer reach the goal from there"
+                                                   : " and neither reach the goal nor get back to the start"));
     }
     std::vector<std::string> warnings;
     if (problems.empty())
