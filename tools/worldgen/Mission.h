@@ -52,6 +52,7 @@ using Grid = std::array<std::array<int, kCells>, kCells>; // [x][y]
 struct Mission {
     std::string file;
     int number = 0;
+    std::string name; // the designer's title, for the missions table
     int region = 0;
     int music = 1;
     Point startCell;
