@@ -15,6 +15,7 @@
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 using WindowsPhoneTorvelGlimo::Worlds;
@@ -324,5 +325,75 @@ TEST_F(MissionCompilerTest, MalformedNumbersEndWithFileLineAndExitCodeOne)
         ASSERT_TRUE(WIFEXITED(status)) << "ended by a signal\n" << out;
         EXPECT_EQ(WEXITSTATUS(status), 1) << out;
         EXPECT_NE(out.find(c.message), std::string::npos) << "printed\n" << out;
+    }
+}
+
+namespace {
+
+// A mission on ground that starts at row 6 (source line 10; decor row y is line 4 + y),
+// the hero at (1, 5); objects start at line 12 + rows.
+std::string onGround(const std::vector<std::string>& rows, const std::string& objects)
+{
+    std::string text = "mission 15\nstart 1 5 right\ndecor\n\n\n\n\n\n\n";
+    for (const auto& r : rows)
+        text += r + "\n";
+    return text + "end\nobjects\n" + objects + "end\n";
+}
+
+} // namespace
+
+TEST_F(MissionCompilerTest, RefusesWhatWalkingJumpsAndLiftsCannotFinish)
+{
+    const std::vector<std::string> wideGap = {"###   ########", "###   ########"};
+    const struct {
+        const char* what;
+        std::string source;
+        std::string message;
+    } cases[] = {
+        {"gap of three cells", onGround(wideGap, "goal 10 5\n"),
+         "a.mission:14: the goal at cell (10, 5) cannot be reached from the start"},
+        {"treasure three cells up", onGround({"##########"}, "treasure 3 2\ngoal 8 5\n"),
+         "a.mission:13: the treasure at cell (3, 2) cannot be reached from the start"},
+        // The pit is jumped over on the way, but a hero who drops in stays there.
+        {"closed pit", onGround({"####  ######", "####  ######", "####  ######", "############"}, "goal 10 5\n"),
+         "a.mission:12: the hero can get to cell (4, 8) (and 1 more) and no longer reach the goal from there"},
+        {"bird into the ground", onGround({"##########"}, "goal 8 5\nbird 3 4 to 3 7 speed 40 40\n"),
+         "a.mission:14: the object's trip from (192, 256) to (192, 448) pixels runs into solid decor at (192, 324)"},
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(dir_ / "out");
+        write("a.mission", c.source);
+        std::string out;
+        EXPECT_NE(run(out), 0) << c.what;
+        EXPECT_NE(out.find(c.message), std::string::npos) << c.what << ": printed\n" << out;
+        EXPECT_FALSE(fs::exists(dir_ / "out" / "world015.txt")) << c.what << ": a world file was written";
+    }
+}
+
+TEST_F(MissionCompilerTest, AcceptsRoutesTheModelKnowsAndWarnsWhereItKnowsTooLittle)
+{
+    const std::vector<std::string> wideGap = {"###   ########", "###   ########"};
+    const struct {
+        const char* what;
+        std::string source;
+        const char* warning; // nullptr: no warning at all
+    } cases[] = {
+        {"gap of two cells", onGround({"###  #########", "###  #########"}, "goal 10 5\n"), nullptr},
+        {"lift over a wide gap", onGround({"##      ######"}, "lift 2 6 to 7 6 speed 60 60 wait 20 20\ngoal 11 5\n"),
+         nullptr},
+        {"helicopter over the gap", onGround(wideGap, "helicopter 2 5\ngoal 10 5\n"),
+         "a.mission:15: warning: the goal at cell (10, 5) cannot be reached from the start by walking, jumps and "
+         "lifts; the mission uses a helicopter"},
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(dir_ / "out");
+        write("a.mission", c.source);
+        std::string out;
+        EXPECT_EQ(run(out), 0) << c.what << ": printed\n" << out;
+        if (c.warning)
+            EXPECT_NE(out.find(c.warning), std::string::npos) << c.what << ": printed\n" << out;
+        else
+            EXPECT_EQ(out.find("warning"), std::string::npos) << c.what << ": printed\n" << out;
+        EXPECT_TRUE(fs::exists(dir_ / "out" / "world015.txt")) << c.what;
     }
 }

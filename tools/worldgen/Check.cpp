@@ -3,6 +3,8 @@
 #include "ObjectTypes.h"
 #include "WindowsPhoneTorvelGlimo/Tables.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 
 namespace worldgen {
@@ -59,12 +61,36 @@ void checkObjects(const Mission& m)
         throw DesignError(m.file, 1, "mission " + std::to_string(m.number) + " has no goal");
 }
 
+// Whatever runs a trip (lifts, patrolling creatures, birds) has to fit through the
+// decor all along it, or it sticks in the rock on the first frame it gets there.
+void checkTrips(const Mission& m)
+{
+    for (const auto& o : m.objects) {
+        if (o.posStart == o.posEnd)
+            continue;
+        const int steps = std::max(std::abs(o.posEnd.x - o.posStart.x), std::abs(o.posEnd.y - o.posStart.y));
+        for (int s = 0; s <= steps; s += std::max(1, std::min(4, steps - s))) {
+            const int x = o.posStart.x + (o.posEnd.x - o.posStart.x) * s / steps;
+            const int y = o.posStart.y + (o.posEnd.y - o.posStart.y) * s / steps;
+            if (hitsDecor(m.decor, x, x + kCell, y, y + kCell))
+                throw DesignError(m.file, o.line,
+                                  "the object's trip from (" + std::to_string(o.posStart.x) + ", " +
+                                      std::to_string(o.posStart.y) + ") to (" + std::to_string(o.posEnd.x) + ", " +
+                                      std::to_string(o.posEnd.y) + ") pixels runs into solid decor at (" +
+                                      std::to_string(x) + ", " + std::to_string(y) + ")");
+            if (s == steps)
+                break;
+        }
+    }
+}
+
 } // namespace
 
 void checkMission(const Mission& m)
 {
     checkStart(m);
     checkObjects(m);
+    checkTrips(m);
 }
 
 void checkTree(const std::map<int, Mission>& missions)

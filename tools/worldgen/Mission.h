@@ -52,11 +52,13 @@ using Grid = std::array<std::array<int, kCells>, kCells>; // [x][y]
 struct Mission {
     std::string file;
     int number = 0;
+    std::string name; // the designer's title, for the missions table
     int region = 0;
     int music = 1;
     Point startCell;
     bool startFacesLeft = false;
     int startLine = 0;
+    int decorLine = 0; // the source line of the decor's row 0, so cells can be named by line
     bool fullWidth = true;
     bool fullHeight = true;
     Grid decor{};

@@ -175,6 +175,10 @@ Mission Parser::parse(const std::string& path) const
             if (m.number < 1 || m.number > 999)
                 throw DesignError(src.file, line, "mission numbers run from 1 to 999");
             haveNumber = true;
+        } else if (key == "name") {
+            m.name = trim(t.substr(key.size()));
+            if (m.name.empty())
+                throw DesignError(src.file, line, "name reads 'name Words of the title'");
         } else if (key == "region") {
             m.region = needInt(src.file, line, w, 1, "region");
             if (m.region < 0 || m.region > 9)
@@ -199,6 +203,8 @@ Mission Parser::parse(const std::string& path) const
             readLegend(src, i, bigLegend, inventory_, false, key);
         } else if (key == "decor" || key == "bigdecor") {
             auto& rows = key == "decor" ? decorRows : bigRows;
+            if (key == "decor")
+                m.decorLine = line + 1;
             i = readBlock(src, i + 1, key, [&](int l, const std::string& text) { rows.emplace_back(l, text); });
         } else if (key == "objects") {
             i = readBlock(src, i + 1, key, [&](int l, const std::string& text) {

@@ -8,6 +8,7 @@
 #include "Check.h"
 #include "Parser.h"
 #include "Preview.h"
+#include "Reach.h"
 #include "WorldWriter.h"
 
 #include <algorithm>
@@ -82,6 +83,8 @@ int run(const Options& o)
     for (const auto& path : sources) {
         Mission m = parser.parse(path.string());
         checkMission(m);
+        for (const std::string& warning : checkReach(m))
+            std::cerr << warning << '\n';
         const int number = m.number;
         if (missions.count(number))
             throw DesignError(m.file, 1,

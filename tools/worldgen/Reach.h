@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Mission.h"
+
+#include <string>
+#include <vector>
+
+namespace worldgen {
+
+// Where the hero can go in a mission by walking, stepping, jumping and riding
+// lifts, at cell resolution and without timing: every goal and treasure must be
+// reachable from the start, and from every standing cell the hero can reach the
+// goal must stay reachable. On the main map and the hubs the doors take the goal's
+// place (gold and closed doors count as open there).
+//
+// A failure throws DesignError with the source line. When the mission also uses
+// what the model does not know (vehicles, boxes, items, bars, springs, air streams,
+// teleporters, key and treasure doors...), a failure cannot be told from a route the
+// model misses; it is returned as a warning line instead, for the replay to settle.
+std::vector<std::string> checkReach(const Mission& m);
+
+} // namespace worldgen
