@@ -17,6 +17,7 @@ class Random;
 
 namespace WindowsPhoneTorvelGlimo {
 
+class FieldLines;
 class GameData;
 class IPixmap;
 class ISound;
@@ -92,6 +93,9 @@ class Decor {
     // gamer and bUser do not change which file is read. False leaves the
     // built-in world of InitDecor in place.
     bool Read(int gamer, int rank, bool bUser);
+    // The same from the lines of a world file already read; the replay tool
+    // loads world files by path this way.
+    bool ReadLines(const FieldLines& lines);
     // Makes the loaded world ready to play; bTest gives the hero three lives.
     void PlayPrepare(bool bTest);
     // One update of the world. A standard exception inside it ends the step and
@@ -233,6 +237,23 @@ class Decor {
     void GlimoStepVertigo(GlimoFrame& f);
     void GlimoStepSafe(const GlimoFrame& f);
 
+    // --- Hero motion core: boxes, lift landings and the mission end --------------
+
+    // Down held in front of a box grips it, down and steering away pulls it.
+    void GlimoStepCaisseGrip(GlimoFrame& f);
+    // How far a push or a pull moves the hero this frame, toward side (-1 or 1).
+    int GlimoCaisseMove(int side) const;
+    // The hero walking into box i (a contact of the frame) starts pushing it.
+    void GlimoTouchCaisse(int i);
+    // Later frames of a push or a pull move the box along, or end them.
+    void GlimoStepCaisseFollow(const GlimoFrame& f);
+    // A falling hero caught by a lift or a conveyor belt stands on it.
+    void GlimoStepLiftLanding(GlimoFrame& f);
+    // The landing's action and flag changes, shared by the decor and the lifts.
+    void GlimoLand();
+    // The win and world-door gestures end the mission (m_term) at their last frame.
+    void GlimoStepMissionEnd();
+
     // --- Hero animation: operations ----------------------------------------------
 
     // The icon and channel that draw the hero this frame, from its action, its
@@ -257,6 +278,61 @@ class Decor {
     static int GlimoOufSound(int action, int phase);
     // True in a vehicle, in the balloon or squashed: no gesture starts then.
     bool IsGlimoAnimBusy() const;
+
+    // --- Hero vehicles and special states: operations ---------------------------
+
+    // Riding one of the five vehicles (the water and timed states are no vehicles).
+    bool GlimoRiding() const;
+    // A parked helicopter over a passable cell is taken on a mere touch.
+    bool IsFloatingObject(int i) const;
+
+    // Velocity rules shared by the vehicles, on m_glimoVitesseX. Accelerate returns
+    // the side steered to (-1, 0, 1); the side check stops a vehicle that would run
+    // into the decor on that side from at.
+    int GlimoAccelerate(double k, double step);
+    void GlimoBrake(double b);
+    void GlimoSideCheck(TinyPoint at, int side);
+    // Sets the action, restarting its phase only when it changes.
+    void GlimoKeepAction(int action);
+    // A burst or explosion centred on the hero (its 128-pixel picture around him).
+    void GlimoBurstAtHero(ObjectType type);
+    // An explosion at the hero with a screen shake; the engines fall silent.
+    void GlimoExplodeAtHero(ObjectType type, int shake);
+    // Four sparkles flying up, down, right and left from pos.
+    void GlimoSparkles(TinyPoint pos, ObjectType type);
+    // The second gauge shows the time left of the timed state.
+    void GlimoShowTimer();
+    void GlimoHideTimer();
+
+    // Contacts with moving objects, called in the contact order of the frame.
+    void GlimoTakeVehicle(int i);
+    void GlimoBalloonBurst(int i);
+    void GlimoWaspSting(int i);
+    void GlimoTouchItem(int i);
+
+    // The stages of the frame that belong to the vehicles and the special states.
+    void GlimoStepSpecial(GlimoFrame& f);
+    void GlimoStepLeave(GlimoFrame& f);
+    void GlimoStepHelico(GlimoFrame& f);
+    void GlimoStepOver(GlimoFrame& f);
+    void GlimoStepBalloon(GlimoFrame& f);
+    void GlimoStepEcrase(GlimoFrame& f);
+    void GlimoStepJeep(GlimoFrame& f);
+    void GlimoStepTank(GlimoFrame& f);
+    void GlimoStepWheelsFall(GlimoFrame& f);
+    void GlimoStepSkate(GlimoFrame& f);
+    void GlimoStepNage(GlimoFrame& f);
+    void GlimoStepSurf(GlimoFrame& f);
+    void GlimoStepSuspend(GlimoFrame& f);
+    void GlimoStepLay(GlimoFrame& f);
+    void GlimoStepStateEnds();
+    void GlimoStepTimedStates();
+    void GlimoLayTrail(ObjectType type);
+    void GlimoStepCrash();
+    void GlimoStepSink();
+    void GlimoStepWater();
+    void GlimoStepDrown();
+    void GlimoStepGrab();
 
     // --- Boxes, lifts and explosives: operations ---------------------------------
 
@@ -310,6 +386,70 @@ class Decor {
     // The text CurrentWrite stores, and the loading of such a text.
     std::string CurrentText();
     bool CurrentLoad(const std::string& text);
+
+    // --- Hero hazards, pickups and death: operations -----------------------------
+
+    // Cell tests at the hero position pos (top-left of the hero icon); a point
+    // outside the world answers no (-1 for the tests that return an icon).
+    bool IsLave(TinyPoint pos) const;
+    bool IsPiege(TinyPoint pos) const;
+    bool IsGoutte(TinyPoint pos, bool bAlways) const;
+    bool IsScie(TinyPoint pos) const;
+    bool IsSwitch(TinyPoint pos, TinyPoint& celSwitch) const;
+    bool IsEcraseur(TinyPoint pos) const;
+    // Without bAlways only a lightning that burns in this frame counts.
+    bool IsBlitz(TinyPoint pos, bool bAlways);
+    bool IsRessort(TinyPoint pos) const;
+    bool IsTemp(TinyPoint pos) const;
+    bool IsBridge(TinyPoint pos, TinyPoint& celBridge) const;
+    int IsDoor(TinyPoint pos, TinyPoint& celPorte) const;
+    int IsTeleporte(TinyPoint pos) const;
+    bool IsSurfWater(TinyPoint pos) const;
+    bool IsDeepWater(TinyPoint pos) const;
+    bool IsOutWater(TinyPoint pos) const;
+    // 0 no bar, 1 a bar to hang from, 2 a bar with a floor right under it.
+    int GetTypeBarre(TinyPoint pos);
+    // Whether the lightning of cell (celx, cely) burns now; crackles at its source.
+    bool BlitzActif(int celx, int cely);
+    // A fan blowing at the hero is torn away with its wind stream.
+    bool IsVentillo(TinyPoint pos);
+    bool SearchTeleporte(TinyPoint pos, TinyPoint& newpos) const;
+    void ActiveSwitch(bool bState, TinyPoint cel);
+    void StartSploutchGlu(TinyPoint pos);
+    // Starts a death; with action2 not -1 the world's random source picks one.
+    void GlimoDead(int action1, int action2);
+    // The death actions ACTION_CLEAR1 ... ACTION_CLEAR8.
+    static bool IsGlimoDeath(int action);
+
+    // The hero is protected by the shield, the hide state or the invulnerability cheat.
+    bool GlimoProtected() const;
+    // The four engine loops of the vehicles.
+    void GlimoStopEngines();
+    // Where a world point shows on the head-up display with the current scroll.
+    TinyPoint WorldToHud(TinyPoint world);
+    // The first object touching the hero at pos; bNear tells a contact from a
+    // bomb that is only near. -1 when there is neither.
+    int MoveObjectDetect(TinyPoint pos, bool& bNear) const;
+    // Wakes the sleeping followers near the hero at pos.
+    void MoveObjectFollow(TinyPoint pos);
+    // The hero's electric cloud reaches the enemy at p.
+    bool GlimoElectro(TinyPoint p) const;
+
+    // Stages of GlimoStep for these rules.
+    void GlimoStepSpring();
+    void GlimoStepHazards();
+    void GlimoStepContacts();
+    void GlimoContactCreature(int i);
+    void GlimoContactGlue(int i);
+    void GlimoContactPickup(int i);
+    void GlimoContactGoal(int i);
+    void GlimoStepTeleportEnd();
+    // Death end, restart or loss, and the fall below the world.
+    void GlimoStepDeathEnd();
+    // Caught by a catcher or a glue bullet: stuck, to restart from a safe place.
+    void GlimoGlued();
+    // After the fright of a bomb the hero steps back from one in front of him.
+    void GlimoOufBackOff();
 
     // --- Travel and fly-away animations: operations ------------------------------
 
@@ -515,6 +655,15 @@ class Decor {
     std::unique_ptr<System::Random> m_random;
     std::vector<ByeByeObject> byeByeObjects;
     Def::ButtonGlyph ButtonPressed_ = Def::ButtonGlyph::None;
+
+    // --- Checks of the guarded step ------------------------------------------------
+
+    // Steps whose exception MoveStep dropped. The game never reads it and nothing
+    // is logged for it; the soak tests require it to stay 0.
+    int getDiscardedStepsProperty() const { return discardedSteps_; }
+
+  private:
+    int discardedSteps_ = 0;
 };
 
 } // namespace WindowsPhoneTorvelGlimo

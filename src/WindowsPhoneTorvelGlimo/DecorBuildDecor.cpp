@@ -165,8 +165,10 @@ void Decor::BuildDecorAnimated(TinyPoint p)
             const int s = (17 * i + 13 * j) % 3 + 3;
             frame = Tables::table_decor_eau2[(11 * i + 7 * j + t / s) % 6];
         } else if (v == CellIcon::Lightning) {
-            // Lightning shows only while it strikes: once the hazard test exists,
-            // draw m_random->Next(305, 308) here while BlitzActif(i, j) holds.
+            // Lightning shows only while it strikes, flickering between its frames.
+            if (BlitzActif(i, j)) {
+                frame = m_random->Next(CellIcon::LightningFlash.first, CellIcon::LightningFlash.last + 1);
+            }
         } else if (v == CellIcon::WindLeft || v == CellIcon::WindRight || v == CellIcon::WindUp ||
                    v == CellIcon::WindDown) {
             static const short* const streams[] = {Tables::table_decor_ventg, Tables::table_decor_ventd,

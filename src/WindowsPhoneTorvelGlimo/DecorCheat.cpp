@@ -118,8 +118,15 @@ void Decor::CheatAction(int cheat)
     if (!m_glimoShield && !m_glimoHide && !m_glimoCloud && !m_glimoPower) {
         m_jauges[1].SetHide(true);
     }
-    // Once world sounds exist: without helicopter or hovercraft the helicopter
-    // loops stop here, without jeep or tank the engine loops.
+    // A cheat may have taken the vehicle away: its engine loops must not outlive it.
+    if (!m_glimoHelico && !m_glimoOver) {
+        StopSound(SoundId::HelicopterHigh);
+        StopSound(SoundId::HelicopterLow);
+    }
+    if (!m_glimoJeep && !m_glimoTank) {
+        StopSound(SoundId::EngineHigh);
+        StopSound(SoundId::EngineLow);
+    }
 }
 
 std::string Decor::GetCheatTinyText(Def::ButtonGlyph glyph)

@@ -118,12 +118,13 @@ bool Decor::GlimoOufEnd()
     if (m_glimoPhase < g->endPhase) {
         return false;
     }
+    const bool frightened = m_glimoAction == Def::ACTION_OUF4;
     m_glimoAction = Def::ACTION_STOP;
     m_glimoPhase = 0;
     m_glimoFocus = true;
-    // After ACTION_OUF4 the hero backs off (ACTION_RECEDE) from the creature in
-    // contact in front of it, when it stands 2 pixels above it and the way behind is
-    // free; that needs MoveObjectDetect and is called here once it exists.
+    if (frightened) {
+        GlimoOufBackOff();
+    }
     return true;
 }
 

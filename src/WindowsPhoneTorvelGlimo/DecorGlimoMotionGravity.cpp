@@ -4,11 +4,6 @@ namespace WindowsPhoneTorvelGlimo {
 
 namespace {
 
-bool IsDeathAction(int action)
-{
-    return action == Def::ACTION_CLEAR1 || (action >= Def::ACTION_CLEAR2 && action <= Def::ACTION_CLEAR8);
-}
-
 } // namespace
 
 void Decor::GlimoStepGravity(GlimoFrame& f)
@@ -24,14 +19,14 @@ void Decor::GlimoStepGravity(GlimoFrame& f)
         m_glimoAir = true;
     }
 
-    // Springs (IsRessort, hazards and pickups) bounce the hero here once that
-    // concern exists.
+    GlimoStepSpring();
 
     if (jumpHeld && footOrSkate && m_glimoFocus && !m_glimoAir && m_glimoAction != Def::ACTION_JUMP &&
         m_glimoAction != Def::ACTION_TURN) {
         GlimoSetAction(Def::ACTION_JUMP);
     }
-    if (jumpHeld && m_glimoAction == Def::ACTION_JUMP && m_glimoPhase >= 3) {
+    // A hero hanging from a bar jumps off it by the bar rule, not by this one.
+    if (jumpHeld && footOrSkate && m_glimoAction == Def::ACTION_JUMP && m_glimoPhase >= 3) {
         GlimoSetAction(Def::ACTION_AIR);
         PlaySound(SoundId::Jump, m_glimoPos);
         if (m_glimoSkate) {
@@ -49,7 +44,7 @@ void Decor::GlimoStepGravity(GlimoFrame& f)
         return;
     }
     if (f.headHit && m_glimoVitesseY < 0.0) {
-        if (m_glimoVitesseY < -14.0 && !IsDeathAction(m_glimoAction) && !m_glimoSkate) {
+        if (m_glimoVitesseY < -14.0 && !IsGlimoDeath(m_glimoAction) && !m_glimoSkate) {
             m_glimoJumpAie = true;
             PlaySound(SoundId::Bonk, m_glimoPos);
         } else {
@@ -68,18 +63,43 @@ void Decor::GlimoStepGravity(GlimoFrame& f)
         feet.Bottom = f.end.Y + kHeroBox.bottom + 1;
         if (DecorDetect(feet)) {
             f.end.Y = f.end.Y / 32 * 32 + GLIMOOFFY;
-            PlaySound(SoundEnviron(ToInt(SoundId::Land), m_detectIcon), m_glimoPos);
-            if (m_glimoFocus) {
-                GlimoSetAction(Def::ACTION_STOPJUMP);
+            if (!IsRessort(f.end)) {
+                PlaySound(SoundEnviron(ToInt(SoundId::Land), m_detectIcon), m_glimoPos);
             }
-            m_glimoAir = false;
-            if (m_glimoJumpAie) {
-                m_glimoJumpAie = false;
-                GlimoSetAction(Def::ACTION_JUMPAIE);
-            }
+            GlimoLand();
         }
-        // Landing on a lift (AscenseurDetect, boxes and lifts) goes here.
+        GlimoStepLiftLanding(f);
     }
+}
+
+void Decor::GlimoLand()
+{
+    if (m_glimoFocus) {
+        GlimoSetAction(Def::ACTION_STOPJUMP);
+    }
+    m_glimoAir = false;
+    if (m_glimoJumpAie) {
+        m_glimoJumpAie = false;
+        GlimoSetAction(Def::ACTION_JUMPAIE);
+    }
+}
+
+void Decor::GlimoStepLiftLanding(GlimoFrame& f)
+{
+    if (!m_glimoAir || m_glimoVitesseY < 0.0) {
+        return;
+    }
+    // The middle of the feet, from the knees down: the carrier's top strip is
+    // searched along the whole way of this frame's fall.
+    const TinyRect feet(f.end.X + 20, f.end.X + 40, f.end.Y + 27, f.end.Y + kHeroBox.bottom + 1);
+    const int lift = AscenseurDetect(feet, m_glimoPos, f.end);
+    if (lift == -1) {
+        return;
+    }
+    m_glimoTransport = lift;
+    PlaySound(SoundId::Land, m_glimoPos);
+    f.end.Y = m_moveObject[lift].posCurrent.Y - kHeroBox.bottom;
+    GlimoLand();
 }
 
 } // namespace WindowsPhoneTorvelGlimo

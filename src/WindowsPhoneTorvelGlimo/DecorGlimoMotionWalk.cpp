@@ -66,7 +66,7 @@ void Decor::GlimoStepWalk(GlimoFrame& f)
     using D = Def;
     const bool onFoot = GlimoOnFoot();
 
-    // Gripping and pulling boxes (CaisseInFront, boxes and lifts) come first here.
+    GlimoStepCaisseGrip(f);
 
     const bool startsSteering = m_glimoSpeedX != 0.0 && m_glimoLastSpeedX == 0.0 && !m_glimoAir;
     const bool stopsSteering = m_glimoSpeedX == 0.0 && m_glimoLastSpeedX != 0.0;
@@ -81,7 +81,9 @@ void Decor::GlimoStepWalk(GlimoFrame& f)
         const bool turnBlocked =
             IsOneOf(m_glimoAction, {D::ACTION_TURN, D::ACTION_TURNAIR, D::ACTION_UP, D::ACTION_DOWN, D::ACTION_POP});
         const bool wheels = m_glimoJeep || m_glimoTank || m_glimoSkate;
-        if (m_glimoDir != wanted && !turnBlocked && (onFoot || (wheels && std::abs(m_glimoVitesseX) <= 8.0))) {
+        // Every state turns (flying, swimming, hanging have their own turn ends);
+        // a fast wheeled vehicle must slow down first.
+        if (m_glimoDir != wanted && !turnBlocked && (!wheels || std::abs(m_glimoVitesseX) <= 8.0)) {
             PlaySound(SoundId::Turn, m_glimoPos);
             if (m_glimoAir) {
                 GlimoSetAction(D::ACTION_TURNAIR);
@@ -97,15 +99,19 @@ void Decor::GlimoStepWalk(GlimoFrame& f)
         }
         if (m_glimoDir == wanted && onFoot &&
             !IsOneOf(m_glimoAction, {D::ACTION_TURN, D::ACTION_JUMP, D::ACTION_UP, D::ACTION_DOWN, D::ACTION_POP})) {
-            if (m_glimoAction != D::ACTION_PUSH) {
+            if (m_glimoAction == D::ACTION_PUSH) {
+                f.end.X += GlimoCaisseMove(m_glimoDir == D::DIR_LEFT ? -1 : 1);
+            } else {
                 f.end.X += Misc::Speed(m_glimoSpeedX, GlimoWalkSpeed());
             }
-            // A push moves by CaisseGetMove(5) of boxes and lifts instead.
         }
-        // A pull (ACTION_POP facing away) moves by CaisseGetMove(3) of boxes and lifts.
+        // A pull walks backwards, away from the box the hero faces.
+        if (m_glimoAction == D::ACTION_POP && m_glimoDir != wanted) {
+            f.end.X += GlimoCaisseMove(wanted == D::DIR_LEFT ? -1 : 1);
+        }
     }
 
-    if (m_glimoAction == D::ACTION_TURN && m_glimoPhase >= 6 && onFoot) {
+    if (m_glimoAction == D::ACTION_TURN && m_glimoPhase >= 6 && (onFoot || m_glimoBalloon || m_glimoEcrase)) {
         GlimoSetAction(D::ACTION_STOP);
         m_glimoDir = m_glimoDir == D::DIR_LEFT ? D::DIR_RIGHT : D::DIR_LEFT;
     }

@@ -233,11 +233,14 @@ bool Decor::IsNormalJump(TinyPoint pos) const
 {
     const int x = pos.X + (m_glimoDir == Def::DIR_LEFT ? 17 : 47);
     for (int lift : {32, 96}) {
-        const int top = pos.Y - lift;
-        if (top < 0) {
+        // Rows are taken like every cell, by truncating division: up to 63 pixels
+        // above the world still reads as row 0, so a hero near the top of an open
+        // sky has the full jump.
+        const int cy = (pos.Y - lift) / 64;
+        if (cy < 0) {
             return false;
         }
-        const TinyPoint cel(x / kCellSize, top / kCellSize);
+        const TinyPoint cel(x / kCellSize, cy);
         if (Grid::Contains(cel) && !IsPassIcon(Grid::Icon(m_decor, cel))) {
             return false;
         }

@@ -46,7 +46,8 @@ void Decor::GlimoStep()
     f.actionStart = m_glimoAction;
 
     if (m_glimoFocus && f.end.Y > kFallOutY) {
-        // The death with ACTION_CLEAR2 and a restart (hazards and death) starts here.
+        GlimoDead(Def::ACTION_CLEAR2, -1);
+        m_glimoRestart = true;
         m_glimoAir = true;
         m_glimoPos.Y = m_glimoPos.Y / kCellSize * kCellSize + GLIMOOFFY;
         PlaySound(SoundId::Fall, m_glimoPos);
@@ -77,26 +78,30 @@ void Decor::GlimoStep()
 
     GlimoStepGravity(f);
     GlimoStepTimedEnds();
+    GlimoStepStateEnds();
     GlimoOufEnd();
     GlimoStepLook();
     GlimoStepWalk(f);
     GlimoStepDrift(f);
-    // Vehicle and special-state motion, dynamite and decoys (vehicles) go here.
+    GlimoStepSpecial(f);
     GlimoStepResolve(f);
     GlimoStepVertigo(f);
     GlimoSearchIcon();
-    // The countdown of the timed states (vehicles) goes here.
+    GlimoStepTimedStates();
     if (m_glimoTimeNoAsc > 0) {
         m_glimoTimeNoAsc--;
     }
-    // Water, vehicles falling into water and bars (vehicles) go here.
+    GlimoStepCrash();
+    GlimoStepWater();
+    GlimoStepSink();
+    GlimoStepGrab();
     if (m_glimoNoBarre > 0) {
         m_glimoNoBarre--;
     }
-    // Fans, world doors and the hazards (hazards and death) go here.
+    GlimoStepHazards();
     GlimoMockeryStep();
-    // MoveObjectFollow and the contacts with moving objects (vehicles, hazards and
-    // pickups, box push and pull) go here.
+    GlimoStepContacts();
+    GlimoStepCaisseFollow(f);
     // The idle animations also keep their clock and the mocking delay.
     GlimoOufStep();
     if (m_glimoTimeFire > 0) {
@@ -106,14 +111,14 @@ void Decor::GlimoStep()
         (std::abs(m_glimoPos.X - m_glimoPosHelico.X) > 30 || std::abs(m_glimoPos.Y - m_glimoPosHelico.Y) > 30)) {
         m_glimoPosHelico.X = -1;
     }
-    // The teleport and switch ends (hazards and death) go here.
+    GlimoStepTeleportEnd();
     if (m_glimoAction == Def::ACTION_STOP && ButtonPressed_ == Def::ButtonGlyph::PlayAction) {
         ButtonPressed_ = Def::ButtonGlyph::None;
         GlimoSetAction(Def::ACTION_NON);
         PlaySound(SoundId::Refusal, m_glimoPos);
     }
-    // Death end, restart or loss (hazards and death) and the win and world-door
-    // ends (doors and progression) go here.
+    GlimoStepDeathEnd();
+    GlimoStepMissionEnd();
     if (m_glimoAction != f.actionStart) {
         if (f.actionStart == Def::ACTION_MOCKERY || f.actionStart == Def::ACTION_MOCKERYi) {
             StopSound(SoundId::Mock);

@@ -140,15 +140,17 @@ void Decor::GlimoStepVertigo(GlimoFrame& f)
         return;
     }
     if (m_glimoTransport != -1) {
-        // On a lift the lift answers (AscenseurVertigo, AscenseurShift of boxes and lifts).
-        return;
+        // On a carrier its edges count, not the decor under it.
+        AscenseurVertigo(m_glimoTransport, f.vertigoLeft, f.vertigoRight);
+    } else {
+        f.vertigoLeft = freeStrip(24, 26);
+        f.vertigoRight = freeStrip(34, 36);
     }
-    f.vertigoLeft = freeStrip(24, 26);
-    f.vertigoRight = freeStrip(34, 36);
     const bool frontOnly = (m_glimoDir == D::DIR_LEFT && f.vertigoLeft && !f.vertigoRight) ||
                            (m_glimoDir == D::DIR_RIGHT && f.vertigoRight && !f.vertigoLeft);
     if (frontOnly) {
-        if (flying) {
+        // A belt carries the hero off its end: he steps back instead of teetering.
+        if (flying || AscenseurShift(m_glimoTransport)) {
             GlimoSetAction(D::ACTION_RECEDE);
         } else {
             PlaySound(SoundId::Teeter, m_glimoPos);
@@ -168,9 +170,13 @@ void Decor::GlimoStepSafe(const GlimoFrame& f)
     bool safe = m_glimoFocus && !m_glimoAir && !m_glimoBalloon && !m_glimoEcrase && !m_glimoShield && !m_glimoHide &&
                 !f.vertigoLeft && !f.vertigoRight && m_glimoTransport == -1;
     safe = safe && (!flying || GlimoIsGround());
-    // Lava, traps, drops, saws, bridges, teleporters, lightning and timed blocks
-    // (hazards and death) also make a position unsafe once they exist.
-    safe = safe && !IsBalleTraj(m_glimoPos) && !IsMoveTraj(m_glimoPos);
+    // A restart point must stay harmless whatever the frame: drops and
+    // lightning count even while they are idle.
+    TinyPoint cel;
+    const TinyPoint p = m_glimoPos;
+    safe = safe && !IsLave(p) && !IsPiege(p) && !IsGoutte(p, true) && !IsScie(p) && !IsBridge(p, cel) &&
+           IsTeleporte(p) == -1 && !IsBlitz(p, true) && !IsTemp(p);
+    safe = safe && !IsBalleTraj(p) && !IsMoveTraj(p);
     if (!safe) {
         return;
     }

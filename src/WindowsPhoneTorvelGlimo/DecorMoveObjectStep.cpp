@@ -108,9 +108,12 @@ void Decor::MoveObjectStep()
             ObjectStart(TinyPoint(p.X + 2, p.Y + 6), ObjectType::Debris, 0);
             ObjectDelete(decoyPos, decoyType);
         }
-        // The hero's electric cloud (GlimoElectro) will electrocute the vehicle
-        // here: ObjectDelete(p, type), ObjectStart(p + (2, 6), ElectrocutedEnemy, 55),
-        // SoundId::Electrocute.
+        if (m_moveObject[i].type == type && GlimoElectro(p)) {
+            const TinyPoint fall(p.X + 2, p.Y + 6);
+            ObjectDelete(p, type);
+            ObjectStart(fall, ObjectType::ElectrocutedEnemy, 55);
+            PlaySound(SoundId::Electrocute, fall);
+        }
     }
 }
 

@@ -104,7 +104,9 @@ void Decor::MoveStep()
         AdaptMotorVehicleSound();
     } catch (const std::exception&) {
         // Dropped on purpose: one bad step must not end the mission, and the
-        // next step starts from whatever state this one reached.
+        // next step starts from whatever state this one reached. Only counted,
+        // so that the soak tests can tell a fault hidden here.
+        discardedSteps_++;
     }
 }
 

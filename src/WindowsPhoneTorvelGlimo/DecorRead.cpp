@@ -51,13 +51,20 @@ Decor::MoveObject ReadMoveObject(const Worlds::Lines& lines, int count, int n, i
 
 bool Decor::Read(int gamer, int rank, bool /*bUser*/)
 {
-    InitDecor();
-
     const std::optional<Worlds::Lines> read = Worlds::ReadWorld(gamer, rank);
-    if (!read.has_value() || read->empty()) {
+    if (!read.has_value()) {
+        InitDecor();
         return false;
     }
-    const Worlds::Lines& lines = *read;
+    return ReadLines(*read);
+}
+
+bool Decor::ReadLines(const Worlds::Lines& lines)
+{
+    InitDecor();
+    if (lines.empty()) {
+        return false;
+    }
     const int count = static_cast<int>(lines.size());
 
     m_posDecor = Worlds::GetPointField(lines, count, "DescFile", 0, "posDecor");

@@ -1,12 +1,14 @@
 #include "WindowsPhoneTorvelGlimo/Decor.h"
 #include "WindowsPhoneTorvelGlimo/Def.h"
 #include "WindowsPhoneTorvelGlimo/Tables.h"
+#include "SoundRecorder.h"
 #include "decor_world.h"
 
 #include <gtest/gtest.h>
 
 #include <iterator>
 #include <memory>
+#include <vector>
 
 using WindowsPhoneTorvelGlimo::Decor;
 using WindowsPhoneTorvelGlimo::Def;
@@ -199,6 +201,40 @@ TEST_F(CheatTest, TheTimedGaugeHidesUnlessAGaugedStateIsOn)
         }
         Cheat(Code::LayEgg);
         EXPECT_EQ(decor->m_jauges[1].GetHide(), c.hidden);
+    }
+}
+
+TEST_F(CheatTest, EngineLoopsOfVehiclesNotRiddenStopAfterEveryCode)
+{
+    using WindowsPhoneTorvelGlimo::SoundId;
+    struct Case {
+        bool Decor::*vehicle;
+        std::vector<int> stopped;
+    };
+    const int helicopter[] = {ToInt(SoundId::HelicopterHigh), ToInt(SoundId::HelicopterLow)};
+    const int engine[] = {ToInt(SoundId::EngineHigh), ToInt(SoundId::EngineLow)};
+    const Case cases[] = {
+        {nullptr, {helicopter[0], helicopter[1], engine[0], engine[1]}},
+        {&Decor::m_glimoHelico, {engine[0], engine[1]}},
+        {&Decor::m_glimoOver, {engine[0], engine[1]}},
+        {&Decor::m_glimoJeep, {helicopter[0], helicopter[1]}},
+        {&Decor::m_glimoTank, {helicopter[0], helicopter[1]}},
+    };
+    for (const Case& c : cases) {
+        Hosting::SoundRecorder sound;
+        decor = TorvelTest::EmptyWorld();
+        decor->m_sound = &sound;
+        if (c.vehicle != nullptr) {
+            (*decor).*c.vehicle = true;
+        }
+        Cheat(Code::ShowSecret);
+        std::vector<int> stopped;
+        for (const auto& call : sound.calls) {
+            if (call.kind == Hosting::SoundRecorder::Kind::Stop) {
+                stopped.push_back(call.channel);
+            }
+        }
+        EXPECT_EQ(stopped, c.stopped);
     }
 }
 

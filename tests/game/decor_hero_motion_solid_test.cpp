@@ -175,7 +175,10 @@ TEST_F(SolidTest, HeadRoomAndSideBlocks)
     EXPECT_FALSE(decor->IsNormalJump(decor->m_glimoPos));
     decor->m_glimoDir = Def::DIR_LEFT; // X + 17 is still cell 2
     EXPECT_FALSE(decor->IsNormalJump(decor->m_glimoPos));
-    EXPECT_FALSE(decor->IsNormalJump(TinyPoint(128, 40)));
+    // Cell rows are truncated: 40 - 96 is still row 0 (open), 32 - 96 is row -1.
+    decor->m_decor[2][7].icon = -1;
+    EXPECT_TRUE(decor->IsNormalJump(TinyPoint(128, 40)));
+    EXPECT_FALSE(decor->IsNormalJump(TinyPoint(128, 32)));
 
     Floor(4, 4, 9); // a wall right of the hero
     decor->m_glimoJeep = true;

@@ -50,6 +50,7 @@ TEST_F(HeroStepTest, WalkAcceleratesOverFourFrames)
         decor->m_glimoAction = Def::ACTION_STOP;
         decor->m_glimoLastSpeedX = 0.0;
         decor->m_glimoPower = c.power;
+        decor->m_glimoTimeShield = 100; // a timed state lasts only while its time runs
         EXPECT_EQ(WalkSteps(c.speed, 6), c.steps);
         EXPECT_EQ(decor->m_glimoAction, Def::ACTION_MARCH);
         Frame();
@@ -60,6 +61,7 @@ TEST_F(HeroStepTest, WalkAcceleratesOverFourFrames)
 TEST_F(HeroStepTest, InvertedControlsWalkTheOtherWay)
 {
     decor->m_glimoInvert = true; // steering left walks the hero, who faces right, to the right
+    decor->m_glimoTimeShield = 100;
     EXPECT_EQ(WalkSteps(-1.0, 3), (std::vector<int>{2, 4, 6}));
 }
 
@@ -102,6 +104,7 @@ TEST_F(HeroStepTest, JumpArcRisesAndLandsOnTheSameFloor)
         decor->m_glimoPos = TinyPoint(128, StandY);
         decor->m_glimoAction = Def::ACTION_STOP;
         decor->m_glimoPower = c.power;
+        decor->m_glimoTimeShield = 100; // a timed state lasts only while its time runs
         decor->m_decor[2][7].icon = c.lowCeiling ? 29 : -1;
         for (int i = 0; i < 3; i++) {
             Frame(0.0, 0.0, Def::KEY_JUMP);
