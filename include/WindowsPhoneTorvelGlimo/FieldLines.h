@@ -77,7 +77,25 @@ class FieldLines {
         std::vector<std::size_t> starts{0};
         bool complete = false;
     };
-    mutable std::unordered_map<int, Split> elements_;
+    // Slots rather than pointers, so that a copy never refers into the
+    // original's memory.
+    mutable std::unordered_map<int, std::size_t> splitSlot_;
+    mutable std::vector<Split> splits_;
+    // A grid asks for a hundred cells of one line in a row: the line's slot
+    // is kept rather than hashed again for each.
+    mutable int lastSplitLine_ = -1;
+    mutable std::size_t lastSplitSlot_ = 0;
+
+    // A grid asks for the same section header once per cell; the last answer
+    // is kept so that the sorted index is searched once per grid.
+    struct SectionQuery {
+        std::string section;
+        int rank = -1;
+        int count = 0;
+        int line = -1;
+    };
+    mutable std::optional<SectionQuery> lastSection_;
+    int FindSectionLine(std::string_view section, int rank, int count) const;
 };
 
 } // namespace WindowsPhoneTorvelGlimo

@@ -175,7 +175,7 @@ void WriteGrid(const char* section, const CellGrid& grid)
 }
 
 // Unlike a world file, a saved 0 is icon 0; only a missing value is empty.
-void ReadGrid(const Worlds::Lines& lines, int count, const char* section, CellGrid& grid)
+void ReadGrid(const Worlds::Lines& lines, int count, const std::string& section, CellGrid& grid)
 {
     for (int x = 0; x < Def::MAXCELX; x++) {
         for (int y = 0; y < Def::MAXCELY; y++) {

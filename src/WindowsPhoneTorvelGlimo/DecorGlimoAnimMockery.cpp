@@ -11,16 +11,27 @@ bool IsMockedCell(const Decor& decor, TinyPoint p)
     return icon == CellIcon::Lava || icon == CellIcon::Crusher;
 }
 
+// Asked for every object slot at every step, so a switch rather than a list
+// walked for each of the two hundred slots.
 bool IsMockedType(int type)
 {
     using T = ObjectType;
-    for (T t : {T::Creature, T::Bulldozer, T::SpinningCreature, T::Bird, T::GlueBullet, T::EnemyHelicopter,
-                T::EnemyTank, T::Wasp, T::Catcher, T::SleepingFollower, T::ChasingFollower}) {
-        if (type == t) {
-            return true;
-        }
+    switch (static_cast<T>(type)) {
+    case T::Creature:
+    case T::Bulldozer:
+    case T::SpinningCreature:
+    case T::Bird:
+    case T::GlueBullet:
+    case T::EnemyHelicopter:
+    case T::EnemyTank:
+    case T::Wasp:
+    case T::Catcher:
+    case T::SleepingFollower:
+    case T::ChasingFollower:
+        return true;
+    default:
+        return false;
     }
-    return false;
 }
 
 } // namespace

@@ -45,6 +45,19 @@ FieldLines::Run FieldLines::LinesWithHead(std::string_view head) const
 
 int FieldLines::SectionLine(std::string_view section, int rank, int count) const
 {
+    // The size check keeps a moved-from object, whose lines are gone, from
+    // answering with a line it no longer has.
+    if (lastSection_ && lastSection_->rank == rank && lastSection_->count == count &&
+        lastSection_->line < static_cast<int>(lines_.size()) && lastSection_->section == section) {
+        return lastSection_->line;
+    }
+    const int line = FindSectionLine(section, rank, count);
+    lastSection_ = SectionQuery{std::string(section), rank, count, line};
+    return line;
+}
+
+int FieldLines::FindSectionLine(std::string_view section, int rank, int count) const
+{
     if (rank < 0) {
         return -1;
     }
@@ -99,14 +112,27 @@ std::optional<std::string_view> FieldLines::Field(int index, std::string_view na
 
 const std::vector<std::size_t>& FieldLines::ElementStarts(int index, std::size_t k) const
 {
-    Split& split = elements_[index];
+    if (index != lastSplitLine_) {
+        const auto [slot, added] = splitSlot_.try_emplace(index, splits_.size());
+        if (added) {
+            splits_.emplace_back();
+        }
+        lastSplitLine_ = index;
+        lastSplitSlot_ = slot->second;
+    }
+    Split& split = splits_[lastSplitSlot_];
     const std::string& line = lines_[static_cast<std::size_t>(index)];
+    // Cells are one to three characters long: a plain scan costs less than
+    // setting up a library search for each of them.
+    std::size_t at = split.starts.back();
     while (!split.complete && split.starts.size() <= k + 1) {
-        const std::size_t comma = line.find(',', split.starts.back());
-        if (comma == std::string::npos) {
+        while (at < line.size() && line[at] != ',') {
+            at++;
+        }
+        if (at == line.size()) {
             split.complete = true;
         } else {
-            split.starts.push_back(comma + 1);
+            split.starts.push_back(++at);
         }
     }
     return split.starts;
