@@ -238,7 +238,13 @@ std::vector<Target> targetsOf(const Mission& m)
 
 std::string cellName(int c)
 {
-    return "(" + std::to_string(c % kCells) + ", " + std::to_string(c / kCells) + ")";
+    // Appended piece by piece: g++ 12 reports a false overlap for "(" + string at -O3.
+    std::string name = "(";
+    name += std::to_string(c % kCells);
+    name += ", ";
+    name += std::to_string(c / kCells);
+    name += ")";
+    return name;
 }
 
 } // namespace
