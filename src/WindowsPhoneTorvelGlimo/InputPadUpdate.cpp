@@ -146,7 +146,7 @@ void InputPad::Update()
     if (Def::isNotOneOf(buttonGlyph, Glyph::None, Glyph::PlayAction, Glyph::Cheat11, Glyph::Cheat12, Glyph::Cheat21,
                         Glyph::Cheat22, Glyph::Cheat31, Glyph::Cheat32) &&
         lastButtonDown == Glyph::None && sound != nullptr) {
-        sound->PlayImage(0, TinyPoint{320, 240}, -1, false);
+        sound->PlayImage(SoundId::Click, TinyPoint{320, 240}, -1, false);
     }
     // A button fires when it is let go, so sliding off one onto another fires the second only.
     if (buttonGlyph == Glyph::None && lastButtonDown != Glyph::None) {
