@@ -340,6 +340,16 @@ std::string onGround(const std::vector<std::string>& rows, const std::string& ob
     return text + "end\nobjects\n" + objects + "end\n";
 }
 
+// Walls of crusher (column 3) and lightning (column 6) cells, floor to sky, between
+// the start and the goal: too high to jump over.
+std::string hazardWalls()
+{
+    std::string text = "mission 15\nstart 1 5 right\nlegend\nx = crusher\nz = lightning\nend\ndecor\n";
+    for (int row = 0; row < 6; row++)
+        text += "   x  z   \n";
+    return text + "##########\nend\nobjects\ngoal 8 5\nend\n";
+}
+
 } // namespace
 
 TEST_F(MissionCompilerTest, RefusesWhatWalkingJumpsAndLiftsCannotFinish)
@@ -381,6 +391,9 @@ TEST_F(MissionCompilerTest, AcceptsRoutesTheModelKnowsAndWarnsWhereItKnowsTooLit
         {"gap of two cells", onGround({"###  #########", "###  #########"}, "goal 10 5\n"), nullptr},
         {"lift over a wide gap", onGround({"##      ######"}, "lift 2 6 to 7 6 speed 60 60 wait 20 20\ngoal 11 5\n"),
          nullptr},
+        // A crusher only flattens and lightning burns half the time: neither bars the way.
+        {"crusher and lightning on the way",
+         hazardWalls(), nullptr},
         {"helicopter over the gap", onGround(wideGap, "helicopter 2 5\ngoal 10 5\n"),
          "a.mission:15: warning: the goal at cell (10, 5) cannot be reached from the start by walking, jumps and "
          "lifts; the mission uses a helicopter"},

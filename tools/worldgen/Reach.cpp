@@ -34,11 +34,11 @@ bool inWorld(int x, int y)
 }
 
 // Cells the hero does not enter: they kill him, which is no route (and no trap either:
-// a death puts him back).
+// a death puts him back). A crusher only flattens him and lightning burns half the
+// time, so their cells are a matter of timing, which the model leaves out.
 bool deadly(int icon)
 {
-    return icon == Cell::Lava || icon == Cell::Trap || icon == Cell::Saw || icon == Cell::Crusher ||
-           Cell::LightningFlash.contains(icon);
+    return icon == Cell::Lava || icon == Cell::Trap || icon == Cell::Saw;
 }
 
 bool isDoorOfMap(int icon)
