@@ -220,20 +220,8 @@ void paintNight(Canvas& c)
     cairo_pattern_destroy(stars);
     cairo_pattern_destroy(cover);
     clouds(cr, 6, 90, 180, Rgb{0.30, 0.34, 0.55}, 0.55, 89);
-    // The crescent moon.
-    wrapped(cr, [&] {
-        cairo_push_group(cr);
-        cairo_new_sub_path(cr);
-        cairo_arc(cr, 150, 120, 34, 0, 2 * kPi);
-        setColor(cr, Rgb{0.98, 0.95, 0.80});
-        cairo_fill(cr);
-        cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
-        cairo_new_sub_path(cr);
-        cairo_arc(cr, 166, 108, 30, 0, 2 * kPi);
-        cairo_fill(cr);
-        cairo_pop_group_to_source(cr);
-        cairo_paint_with_alpha(cr, 0.9);
-    });
+    // No moon: the picture repeats every 640 pixels across a wider screen, and
+    // a sky with two moons in it reads as a mistake.
 }
 
 void paintVolcano(Canvas& c)
