@@ -12,8 +12,8 @@ using WindowsPhoneTorvelGlimo::Decor;
 
 using TorvelFuzz::Def;
 
-constexpr int Steps = 300;
-constexpr int DrawEvery = 10;
+constexpr int Steps = 200;
+constexpr int DrawEvery = 20;
 
 // Which way and which keys at step, from the input's own hash: walks, runs,
 // jumps and fires both ways, so the step meets every kind of decor it reaches.

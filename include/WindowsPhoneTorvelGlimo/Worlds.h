@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,11 @@ class Worlds {
     // Cell (x, y) of the grid block of section: -1 for an empty element, nothing
     // for a missing line or element or one that is not a number.
     static std::optional<int> GetDecorField(const Lines& lines, int count, const std::string& section, int x, int y);
+    // Column x of the same grid block, cells[y] for every y the span holds, each
+    // exactly as GetDecorField answers it; the column's line is found and cut
+    // once for the whole column rather than once per cell.
+    static void GetDecorColumn(const Lines& lines, int count, const std::string& section, int x,
+                               std::span<std::optional<int>> cells);
 
     // --- Field writers, into the shared buffer ----------------------------
 

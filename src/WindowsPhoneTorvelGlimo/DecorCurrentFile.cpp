@@ -2,6 +2,7 @@
 #include "System/String.h"
 #include "WindowsPhoneTorvelGlimo/Worlds.h"
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -177,9 +178,11 @@ void WriteGrid(const char* section, const CellGrid& grid)
 // Unlike a world file, a saved 0 is icon 0; only a missing value is empty.
 void ReadGrid(const Worlds::Lines& lines, int count, const std::string& section, CellGrid& grid)
 {
+    std::array<std::optional<int>, Def::MAXCELY> column;
     for (int x = 0; x < Def::MAXCELX; x++) {
+        Worlds::GetDecorColumn(lines, count, section, x, column);
         for (int y = 0; y < Def::MAXCELY; y++) {
-            grid[x][y].icon = Worlds::GetDecorField(lines, count, section, x, y).value_or(CellIcon::Empty);
+            grid[x][y].icon = column[static_cast<std::size_t>(y)].value_or(CellIcon::Empty);
         }
     }
 }

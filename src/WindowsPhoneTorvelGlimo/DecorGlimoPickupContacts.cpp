@@ -6,7 +6,6 @@ namespace {
 
 // Head-up display places the pickups fly to.
 constexpr TinyPoint kBulletsHud(570, 430);
-constexpr TinyPoint kTreasureHud(430, 430);
 constexpr TinyPoint kDecoyHud(0, 438);
 constexpr TinyPoint kDynamiteHud(505, 414);
 
@@ -91,7 +90,7 @@ void Decor::GlimoContactPickup(int i)
     if (type == ObjectType::Treasure) {
         o.type = 0;
         sparkles();
-        VoyageInit(WorldToHud(at), kTreasureHud, ElementIcon::Treasure, Def::CHELEMENT);
+        VoyageInit(WorldToHud(at), TreasurePanel::FlightEnd, ElementIcon::Treasure, Def::CHELEMENT);
         return;
     }
     for (const KeyPickup& key : kKeys) {

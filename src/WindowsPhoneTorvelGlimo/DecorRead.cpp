@@ -1,6 +1,7 @@
 #include "DecorShared.h"
 #include "WindowsPhoneTorvelGlimo/Worlds.h"
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -14,9 +15,11 @@ constexpr int PausingTime = 152;
 // In a world file 0 is an empty cell too, so icon 0 cannot be placed there.
 void ReadGrid(const Worlds::Lines& lines, int count, const std::string& section, CellGrid& grid)
 {
+    std::array<std::optional<int>, Def::MAXCELY> column;
     for (int x = 0; x < Def::MAXCELX; x++) {
+        Worlds::GetDecorColumn(lines, count, section, x, column);
         for (int y = 0; y < Def::MAXCELY; y++) {
-            const std::optional<int> value = Worlds::GetDecorField(lines, count, section, x, y);
+            const std::optional<int>& value = column[static_cast<std::size_t>(y)];
             grid[x][y].icon = value.has_value() && *value != 0 ? *value : CellIcon::Empty;
         }
     }

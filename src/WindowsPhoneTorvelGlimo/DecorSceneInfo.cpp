@@ -18,21 +18,13 @@ constexpr int KeyIcons[] = {ElementIcon::Key1, ElementIcon::Key2, ElementIcon::K
 constexpr int KeyLeft = 520;
 constexpr int KeyStep = 10;
 
-// The treasure panel and the count on it.
-constexpr int TreasurePanelLeft = 410;
-constexpr int TreasurePanelRight = 510;
-constexpr int TreasurePanelTop = 445;
-constexpr int TreasurePanelBottom = 480;
+// The count on the treasure panel.
 constexpr int TreasureCountCentre = 460;
 constexpr int TreasureCountTop = 450;
-// The gem is the treasure's element icon at half its 60 pixels, at the panel's left end,
-// so the count reads as treasures over any background.
-constexpr int GemSide = 30;
-constexpr int GemTop = TreasurePanelTop + (TreasurePanelBottom - TreasurePanelTop - GemSide) / 2;
 // The picture's glow leaves this much clear on each side at half size; the count may
 // start where the ruby itself ends.
 constexpr int GemClearMargin = 4;
-constexpr int CountLeftMin = TreasurePanelLeft + GemSide - GemClearMargin;
+constexpr int CountLeftMin = TreasurePanel::Left + TreasurePanel::GemSide - GemClearMargin;
 
 constexpr int RecordLength = 6;
 // Texts for tilt steering are stored this far above the ones for the pad.
@@ -87,9 +79,11 @@ void Decor::DrawInfo()
         const int o = m_pixmap->getOriginProperty().X;
         m_pixmap->DrawIcon(
             Def::CHPAD, PanelIcon,
-            TinyRect(o + TreasurePanelLeft, o + TreasurePanelRight, TreasurePanelTop, TreasurePanelBottom), 0.6, false);
+            TinyRect(o + TreasurePanel::Left, o + TreasurePanel::Right, TreasurePanel::Top, TreasurePanel::Bottom), 0.6,
+            false);
         m_pixmap->DrawIcon(Def::CHELEMENT, ElementIcon::TreasureFaceOn,
-                           TinyRect(o + TreasurePanelLeft, o + TreasurePanelLeft + GemSide, GemTop, GemTop + GemSide),
+                           TinyRect(o + TreasurePanel::Left, o + TreasurePanel::Left + TreasurePanel::GemSide,
+                                    TreasurePanel::GemTop, TreasurePanel::GemTop + TreasurePanel::GemSide),
                            1.0, false);
         const std::string count =
             Helper::formatString("{0}/{1}", {std::to_string(m_nbTresor), std::to_string(m_totalTresor)});

@@ -119,4 +119,20 @@ class Geometry {
     }
 };
 
+// The treasure panel of the head-up display: drawn by the scene, and the place a
+// picked-up treasure flies to, which lands on the panel's gem.
+namespace TreasurePanel {
+constexpr int Left = 410;
+constexpr int Right = 510;
+constexpr int Top = 445;
+constexpr int Bottom = 480;
+// The gem is the treasure's element icon at half its 60 pixels, at the panel's left end,
+// so the count reads as treasures over any background.
+constexpr int TreasureIconSide = 60;
+constexpr int GemSide = TreasureIconSide / 2;
+constexpr int GemTop = Top + (Bottom - Top - GemSide) / 2;
+// Where the full-size flying treasure's corner ends so that it covers the gem.
+constexpr TinyPoint FlightEnd(Left + GemSide / 2 - TreasureIconSide / 2, GemTop + GemSide / 2 - TreasureIconSide / 2);
+} // namespace TreasurePanel
+
 } // namespace WindowsPhoneTorvelGlimo

@@ -76,14 +76,14 @@ int Decor::SoundEnviron(int sound, int obstacle)
     }
     // Tried in order: the first family that holds the icon wins.
     static const Material materials[] = {
-        // Snow, sand and ice carry part of their edge pieces on icons lent by earth, stone and
-        // steel (the art inventory says which icon plays which piece).
-        {{{32, 34}, {41, 47}, {139, 143}}, S::LandWood, S::BumpWood},
+        // Snow, sand, ice and mossy rock carry part of their edge pieces on icons lent by other
+        // materials (the art inventory says which icon plays which piece).
+        {{{32, 34}, {41, 43}, {45, 47}, {139, 143}}, S::LandWood, S::BumpWood},
         {{{1, 24}, {28, 28}, {85, 90}, {251, 253}, {256, 256}, {259, 260}, {311, 316}, {324, 329}},
          S::LandEarth,
          S::BumpEarth},
-        {{{284, 303}, {338, 338}, {231, 234}, {27, 27}}, S::LandIce, S::BumpIce},
-        {{{341, 357}}, S::LandMetal, S::BumpMetal},
+        {{{284, 303}, {338, 338}, {231, 234}, {27, 27}, {37, 37}, {44, 44}}, S::LandIce, S::BumpIce},
+        {{{341, 354}, {357, 357}}, S::LandMetal, S::BumpMetal},
         {{{215, 230}}, S::LandStone, S::BumpStone},
         {{{246, 250}, {254, 255}, {257, 258}, {362, 362}}, S::LandSand, S::BumpSand},
         {{{107, 109}, {78, 84}, {25, 26}, {361, 361}}, S::LandSnow, S::BumpSnow},

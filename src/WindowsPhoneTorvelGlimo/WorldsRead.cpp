@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <limits>
 #include <string_view>
 #include <system_error>
 
@@ -33,20 +34,31 @@ std::string_view WithoutPlus(std::string_view text)
     return text.size() > 1 && text[0] == '+' && text[1] != '-' && text[1] != '+' ? text.substr(1) : text;
 }
 
-// Decimal with an optional sign and nothing else; out of range counts as malformed.
+// Decimal with an optional sign and nothing else; out of range counts as
+// malformed. Written out by hand: a grid holds twenty thousand of these, and
+// the library's general parser after a separate digit check cost twice over.
 std::optional<int> ParseInt(std::string_view text)
 {
-    const std::size_t digits = !text.empty() && (text[0] == '+' || text[0] == '-') ? 1 : 0;
-    if (text.size() <= digits || !std::all_of(text.begin() + digits, text.end(), IsDigit)) {
+    const bool negative = !text.empty() && text[0] == '-';
+    const std::size_t first = !text.empty() && (negative || text[0] == '+') ? 1 : 0;
+    if (text.size() <= first) {
         return std::nullopt;
     }
-    const std::string_view number = WithoutPlus(text);
-    int value = 0;
-    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (error != std::errc() || end != number.data() + number.size()) {
+    constexpr long long Limit = static_cast<long long>(std::numeric_limits<int>::max()) + 1;
+    long long value = 0;
+    for (std::size_t i = first; i < text.size(); i++) {
+        if (!IsDigit(text[i])) {
+            return std::nullopt;
+        }
+        value = value * 10 + (text[i] - '0');
+        if (value > Limit) {
+            return std::nullopt;
+        }
+    }
+    if (value == Limit && !negative) {
         return std::nullopt;
     }
-    return value;
+    return static_cast<int>(negative ? -value : value);
 }
 
 bool IsDoubleChar(char c)
@@ -145,21 +157,62 @@ void Worlds::GetIntArrayField(const Lines& lines, int count, const std::string& 
     });
 }
 
-std::optional<int> Worlds::GetDecorField(const Lines& lines, int count, const std::string& section, int x, int y)
+namespace {
+
+// The line that holds column x of section's grid among the first count lines,
+// or -1 when there is none (no header, or fewer lines than the column needs).
+int ColumnLine(const Worlds::Lines& lines, int count, const std::string& section, int x)
 {
     const int header = lines.SectionLine(section, 0, count);
-    if (header < 0 || x < 0 || y < 0 || x >= UsableLines(lines, count) - header - 1) {
-        return std::nullopt;
+    if (header < 0 || x < 0 || x >= UsableLines(lines, count) - header - 1) {
+        return -1;
     }
-    const int column = header + 1 + x;
-    if (lines[static_cast<std::size_t>(column)].empty()) {
+    return header + 1 + x;
+}
+
+std::optional<int> CellValue(std::string_view element)
+{
+    return element.empty() ? std::optional<int>(-1) : ParseInt(element);
+}
+
+} // namespace
+
+std::optional<int> Worlds::GetDecorField(const Lines& lines, int count, const std::string& section, int x, int y)
+{
+    const int column = ColumnLine(lines, count, section, x);
+    if (column < 0 || y < 0 || lines[static_cast<std::size_t>(column)].empty()) {
         return std::nullopt;
     }
     const std::optional<std::string_view> element = lines.Element(column, y);
-    if (!element.has_value()) {
-        return std::nullopt;
+    return element.has_value() ? CellValue(*element) : std::nullopt;
+}
+
+void Worlds::GetDecorColumn(const Lines& lines, int count, const std::string& section, int x,
+                            std::span<std::optional<int>> cells)
+{
+    std::fill(cells.begin(), cells.end(), std::nullopt);
+    const int column = ColumnLine(lines, count, section, x);
+    if (column < 0) {
+        return;
     }
-    return element->empty() ? std::optional<int>(-1) : ParseInt(*element);
+    const std::string_view line = lines[static_cast<std::size_t>(column)];
+    if (line.empty()) {
+        return;
+    }
+    // Elements are cut at every comma; the last one runs to the line's end.
+    const char* at = line.data();
+    const char* const end = at + line.size();
+    for (std::optional<int>& cell : cells) {
+        const char* comma = at;
+        while (comma != end && *comma != ',') {
+            comma++;
+        }
+        cell = CellValue(std::string_view(at, static_cast<std::size_t>(comma - at)));
+        if (comma == end) {
+            return;
+        }
+        at = comma + 1;
+    }
 }
 
 } // namespace WindowsPhoneTorvelGlimo

@@ -101,6 +101,15 @@ TEST_F(PickupTest, EggFliesToTheNextLifeSlot)
     EXPECT_EQ(decor->m_voyageEnd, TinyPoint(5 * 16 + 210, 417));
 }
 
+TEST_F(PickupTest, ATreasureFliesOntoTheCountersGem)
+{
+    PutObject(ObjectType::Treasure, hero);
+    Frame();
+    // The counter's half-size gem covers (410 … 440, 447 … 477); the 60-pixel
+    // flying picture ends centred on it.
+    EXPECT_EQ(decor->m_voyageEnd, TinyPoint(425 - 30, 462 - 30));
+}
+
 TEST_F(PickupTest, GoalBeforeAllTreasureRefusesEveryFiftyOneFrames)
 {
     decor->m_totalTresor = 1;

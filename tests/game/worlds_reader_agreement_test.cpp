@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -158,6 +159,16 @@ void CompareGrids(const Worlds::Lines& indexed, const ScanningReader::Lines& sca
                     if (Worlds::GetDecorField(indexed, count, section, x, y) !=
                         ScanningReader::GetDecorField(scanned, count, section, x, y)) {
                         bad.Add("cell " + std::to_string(x) + "," + std::to_string(y) + " of " +
+                                Where(section, 0, "", count));
+                    }
+                }
+                // The column reader the world loader uses must give the same
+                // cells, one past the grid's height included.
+                std::array<std::optional<int>, 101> column;
+                Worlds::GetDecorColumn(indexed, count, section, x, column);
+                for (int y = 0; y < static_cast<int>(column.size()); y++) {
+                    if (column[static_cast<std::size_t>(y)] != Worlds::GetDecorField(indexed, count, section, x, y)) {
+                        bad.Add("column cell " + std::to_string(x) + "," + std::to_string(y) + " of " +
                                 Where(section, 0, "", count));
                     }
                 }

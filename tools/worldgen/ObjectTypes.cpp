@@ -15,6 +15,7 @@ using Def = WindowsPhoneTorvelGlimo::Def;
 constexpr int kObject = Def::CHOBJECT;   // decor sheet
 constexpr int kElement = Def::CHELEMENT; // animated elements
 constexpr int kShadow = Def::CHGLIMO1;   // the hero's shadow twin, for enemy vehicles
+constexpr int kHero = Def::CHGLIMO;      // the hero's sheet, whose twin a decoy is
 
 } // namespace
 
@@ -58,6 +59,7 @@ const std::vector<ObjectType>& objectTypes()
         {"catcher", ToInt(T::Catcher), kElement, 247},
         {"dynamite", ToInt(T::Dynamite), kElement, Element::Dynamite},
         {"follower", ToInt(T::SleepingFollower), kElement, 256},
+        {"decoy", ToInt(T::Decoy), kHero, WindowsPhoneTorvelGlimo::HeroIcon::Decoy.first},
     };
     return types;
 }
