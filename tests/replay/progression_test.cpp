@@ -57,6 +57,7 @@ TEST(Progression, ANewPlayerWinsEveryWorldAndTheFinalMission)
     }
     EXPECT_EQ(mainGates, 12) << Trail(game);
     EXPECT_EQ(secondaryGates, 52) << Trail(game);
+    EXPECT_EQ(game.Steps().back().mission, 199) << Trail(game);
     EXPECT_EQ(game.LastTerm(), -2) << "the game is not finished\n" << Trail(game);
     EXPECT_GT(lives, 0);
 }
