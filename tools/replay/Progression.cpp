@@ -142,7 +142,7 @@ void Progression::Play(int lastWorld)
         }
         const bool keyWon = term == WindowsPhoneTorvelGlimo::kMainMapMission && mission % 10 != 0 &&
                             mission != WindowsPhoneTorvelGlimo::kMainMapMission;
-        if (keyWon && mission / 10 >= lastWorld) {
+        if (keyWon && lastWorld < kWorlds && mission / 10 >= lastWorld) {
             return;
         }
         mission = term;
