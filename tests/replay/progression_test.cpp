@@ -62,14 +62,13 @@ TEST(Progression, ANewPlayerWinsEveryWorldAndTheFinalMission)
     EXPECT_GT(lives, 0);
 }
 
-
 // A place with no script, a script that stops short and one that leads
 // elsewhere each stop the game with the mission and the script named.
 TEST(Progression, NamesTheMissionAndScriptWhereTheGameCannotGoOn)
 {
     XELO::Logger::SetMinimumLevel(XELO::LogLevel::WARN);
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                      ("torvel_progression_" + std::to_string(::getpid()));
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("torvel_progression_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     std::filesystem::copy_file(kWorlds + "/world001.txt", dir / "world001.txt",
                                std::filesystem::copy_options::overwrite_existing);

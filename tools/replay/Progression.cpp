@@ -119,8 +119,8 @@ int Progression::PlayMission(int mission, const std::string& script)
                         " but ended with term=" + std::to_string(term));
         }
     } else if (session.GetOutcome() != Outcome::Won) {
-        throw Stuck(where + ": the solution should win but ended with result=" +
-                    OutcomeName(session.GetOutcome()) + " term=" + std::to_string(term));
+        throw Stuck(where + ": the solution should win but ended with result=" + OutcomeName(session.GetOutcome()) +
+                    " term=" + std::to_string(term));
     }
     // As the shell does at every end: the lives and doors are kept before the next start.
     session.KeepProgress();

@@ -117,8 +117,7 @@ std::vector<std::string> checkTree(const std::map<int, Mission>& missions)
                 // A hub is laid out for its whole world while the world's missions are
                 // still being made; its later doors stay shut until the one before is won.
                 if (sign)
-                    warnings.push_back(m.file + ":" + std::to_string(m.decorLine + y) + ": warning: " + what +
-                                       " yet");
+                    warnings.push_back(m.file + ":" + std::to_string(m.decorLine + y) + ": warning: " + what + " yet");
                 else
                     throw DesignError(m.file, 1, what);
             }

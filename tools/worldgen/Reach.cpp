@@ -104,9 +104,8 @@ class Model {
                 const int icon = m.decor[x][y];
                 if (deadly(icon))
                     continue;
-                const bool doorOpen =
-                    m.isMap() && (icon == Cell::ClosedMissionDoor ||
-                                  (icon == Cell::GoldDoor && !shutGold.count(index(x, y))));
+                const bool doorOpen = m.isMap() && (icon == Cell::ClosedMissionDoor ||
+                                                    (icon == Cell::GoldDoor && !shutGold.count(index(x, y))));
                 const int px = x * kCell + facts::kHeroCellOffset.X, py = y * kCell + facts::kHeroCellOffset.Y;
                 if (!doorOpen && hitsDecor(m.decor, px + box.left, px + box.right, py + box.top, py + box.bottom))
                     continue;
@@ -331,8 +330,9 @@ void checkGoldDoors(const Mission& m)
         if (t.isGoal && t.what == "goal")
             goal.insert(goal.end(), t.cells.begin(), t.cells.end());
     const auto goldName = [&](size_t k) {
+        static const char* const suffix[] = {"st", "nd", "rd"};
         return "the gold door at cell " + cellName(golds[k]) + ", the " + std::to_string(k + 1) +
-               (k == 0 ? "st" : k == 1 ? "nd" : k == 2 ? "rd" : "th") + " to open,";
+               (k < 3 ? suffix[k] : "th") + " to open,";
     };
     const auto goldLine = [&](size_t k) { return m.decorLine + golds[k] / kCells; };
     // With the first `open` gold doors open, worlds 1 ... open + 1 are reachable and
@@ -358,10 +358,10 @@ void checkGoldDoors(const Mission& m)
         }
         if (!goal.empty() && graph.touches(reached, goal) != (open == golds.size()))
             throw DesignError(m.file, goldLine(golds.size() - 1),
-                              open == golds.size() ? goldName(golds.size() - 1) + " does not lead to the goal"
-                                                   : "the goal can be reached with only " + std::to_string(open) +
-                                                         " gold doors open: " + goldName(golds.size() - 1) +
-                                                         " does not guard it");
+                              open == golds.size()
+                                  ? goldName(golds.size() - 1) + " does not lead to the goal"
+                                  : "the goal can be reached with only " + std::to_string(open) +
+                                        " gold doors open: " + goldName(golds.size() - 1) + " does not guard it");
     }
 }
 
