@@ -2,6 +2,7 @@
 
 #include "WindowsPhoneTorvelGlimo/Game1.h"
 
+#include "WindowsPhoneTorvelGlimo/MissionFlow.h"
 #include "WindowsPhoneTorvelGlimo/Tables.h"
 #include "XELO/Logger.h"
 
@@ -15,18 +16,9 @@ using Cheat = Tables::CheatCodes;
 void Game1::StartMission(int newMission)
 {
     mission = newMission;
-    if (mission != MainMapMission) {
-        gameData.setLastWorldProperty(mission / 10);
-    }
+    MissionFlow::NoteVisit(gameData, mission);
     decor.Read(0, mission, false);
-    decor.LoadImages();
-    decor.SetMission(mission);
-    decor.SetNbVies(gameData.getNbViesProperty());
-    decor.InitializeDoors(&gameData);
-    decor.AdaptDoors(false);
-    decor.MainSwitchInitialize(gameData.getLastWorldProperty());
-    decor.PlayPrepare(false);
-    decor.StartSound();
+    MissionFlow::Begin(decor, gameData, mission);
     inputPad.StartMission(mission);
 }
 
@@ -56,8 +48,7 @@ void Game1::MemorizeGamerProgress()
     XELO::Logger::Debug("Game1::MemorizeGamerProgress begin mission=" + std::to_string(mission) +
                             " nbVies=" + std::to_string(decor.GetNbVies()),
                         XELO::LogCategory::APPLICATION);
-    gameData.setNbViesProperty(decor.GetNbVies());
-    decor.MemorizeDoors(&gameData);
+    MissionFlow::Keep(decor, gameData);
     gameData.Write();
     XELO::Logger::Debug("Game1::MemorizeGamerProgress end mission=" + std::to_string(mission),
                         XELO::LogCategory::APPLICATION);

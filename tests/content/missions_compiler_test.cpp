@@ -258,8 +258,8 @@ TEST_F(MissionCompilerTest, StopsOnDesignerMistakesWithFileAndLine)
         {"bad region", "mission 15\nregion 12\nstart 1 1 right\nend\n", "a.mission:2: only the backgrounds"},
         {"no start", "mission 15\ndecor\n####\nend\n", "has no 'start x y left|right' line"},
         {"unclosed block", "mission 15\nstart 1 1 right\ndecor\n####\n", "block 'decor' has no 'end'"},
-        {"sign to nowhere", "mission 10\nstart 1 1 right\ndecor\n\n .1\n####\nend\n",
-         "leads to mission 11, which does not exist"},
+        {"world door to nowhere", "mission 1\nlegend\nw = 158\nend\nstart 1 1 right\ndecor\n\n .w\n####\nend\n",
+         "leads to mission 10, which does not exist"},
         {"icon zero", "mission 15\nlegend\nx = 0\nend\nstart 1 1 right\n", "a.mission:3: icon 0 is outside"},
     };
     for (const auto& c : cases) {
@@ -408,5 +408,58 @@ TEST_F(MissionCompilerTest, AcceptsRoutesTheModelKnowsAndWarnsWhereItKnowsTooLit
         else
             EXPECT_EQ(out.find("warning"), std::string::npos) << c.what << ": printed\n" << out;
         EXPECT_TRUE(fs::exists(dir_ / "out" / "world015.txt")) << c.what;
+    }
+}
+
+// A hub is laid out for its whole world before the world's missions are all made:
+// a sign to a mission that does not exist yet is only a warning.
+TEST_F(MissionCompilerTest, WarnsOfAHubSignToAMissionNotMadeYet)
+{
+    write("a.mission", "mission 10\nstart 1 1 right\ndecor\n\n .1\n####\nend\n");
+    std::string out;
+    EXPECT_EQ(run(out), 0) << out;
+    EXPECT_NE(out.find("a.mission:5: warning: the door at cell (2, 1) leads to mission 11, which does not exist yet"),
+              std::string::npos)
+        << out;
+    EXPECT_TRUE(fs::exists(dir_ / "out" / "world010.txt"));
+}
+
+// The main map's gold doors open one per key, each time the first still shut
+// from the bottom row up and right to left in a row: the k-th must guard world
+// k + 1 and the last the goal. One road, two towers with gold doors (g), world
+// doors a and b, the goal at its far end; a hero's jump clears a tower of one cell.
+TEST_F(MissionCompilerTest, GoldDoorsGuardTheWorldsInTheOrderTheyOpen)
+{
+    const auto map = [](const std::string& towers, const std::string& road, int start, int goal) {
+        return "mission 1\nlegend\na = 158\nb = 159\ng = 183\nend\nstart " + std::to_string(start) +
+               " 3 right\ndecor\n" + towers + "\n" + towers + "\n" + towers + "\n" + road +
+               "\n#############\nend\nobjects\ngoal " + std::to_string(goal) + " 3\nend\n";
+    };
+    write("hub10.mission", "mission 10\nstart 1 1 right\ndecor\n\n\n####\nend\n");
+    write("hub20.mission", "mission 20\nstart 1 1 right\ndecor\n\n\n####\nend\n");
+    const struct {
+        const char* what;
+        std::string source;
+        const char* message; // nullptr: accepted
+    } cases[] = {
+        // Met from the east, the nearer door is the first to open.
+        {"road run westwards", map("   #   #     ", "   g b g a   ", 11, 1), nullptr},
+        {"road run eastwards on one row", map("    #   #    ", " a  g b  g   ", 1, 11),
+         "a.mission:12: the gold door at cell (9, 3), the 1st to open, does not lead to world 2"},
+        {"tower low enough to jump", map("             ", "   g b g a   ", 11, 1),
+         "a.mission:12: world 2 can be reached with only 0 gold doors open: the gold door at cell (7, 3), the 1st "
+         "to open, does not guard it"},
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(dir_ / "out");
+        write("a.mission", c.source);
+        std::string out;
+        const int status = run(out);
+        if (!c.message) {
+            EXPECT_EQ(status, 0) << c.what << ": printed\n" << out;
+            continue;
+        }
+        EXPECT_NE(status, 0) << c.what;
+        EXPECT_NE(out.find(c.message), std::string::npos) << c.what << ": printed\n" << out;
     }
 }

@@ -1,6 +1,7 @@
 // The shipped world files: their syntax, what the game's own reader makes of
 // them, and whether the missions fit together and can be played.
 #include "System/String.h"
+#include "WindowsPhoneTorvelGlimo/GameFacts.h"
 #include "WindowsPhoneTorvelGlimo/Tables.h"
 #include "WindowsPhoneTorvelGlimo/Worlds.h"
 
@@ -261,8 +262,8 @@ TEST(MissionTree, DoorsLeadToMissionsThatExist)
     const World& map = all.at(1);
     for (int x = 0; x < kCells; ++x)
         for (int y = 0; y < kCells; ++y)
-            if (map.decor[x][y] >= 158 && map.decor[x][y] <= 165) {
-                const int hub = (map.decor[x][y] - 157) * 10;
+            if (const int world = WindowsPhoneTorvelGlimo::WorldOfDoor(map.decor[x][y]); world > 0) {
+                const int hub = world * 10;
                 EXPECT_TRUE(all.count(hub)) << "world door at " << x << "," << y << " leads to missing hub " << hub;
                 hubs.insert(hub);
                 // The hero is placed beside a world door when he comes back from its world;
@@ -278,6 +279,9 @@ TEST(MissionTree, DoorsLeadToMissionsThatExist)
         const World& h = all.at(hub);
         bool wayBack = false;
         std::set<int> signs;
+        // While a world is being built its hub may already hold the doors of every
+        // mission; the missions that exist must be the first ones, with no hole.
+        std::set<int> missing;
         for (int x = 0; x < kCells; ++x)
             for (int y = 0; y < kCells; ++y) {
                 const int icon = h.decor[x][y];
@@ -286,7 +290,8 @@ TEST(MissionTree, DoorsLeadToMissionsThatExist)
                     continue;
                 const int k = icon - 173;
                 signs.insert(k);
-                EXPECT_TRUE(all.count(hub + k)) << "hub " << hub << " sign " << k << " leads nowhere";
+                if (!all.count(hub + k))
+                    missing.insert(k);
                 // Door k opens when mission k - 1 is won; the first one has no door at all.
                 const bool door = x > 0 && h.decor[x - 1][y] == 182;
                 EXPECT_EQ(door, k > 1) << "hub " << hub << " sign " << k;
@@ -294,6 +299,10 @@ TEST(MissionTree, DoorsLeadToMissionsThatExist)
                     EXPECT_FALSE(isSolidCell(h, x - 2, y)) << "no room before the door of sign " << k;
                 }
             }
+        for (int k : signs)
+            EXPECT_TRUE(missing.empty() || k < *missing.begin() || missing.count(k))
+                << "hub " << hub << ": sign " << k << " leads to a mission, but sign " << *missing.begin()
+                << " before it leads nowhere";
         EXPECT_TRUE(wayBack) << "hub " << hub << " has no way back to the map";
         ASSERT_FALSE(signs.empty()) << "hub " << hub;
         // Winning opens the next door only, so the signs must run 1, 2, 3 ... without a hole.

@@ -1,6 +1,7 @@
 #include "Session.h"
 
 #include "System/Random.h"
+#include "WindowsPhoneTorvelGlimo/MissionFlow.h"
 #include "WindowsPhoneTorvelGlimo/Tables.h"
 
 #include <cstdio>
@@ -78,16 +79,10 @@ void Session::Start(const WindowsPhoneTorvelGlimo::Worlds::Lines& world, int mis
                     const WindowsPhoneTorvelGlimo::GameData& player)
 {
     gameData = player;
+    WindowsPhoneTorvelGlimo::MissionFlow::NoteVisit(gameData, mission);
     decor->Create(&sound, &pixmap, &gameData);
     decor->ReadLines(world);
-    decor->LoadImages();
-    decor->SetMission(mission);
-    decor->SetNbVies(gameData.getNbViesProperty());
-    decor->InitializeDoors(&gameData);
-    decor->AdaptDoors(false);
-    decor->MainSwitchInitialize(gameData.getLastWorldProperty());
-    decor->PlayPrepare(false);
-    decor->StartSound();
+    WindowsPhoneTorvelGlimo::MissionFlow::Begin(*decor, gameData, mission);
     decor->setDrawBoundsProperty(pixmap.getDrawBoundsProperty());
     steps = 0;
     outcome = Outcome::Running;
@@ -124,6 +119,11 @@ void Session::Step(const FrameInput& input)
         return;
     }
     decor->Build();
+}
+
+void Session::KeepProgress()
+{
+    WindowsPhoneTorvelGlimo::MissionFlow::Keep(*decor, gameData);
 }
 
 std::string Session::State() const

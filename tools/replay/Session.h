@@ -36,9 +36,10 @@ class Session {
     Session& operator=(const Session&) = delete;
 
     // Starts the mission of these world-file lines for the player selected in
-    // player, in the game's order: the world read, the lives and door flags
-    // copied in, the doors adapted, the hero placed before the last world's door,
-    // the play preparation, the world's sounds, then the first drawn frame.
+    // player, in the game's order (the visit noted, the world read, the lives and
+    // door flags copied in, the doors adapted, the hero placed before the last
+    // world's door, the play preparation, the world's sounds), then the first
+    // drawn frame.
     void Start(const WindowsPhoneTorvelGlimo::Worlds::Lines& world, int mission,
                const WindowsPhoneTorvelGlimo::GameData& player);
 
@@ -49,6 +50,10 @@ class Session {
     void Step(const FrameInput& input);
 
     bool Ended() const { return decor->IsTerminated() != 0; }
+    // What the game keeps of a mission that has ended: its lives and door flags
+    // go into the player's block, which Player() then shows.
+    void KeepProgress();
+    const WindowsPhoneTorvelGlimo::GameData& Player() const { return gameData; }
     Outcome GetOutcome() const { return outcome; }
     int Steps() const { return steps; }
 

@@ -3,6 +3,8 @@
 #include "Mission.h"
 
 #include <map>
+#include <string>
+#include <vector>
 
 namespace worldgen {
 
@@ -14,7 +16,9 @@ bool hitsDecor(const Grid& decor, int left, int right, int top, int bottom);
 // throws DesignError at the first one.
 void checkMission(const Mission& m);
 
-// Across all missions: world doors lead to hubs and hub signs to missions that exist.
-void checkTree(const std::map<int, Mission>& missions);
+// Across all missions: world doors lead to hubs and the way back to the main map
+// (throws DesignError otherwise); a hub sign whose mission does not exist yet is
+// returned as a warning line.
+std::vector<std::string> checkTree(const std::map<int, Mission>& missions);
 
 } // namespace worldgen

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <map>
 #include <set>
 #include <unordered_set>
 
@@ -90,7 +91,9 @@ std::string beyondModel(const Mission& m)
 
 class Model {
   public:
-    explicit Model(const Mission& m)
+    // On a map every closed and gold door counts as open, but for the gold doors
+    // in shutGold (cell indexes), which stay as solid as their icon.
+    explicit Model(const Mission& m, const std::set<int>& shutGold = {})
     {
         free_.assign(kCells * kCells, 0);
         stand_.assign(kCells * kCells, 0);
@@ -101,7 +104,8 @@ class Model {
                 const int icon = m.decor[x][y];
                 if (deadly(icon))
                     continue;
-                const bool doorOpen = m.isMap() && (icon == Cell::ClosedMissionDoor || icon == Cell::GoldDoor);
+                const bool doorOpen = m.isMap() && (icon == Cell::ClosedMissionDoor ||
+                                                    (icon == Cell::GoldDoor && !shutGold.count(index(x, y))));
                 const int px = x * kCell + facts::kHeroCellOffset.X, py = y * kCell + facts::kHeroCellOffset.Y;
                 if (!doorOpen && hitsDecor(m.decor, px + box.left, px + box.right, py + box.top, py + box.bottom))
                     continue;
@@ -247,29 +251,33 @@ std::string cellName(int c)
     return name;
 }
 
-} // namespace
+// Every move from every standing cell, and where the hero gets from one start.
+struct Moves {
+    std::vector<std::vector<int>> lands, back;
+    std::vector<std::vector<int>> touchedBy; // per cell, the standing cells whose moves touch it
 
-std::vector<std::string> checkReach(const Mission& m)
-{
-    const Model model(m);
-    const std::vector<Target> targets = targetsOf(m);
-    // One move from every standing cell: where it lands and what it touches.
-    const int n = kCells * kCells;
-    std::vector<std::vector<int>> lands(n), back(n);
-    std::vector<std::vector<int>> touchedBy(n); // per cell, the standing cells whose moves touch it
-    std::vector<int> l, t;
-    for (int c = 0; c < n; ++c) {
-        if (!model.stand(c % kCells, c / kCells))
-            continue;
-        model.moves(c, l, t);
-        lands[c] = l;
-        for (int d : l)
-            back[d].push_back(c);
-        for (int d : t)
-            touchedBy[d].push_back(c);
+    explicit Moves(const Model& model)
+    {
+        const int n = kCells * kCells;
+        lands.resize(n);
+        back.resize(n);
+        touchedBy.resize(n);
+        std::vector<int> l, t;
+        for (int c = 0; c < n; ++c) {
+            if (!model.stand(c % kCells, c / kCells))
+                continue;
+            model.moves(c, l, t);
+            lands[c] = l;
+            for (int d : l)
+                back[d].push_back(c);
+            for (int d : t)
+                touchedBy[d].push_back(c);
+        }
     }
-    auto search = [&](const std::vector<int>& from, const std::vector<std::vector<int>>& edges) {
-        std::vector<char> seen(n, 0);
+
+    static std::vector<char> search(const std::vector<int>& from, const std::vector<std::vector<int>>& edges)
+    {
+        std::vector<char> seen(kCells * kCells, 0);
         std::deque<int> queue;
         for (int c : from)
             if (!seen[c]) {
@@ -286,8 +294,89 @@ std::vector<std::string> checkReach(const Mission& m)
                 }
         }
         return seen;
+    }
+
+    // Whether a hero who got to the reached cells touches any of these cells.
+    bool touches(const std::vector<char>& reached, const std::vector<int>& cells) const
+    {
+        for (int c : cells)
+            for (int s : touchedBy[c])
+                if (reached[s])
+                    return true;
+        return false;
+    }
+};
+
+} // namespace
+
+void checkGoldDoors(const Mission& m)
+{
+    // The game opens one gold door per key won, each time the first still shut in
+    // this order: rows from the bottom up, in a row from right to left.
+    std::vector<int> golds;
+    for (int y = kCells - 1; y >= 0; --y)
+        for (int x = kCells - 1; x >= 0; --x)
+            if (m.decor[x][y] == Cell::GoldDoor)
+                golds.push_back(index(x, y));
+    if (golds.empty())
+        return;
+    std::map<int, std::vector<int>> worldDoors; // world -> its door cells
+    for (int x = 0; x < kCells; ++x)
+        for (int y = 0; y < kCells; ++y)
+            if (const int w = facts::WorldOfDoor(m.decor[x][y]); w > 0)
+                worldDoors[w].push_back(index(x, y));
+    std::vector<int> goal;
+    for (const Target& t : targetsOf(m))
+        if (t.isGoal && t.what == "goal")
+            goal.insert(goal.end(), t.cells.begin(), t.cells.end());
+    const auto goldName = [&](size_t k) {
+        static const char* const suffix[] = {"st", "nd", "rd"};
+        return "the gold door at cell " + cellName(golds[k]) + ", the " + std::to_string(k + 1) +
+               (k < 3 ? suffix[k] : "th") + " to open,";
     };
-    const std::vector<char> reached = search({index(m.startCell.x, m.startCell.y)}, lands);
+    const auto goldLine = [&](size_t k) { return m.decorLine + golds[k] / kCells; };
+    // With the first `open` gold doors open, worlds 1 ... open + 1 are reachable and
+    // no other; the goal only once every gold door is open.
+    for (size_t open = 0; open <= golds.size(); ++open) {
+        const std::set<int> shut(golds.begin() + static_cast<std::ptrdiff_t>(open), golds.end());
+        const Model model(m, shut);
+        const Moves graph(model);
+        const std::vector<char> reached = Moves::search({index(m.startCell.x, m.startCell.y)}, graph.lands);
+        for (const auto& [world, cells] : worldDoors) {
+            const bool should = world <= static_cast<int>(open) + 1;
+            if (graph.touches(reached, cells) == should)
+                continue;
+            if (should && world == 1)
+                throw DesignError(m.file, m.startLine, "world 1 cannot be reached with every gold door shut");
+            if (should) // the door ahead of it opened, and the world is still out of reach
+                throw DesignError(m.file, goldLine(open - 1),
+                                  goldName(open - 1) + " does not lead to world " + std::to_string(world));
+            throw DesignError(m.file, goldLine(static_cast<size_t>(world) - 2),
+                              "world " + std::to_string(world) + " can be reached with only " + std::to_string(open) +
+                                  " gold doors open: " + goldName(static_cast<size_t>(world) - 2) +
+                                  " does not guard it");
+        }
+        if (!goal.empty() && graph.touches(reached, goal) != (open == golds.size()))
+            throw DesignError(m.file, goldLine(golds.size() - 1),
+                              open == golds.size()
+                                  ? goldName(golds.size() - 1) + " does not lead to the goal"
+                                  : "the goal can be reached with only " + std::to_string(open) +
+                                        " gold doors open: " + goldName(golds.size() - 1) + " does not guard it");
+    }
+}
+
+std::vector<std::string> checkReach(const Mission& m)
+{
+    if (m.number == facts::kMainMapMission)
+        checkGoldDoors(m);
+    const Model model(m);
+    const std::vector<Target> targets = targetsOf(m);
+    const int n = kCells * kCells;
+    const Moves graph(model);
+    const auto& touchedBy = graph.touchedBy;
+    const auto search = &Moves::search;
+    const auto& back = graph.back;
+    const std::vector<char> reached = search({index(m.startCell.x, m.startCell.y)}, graph.lands);
 
     std::vector<std::pair<int, std::string>> problems;
     std::vector<int> goalSides;

@@ -19,4 +19,10 @@ namespace worldgen {
 // model misses; it is returned as a warning line instead, for the replay to settle.
 std::vector<std::string> checkReach(const Mission& m);
 
+// On the main map the gold doors open one per world won, in the door search's
+// order (rows from the bottom up, right to left in a row); the k-th to open must
+// be the only way to world k + 1 and the last the only way to the goal. Throws
+// DesignError naming the gold door that does not. checkReach runs it for the main map.
+void checkGoldDoors(const Mission& m);
+
 } // namespace worldgen

@@ -91,7 +91,8 @@ int run(const Options& o)
                               "mission " + std::to_string(number) + " is also defined in " + missions[number].file);
         missions.emplace(number, std::move(m));
     }
-    checkTree(missions);
+    for (const std::string& warning : checkTree(missions))
+        std::cerr << warning << '\n';
     fs::create_directories(o.out);
     for (const auto& [number, m] : missions)
         writeIfChanged(fs::path(o.out) / worldFileName(number), worldText(m));

@@ -1,0 +1,154 @@
+#include "Progression.h"
+
+#include "FrameInput.h"
+#include "Session.h"
+#include "WorldFile.h"
+
+#include "WindowsPhoneTorvelGlimo/GameFacts.h"
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+
+namespace Replay {
+
+using WindowsPhoneTorvelGlimo::GameData;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Every world has its key; the game has this many.
+constexpr int kWorlds = 12;
+// No honest game needs more missions than the tree holds, several times over.
+constexpr int kMaxMissions = 400;
+// Mission doors of a hub: 1 ... 8.
+constexpr int kHubDoors = 8;
+
+std::string Name(int mission, const std::string& what)
+{
+    std::array<char, 32> name{};
+    std::snprintf(name.data(), name.size(), "world%03d", mission);
+    return std::string(name.data()) + what;
+}
+
+std::string ReadText(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+std::array<int, GameData::DoorsLength> DoorsOf(const GameData& player)
+{
+    std::array<int, GameData::DoorsLength> doors{};
+    player.GetDoors(doors.data());
+    return doors;
+}
+
+// The result a door script promises in its header ("# expect: term=N").
+bool ExpectedTerm(const std::string& text, int& term)
+{
+    static const std::regex expect(R"((^|\n)# expect: term=(-?[0-9]+))");
+    std::smatch match;
+    if (!std::regex_search(text, match, expect)) {
+        return false;
+    }
+    term = std::stoi(match[2].str());
+    return true;
+}
+
+} // namespace
+
+Progression::Progression(std::string worldsDir, std::string scriptsDir, std::uint32_t worldSeed)
+    : worlds(std::move(worldsDir)), scripts(std::move(scriptsDir)), seed(worldSeed)
+{
+}
+
+std::string Progression::ScriptFor(int mission) const
+{
+    const auto doors = DoorsOf(player);
+    if (mission == WindowsPhoneTorvelGlimo::kMainMapMission) {
+        // Keys open the gold doors one by one, so the next world is one past the keys won.
+        int keys = 0;
+        while (keys < kWorlds && doors[WindowsPhoneTorvelGlimo::kKeyWinFlags + keys + 1] == 1) {
+            keys++;
+        }
+        return Name(mission, keys == kWorlds ? ".final.solution" : ".door" + std::to_string(keys + 1) + ".solution");
+    }
+    if (mission % 10 == 0) {
+        // Door 1 is always open; each win opens the next, and the hero stands at the last one open.
+        int door = 1;
+        while (door < kHubDoors && doors[mission + door + 1] == 1) {
+            door++;
+        }
+        return Name(mission, ".door" + std::to_string(door) + ".solution");
+    }
+    return Name(mission, ".solution");
+}
+
+int Progression::PlayMission(int mission, const std::string& script)
+{
+    const std::string where = "mission " + std::to_string(mission) + " (" + script + ")";
+    const std::string worldPath = (fs::path(worlds) / Name(mission, ".txt")).string();
+    if (!fs::exists(worldPath)) {
+        throw Stuck(where + ": the mission has no world file " + worldPath);
+    }
+    const std::string scriptPath = (fs::path(scripts) / script).string();
+    if (!fs::exists(scriptPath)) {
+        throw Stuck(where + ": there is no script " + scriptPath + " for this place");
+    }
+    const std::string text = ReadText(scriptPath);
+    Session session(seed);
+    session.Start(ReadWorldFile(worldPath), mission, player);
+    for (const ScriptRun& run : ParseScript(text)) {
+        for (int k = 0; k < run.count && !session.Ended(); k++) {
+            session.Step(run.input);
+        }
+    }
+    const int term = session.World().IsTerminated();
+    if (!session.Ended()) {
+        throw Stuck(where + ": the script ends after " + std::to_string(session.Steps()) +
+                    " steps with the mission still running");
+    }
+    int expected = 0;
+    if (ExpectedTerm(text, expected)) {
+        if (term != expected) {
+            throw Stuck(where + ": the door script should lead to term=" + std::to_string(expected) +
+                        " but ended with term=" + std::to_string(term));
+        }
+    } else if (session.GetOutcome() != Outcome::Won) {
+        throw Stuck(where + ": the solution should win but ended with result=" + OutcomeName(session.GetOutcome()) +
+                    " term=" + std::to_string(term));
+    }
+    // As the shell does at every end: the lives and doors are kept before the next start.
+    session.KeepProgress();
+    player = session.Player();
+    return term;
+}
+
+void Progression::Play(int lastWorld)
+{
+    player = GameData();
+    steps.clear();
+    int mission = WindowsPhoneTorvelGlimo::kMainMapMission;
+    while (static_cast<int>(steps.size()) < kMaxMissions) {
+        const std::string script = ScriptFor(mission);
+        const int term = PlayMission(mission, script);
+        steps.push_back({mission, script, term});
+        if (term == -2) {
+            return;
+        }
+        const bool keyWon = term == WindowsPhoneTorvelGlimo::kMainMapMission && mission % 10 != 0 &&
+                            mission != WindowsPhoneTorvelGlimo::kMainMapMission;
+        if (keyWon && lastWorld < kWorlds && mission / 10 >= lastWorld) {
+            return;
+        }
+        mission = term;
+    }
+    throw Stuck("the game did not end within " + std::to_string(kMaxMissions) + " missions; last " +
+                steps.back().script);
+}
+
+} // namespace Replay

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "WindowsPhoneTorvelGlimo/GameData.h"
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace Replay {
+
+// The whole game played headless from a new player, the way the shell moves
+// through the tree: each mission started for the player's progress, played with
+// the script stored for where he is, its result fed back (lives and doors kept,
+// the next mission started) until the game is finished.
+//
+// The script for a place: on the main map the door of the next world
+// (worldNNN.doorW.solution, W = keys won + 1) or, with every key, the final
+// script (world001.final.solution); in a hub the door after the last one opened
+// (worldNNN.doorK.solution); in a mission its own solution (worldNNN.solution).
+class Progression {
+  public:
+    // One mission played: which, with what, and the result it ended on.
+    struct Step {
+        int mission = 0;
+        std::string script;
+        int term = 0;
+    };
+
+    // A place where the game could not go on; its text names the mission and the script.
+    class Stuck : public std::runtime_error {
+      public:
+        using std::runtime_error::runtime_error;
+    };
+
+    // worlds: the folder of the compiled worldNNN.txt files; scripts: the folder of
+    // the mission sources and their scripts.
+    Progression(std::string worlds, std::string scripts, std::uint32_t seed);
+
+    // Plays from a new player until the final mission is won, or, with lastWorld
+    // below the number of worlds, until that world's key is won and the hero is
+    // back on the main map. Throws Stuck.
+    void Play(int lastWorld);
+
+    const std::vector<Step>& Steps() const { return steps; }
+    const WindowsPhoneTorvelGlimo::GameData& Player() const { return player; }
+    // The last result: -2 once the game is finished.
+    int LastTerm() const { return steps.empty() ? 0 : steps.back().term; }
+
+  private:
+    std::string ScriptFor(int mission) const;
+    // Plays one mission; returns its result.
+    int PlayMission(int mission, const std::string& script);
+
+    std::string worlds;
+    std::string scripts;
+    std::uint32_t seed;
+    WindowsPhoneTorvelGlimo::GameData player;
+    std::vector<Step> steps;
+};
+
+} // namespace Replay
