@@ -380,9 +380,10 @@ TEST(MissionTraining, HintZonesHoldAPlaceForTheHero)
     }
 }
 
-// A lift that stops where there is nothing to step onto or off strands the
-// hero, so each end of a trip must have, in the next column on either side, a
-// floor from one cell above the lift's top to two below it, or another lift.
+// A lift that stops where there is nothing to step or jump onto strands the
+// hero, so each end of a trip must have, within a plain jump on either side (a
+// gap of at most two cells), a floor from one cell above the lift's top to two
+// below it, or another lift.
 TEST(MissionTree, LiftsStopBesideSomewhereToStand)
 {
     for (const auto& [n, w] : worlds()) {
@@ -403,7 +404,10 @@ TEST(MissionTree, LiftsStopBesideSomewhereToStand)
         for (const auto& [a, b] : lifts)
             for (const Pt& e : {a, b}) {
                 const int cx = e.x / 64;
-                EXPECT_TRUE(landing(cx - 1, e.y) || landing(cx + 1, e.y))
+                bool reached = false;
+                for (int gap = 0; gap <= 2 && !reached; ++gap)
+                    reached = landing(cx - 1 - gap, e.y) || landing(cx + 1 + gap, e.y);
+                EXPECT_TRUE(reached)
                     << "mission " << n << ": the lift stopping at (" << e.x << ", " << e.y << ") leads nowhere";
             }
     }
