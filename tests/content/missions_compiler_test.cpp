@@ -259,7 +259,12 @@ TEST_F(MissionCompilerTest, StopsOnDesignerMistakesWithFileAndLine)
         {"no start", "mission 15\ndecor\n####\nend\n", "has no 'start x y left|right' line"},
         {"unclosed block", "mission 15\nstart 1 1 right\ndecor\n####\n", "block 'decor' has no 'end'"},
         {"world door to nowhere", "mission 1\nlegend\nw = 158\nend\nstart 1 1 right\ndecor\n\n .w\n####\nend\n",
-         "leads to mission 10, which does not exist"},
+         "a.mission:8: the door at cell (2, 1) leads to mission 10, which does not exist"},
+        {"late world door to nowhere",
+         "mission 1\nlegend\nw = 412\nend\nstart 1 1 right\ndecor\n\n .w\n####\nend\n",
+         "a.mission:8: the door at cell (2, 1) leads to mission 110, which does not exist"},
+        {"hub sign to nowhere", "mission 10\nstart 1 1 right\ndecor\n\n .1\n####\nend\n",
+         "a.mission:5: the door at cell (2, 1) leads to mission 11, which does not exist"},
         {"icon zero", "mission 15\nlegend\nx = 0\nend\nstart 1 1 right\n", "a.mission:3: icon 0 is outside"},
     };
     for (const auto& c : cases) {
@@ -409,19 +414,6 @@ TEST_F(MissionCompilerTest, AcceptsRoutesTheModelKnowsAndWarnsWhereItKnowsTooLit
             EXPECT_EQ(out.find("warning"), std::string::npos) << c.what << ": printed\n" << out;
         EXPECT_TRUE(fs::exists(dir_ / "out" / "world015.txt")) << c.what;
     }
-}
-
-// A hub is laid out for its whole world before the world's missions are all made:
-// a sign to a mission that does not exist yet is only a warning.
-TEST_F(MissionCompilerTest, WarnsOfAHubSignToAMissionNotMadeYet)
-{
-    write("a.mission", "mission 10\nstart 1 1 right\ndecor\n\n .1\n####\nend\n");
-    std::string out;
-    EXPECT_EQ(run(out), 0) << out;
-    EXPECT_NE(out.find("a.mission:5: warning: the door at cell (2, 1) leads to mission 11, which does not exist yet"),
-              std::string::npos)
-        << out;
-    EXPECT_TRUE(fs::exists(dir_ / "out" / "world010.txt"));
 }
 
 // The main map's gold doors open one per key, each time the first still shut

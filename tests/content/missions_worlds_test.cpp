@@ -279,9 +279,6 @@ TEST(MissionTree, DoorsLeadToMissionsThatExist)
         const World& h = all.at(hub);
         bool wayBack = false;
         std::set<int> signs;
-        // While a world is being built its hub may already hold the doors of every
-        // mission; the missions that exist must be the first ones, with no hole.
-        std::set<int> missing;
         for (int x = 0; x < kCells; ++x)
             for (int y = 0; y < kCells; ++y) {
                 const int icon = h.decor[x][y];
@@ -290,8 +287,7 @@ TEST(MissionTree, DoorsLeadToMissionsThatExist)
                     continue;
                 const int k = icon - 173;
                 signs.insert(k);
-                if (!all.count(hub + k))
-                    missing.insert(k);
+                EXPECT_TRUE(all.count(hub + k)) << "hub " << hub << ": sign " << k << " leads to a missing mission";
                 // Door k opens when mission k - 1 is won; the first one has no door at all.
                 const bool door = x > 0 && h.decor[x - 1][y] == 182;
                 EXPECT_EQ(door, k > 1) << "hub " << hub << " sign " << k;
@@ -299,10 +295,6 @@ TEST(MissionTree, DoorsLeadToMissionsThatExist)
                     EXPECT_FALSE(isSolidCell(h, x - 2, y)) << "no room before the door of sign " << k;
                 }
             }
-        for (int k : signs)
-            EXPECT_TRUE(missing.empty() || k < *missing.begin() || missing.count(k))
-                << "hub " << hub << ": sign " << k << " leads to a mission, but sign " << *missing.begin()
-                << " before it leads nowhere";
         EXPECT_TRUE(wayBack) << "hub " << hub << " has no way back to the map";
         ASSERT_FALSE(signs.empty()) << "hub " << hub;
         // Winning opens the next door only, so the signs must run 1, 2, 3 ... without a hole.

@@ -93,9 +93,8 @@ void checkMission(const Mission& m)
     checkTrips(m);
 }
 
-std::vector<std::string> checkTree(const std::map<int, Mission>& missions)
+void checkTree(const std::map<int, Mission>& missions)
 {
-    std::vector<std::string> warnings;
     for (const auto& [number, m] : missions) {
         for (int x = 0; x < kCells; ++x) {
             for (int y = 0; y < kCells; ++y) {
@@ -103,27 +102,20 @@ std::vector<std::string> checkTree(const std::map<int, Mission>& missions)
                 int target = -1;
                 // A world door leads to the world's hub, a hub's door sign to its
                 // mission, the way back to the main map.
-                const bool sign = number % 10 == 0 && Cell::DoorSigns.contains(icon);
-                if (number == facts::kMainMapMission && Cell::WorldDoors.contains(icon))
-                    target = (Cell::WorldDoors.indexOf(icon) + 1) * 10;
-                else if (sign)
+                if (number == facts::kMainMapMission && facts::WorldOfDoor(icon) > 0)
+                    target = facts::WorldOfDoor(icon) * 10;
+                else if (number % 10 == 0 && Cell::DoorSigns.contains(icon))
                     target = number + Cell::DoorSigns.indexOf(icon) + 1;
                 else if (number % 10 == 0 && number != 0 && icon == Cell::WayBack)
                     target = facts::kMainMapMission;
                 if (target <= 0 || missions.count(target))
                     continue;
-                const std::string what = "the door at cell (" + std::to_string(x) + ", " + std::to_string(y) +
-                                         ") leads to mission " + std::to_string(target) + ", which does not exist";
-                // A hub is laid out for its whole world while the world's missions are
-                // still being made; its later doors stay shut until the one before is won.
-                if (sign)
-                    warnings.push_back(m.file + ":" + std::to_string(m.decorLine + y) + ": warning: " + what + " yet");
-                else
-                    throw DesignError(m.file, 1, what);
+                throw DesignError(m.file, m.decorLine + y,
+                                  "the door at cell (" + std::to_string(x) + ", " + std::to_string(y) +
+                                      ") leads to mission " + std::to_string(target) + ", which does not exist");
             }
         }
     }
-    return warnings;
 }
 
 } // namespace worldgen

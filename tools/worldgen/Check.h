@@ -16,9 +16,8 @@ bool hitsDecor(const Grid& decor, int left, int right, int top, int bottom);
 // throws DesignError at the first one.
 void checkMission(const Mission& m);
 
-// Across all missions: world doors lead to hubs and the way back to the main map
-// (throws DesignError otherwise); a hub sign whose mission does not exist yet is
-// returned as a warning line.
-std::vector<std::string> checkTree(const std::map<int, Mission>& missions);
+// Across all missions: world doors lead to hubs, hub signs to their missions and
+// the way back to the main map; throws DesignError at the first that leads nowhere.
+void checkTree(const std::map<int, Mission>& missions);
 
 } // namespace worldgen

@@ -91,8 +91,7 @@ int run(const Options& o)
                               "mission " + std::to_string(number) + " is also defined in " + missions[number].file);
         missions.emplace(number, std::move(m));
     }
-    for (const std::string& warning : checkTree(missions))
-        std::cerr << warning << '\n';
+    checkTree(missions);
     fs::create_directories(o.out);
     for (const auto& [number, m] : missions)
         writeIfChanged(fs::path(o.out) / worldFileName(number), worldText(m));
