@@ -26,9 +26,7 @@ void Game1::ContinueMission()
 {
     SetPhase(Def::Phase::Play, -2);
     mission = decor.GetMission();
-    if (mission != MainMapMission) {
-        gameData.setLastWorldProperty(mission / 10);
-    }
+    MissionFlow::NoteVisit(gameData, mission);
     decor.LoadImages();
     decor.StartSound();
     inputPad.StartMission(mission);
@@ -40,7 +38,10 @@ void Game1::MissionBack()
         SetPhase(Def::Phase::Init);
         return;
     }
-    SetPhase(Def::Phase::Play, mission % 10 != 0 ? mission / 10 * 10 : MainMapMission);
+    // The final mission belongs to no world: its parent is the main map, not a
+    // hub 190 that does not exist.
+    const bool inAWorld = mission % 10 != 0 && mission != kFinalMission;
+    SetPhase(Def::Phase::Play, inAWorld ? mission / 10 * 10 : MainMapMission);
 }
 
 void Game1::MemorizeGamerProgress()

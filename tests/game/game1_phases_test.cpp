@@ -161,7 +161,7 @@ TEST_F(Game1Test, GoingBackLeadsToTheParentMission)
         int from;
         Phase phase;
         int to;
-    } cases[] = {{23, Phase::Play, 20}, {20, Phase::Play, 1}, {1, Phase::Init, 1}};
+    } cases[] = {{23, Phase::Play, 20}, {20, Phase::Play, 1}, {199, Phase::Play, 1}, {1, Phase::Init, 1}};
     for (const auto& c : cases) {
         ToMissionOne();
         if (c.from != 1) {
