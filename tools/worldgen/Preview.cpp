@@ -100,6 +100,9 @@ void writePreview(const Mission& m, const std::string& contentDir, const std::st
     const Sheet decor(contentDir + "/icons/object-m.png", 64, 1, 21, 64);
     const Sheet element(contentDir + "/icons/element.png", 60, 0, 16, 60);
     const Sheet explo(contentDir + "/icons/explo.png", 144, 0, 10, 144);
+    // The hero's sheet holds the decoys, its shadow twin the enemy vehicles.
+    const Sheet hero(contentDir + "/icons/glimo.png", 60, 0, 16, 60);
+    const Sheet shadow(contentDir + "/icons/glimo1.png", 60, 0, 16, 60);
     const Point extent = usedExtent(m);
     Surface out(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(extent.x * kCell * kScale),
                                            static_cast<int>(extent.y * kCell * kScale)));
@@ -130,6 +133,10 @@ void writePreview(const Mission& m, const std::string& contentDir, const std::st
             element.draw(c, o.icon, o.posStart.x + 2, o.posStart.y + 2);
         else if (o.channel == facts::Def::CHOBJECT)
             decor.draw(c, o.icon, o.posStart.x, o.posStart.y);
+        else if (o.channel == facts::Def::CHGLIMO)
+            hero.draw(c, o.icon, o.posStart.x + 2, o.posStart.y + 2);
+        else if (o.channel == facts::Def::CHGLIMO1)
+            shadow.draw(c, o.icon, o.posStart.x + 2, o.posStart.y + 2);
         else {
             cairo_set_source_rgb(c, 0.3, 0.0, 0.4);
             cairo_rectangle(c, o.posStart.x + 8, o.posStart.y + 8, 48, 48);
