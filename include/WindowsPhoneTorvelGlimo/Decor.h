@@ -120,6 +120,8 @@ class Decor {
     void MoveHotSpot();
     // The scroll position of this frame with the screen shake applied.
     TinyPoint DecorNextAction();
+    // Starts a screen shake from its first step.
+    void StartShake(ScreenShake shake);
     void DrawInfo();
     // Whether a training hint's condition holds for the hero now.
     bool IsDisplayInfo(int tableTresor) const;
@@ -301,7 +303,7 @@ class Decor {
     // A burst or explosion centred on the hero (its 128-pixel picture around him).
     void GlimoBurstAtHero(ObjectType type);
     // An explosion at the hero with a screen shake; the engines fall silent.
-    void GlimoExplodeAtHero(ObjectType type, int shake);
+    void GlimoExplodeAtHero(ObjectType type, ScreenShake shake);
     // Four sparkles flying up, down, right and left from pos.
     void GlimoSparkles(TinyPoint pos, ObjectType type);
     // The second gauge shows the time left of the timed state.

@@ -115,6 +115,23 @@ constexpr bool operator==(int type, ObjectType t)
     return type == ToInt(t);
 }
 
+// --- Screen shakes ---------------------------------------------------------------
+
+// The screen shakes, by their key in the shake table (the stored m_decorAction):
+// a blast, a big blast, and the long bounce and sway of the hero blown up like a
+// balloon.
+enum class ScreenShake : int {
+    None = 0,
+    Blast = 1,
+    BigBlast = 2,
+    Balloon = 5,
+};
+
+constexpr int ToInt(ScreenShake s)
+{
+    return static_cast<int>(s);
+}
+
 // --- Sounds --------------------------------------------------------------------
 
 // The sound effects by what they are; the value is the sound's number (its

@@ -35,9 +35,15 @@ double Approach(double current, double target, double step)
 
 } // namespace
 
+void Decor::StartShake(ScreenShake shake)
+{
+    m_decorAction = ToInt(shake);
+    m_decorPhase = 0;
+}
+
 TinyPoint Decor::DecorNextAction()
 {
-    if (m_decorAction == 0 || m_bPause != 0) {
+    if (m_decorAction == ToInt(ScreenShake::None) || m_bPause != 0) {
         return m_posDecor;
     }
     const Tables::DecorActionRecord record = Tables::FindDecorAction(m_decorAction);
@@ -45,7 +51,7 @@ TinyPoint Decor::DecorNextAction()
         return m_posDecor;
     }
     if (m_decorPhase < 0 || m_decorPhase >= record.steps) {
-        m_decorAction = 0;
+        m_decorAction = ToInt(ScreenShake::None);
         return m_posDecor;
     }
     const int dx = record.pairs[m_decorPhase * 2];

@@ -48,8 +48,7 @@ void Decor::CheatAction(int cheat)
             o.posStart = o.posCurrent;
             o.posEnd = o.posCurrent;
             MoveObjectStepIcon(i);
-            m_decorAction = 1;
-            m_decorPhase = 0;
+            StartShake(ScreenShake::Blast);
             PlaySound(SoundId::Explosion, o.posCurrent);
         }
         break;

@@ -49,8 +49,7 @@ void Decor::DynamiteStart(int i, int dx, int dy)
     if (dx == 0 && dy == 0) {
         // The main blast is heard and shakes the screen hard.
         PlaySound(SoundId::Explosion, c);
-        m_decorAction = 1;
-        m_decorPhase = 0;
+        StartShake(ScreenShake::Blast);
     }
     const TinyRect area(c.X, c.X + BlastSize, c.Y, c.Y + BlastSize);
 

@@ -58,8 +58,7 @@ void Decor::GlimoContactCreature(int i)
         const bool big = type == ObjectType::Fish || type == ObjectType::Bird;
         ObjectDelete(at, type);
         ObjectStart(BlastAt(at), big ? ObjectType::Explosion3 : ObjectType::Explosion1, 0);
-        m_decorAction = big ? 2 : 1;
-        m_decorPhase = 0;
+        StartShake(big ? ScreenShake::BigBlast : ScreenShake::Blast);
         if (!m_glimoJeep && !m_glimoTank) {
             GlimoStopEngines();
         }
@@ -82,8 +81,7 @@ void Decor::GlimoContactCreature(int i)
             ObjectStart(BlastAt(at), ObjectType::Explosion3, 0);
             GlimoStopEngines();
             PlaySound(SoundId::Explosion, at);
-            m_decorAction = 1;
-            m_decorPhase = 0;
+            StartShake(ScreenShake::Blast);
         } else {
             PlaySound(SoundId::Trap, at);
         }
@@ -98,8 +96,7 @@ void Decor::GlimoContactCreature(int i)
         GlimoDead(Def::ACTION_CLEAR1, Def::ACTION_CLEAR2);
         ObjectStart(BlastAt(at), ObjectType::Explosion3, 0);
         PlaySound(SoundId::Explosion, at);
-        m_decorAction = 1;
-        m_decorPhase = 0;
+        StartShake(ScreenShake::Blast);
     }
 }
 

@@ -25,7 +25,7 @@ void Decor::GlimoStepSpring()
         for (bool* v : {&m_glimoHelico, &m_glimoOver, &m_glimoJeep, &m_glimoTank, &m_glimoSkate}) {
             *v = false;
         }
-        GlimoExplodeAtHero(ObjectType::Explosion2, 1);
+        GlimoExplodeAtHero(ObjectType::Explosion2, ScreenShake::Blast);
         PlaySound(SoundId::Explosion, m_glimoPos);
     }
     if (!IsGlimoDeath(m_glimoAction)) {
@@ -50,7 +50,7 @@ void Decor::GlimoStepHazards()
         if (m_glimoFocus && !isProtected) {
             GlimoDead(D::ACTION_CLEAR1, D::ACTION_CLEAR2);
         }
-        GlimoExplodeAtHero(ObjectType::Explosion4, 2);
+        GlimoExplodeAtHero(ObjectType::Explosion4, ScreenShake::BigBlast);
         PlaySound(SoundId::Explosion, m_glimoPos);
     }
 
@@ -138,7 +138,7 @@ void Decor::GlimoStepHazards()
         for (const int speed : {-60, 60, 10, -10}) {
             ObjectStart(m_glimoPos, ObjectType::SmallSparkle, speed);
         }
-        GlimoExplodeAtHero(ObjectType::Explosion5, 2);
+        GlimoExplodeAtHero(ObjectType::Explosion5, ScreenShake::BigBlast);
     }
 
     if (m_glimoFocus && !m_glimoAir && !m_glimoHelico && !m_glimoOver && !m_glimoBalloon && !m_glimoEcrase &&

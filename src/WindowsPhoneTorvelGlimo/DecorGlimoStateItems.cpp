@@ -11,8 +11,6 @@ constexpr int kChargeEnd = 64;
 constexpr int kTakeSkateRemove = 8;
 constexpr int kDeposeSkateStart = 12;
 constexpr int kSkateEnd = 20;
-// Shake kind of the balloon's burst around the stung hero.
-constexpr int kShakeBalloon = 5;
 
 bool IsBalloonBreaker(int type)
 {
@@ -125,8 +123,7 @@ void Decor::GlimoWaspSting(int i)
     GlimoStopEngines();
     PlaySound(SoundId::Bonk, wasp);
     GlimoBurstAtHero(ObjectType::Explosion5);
-    m_decorAction = kShakeBalloon;
-    m_decorPhase = 0;
+    StartShake(ScreenShake::Balloon);
 }
 
 void Decor::GlimoBalloonBurst(int i)
@@ -139,7 +136,7 @@ void Decor::GlimoBalloonBurst(int i)
     m_glimoAir = true;
     m_glimoTimeShield = 0;
     GlimoHideTimer();
-    m_decorAction = 0;
+    m_decorAction = ToInt(ScreenShake::None);
     GlimoBurstAtHero(ObjectType::Explosion6);
     PlaySound(SoundId::Boing, m_glimoPos);
     m_glimoPos.Y += 4;

@@ -7,8 +7,6 @@ namespace {
 // The rotor reaches above the hero's head.
 constexpr int kRotorTop = 4;
 constexpr int kRotorBottom = 20;
-// Shake kind of a vehicle blowing up.
-constexpr int kShakeStrong = 1;
 
 } // namespace
 
@@ -26,7 +24,7 @@ void Decor::GlimoStepCrash()
     ByeByeHelico();
     m_glimoHelico = false;
     GlimoSetAction(Def::ACTION_STOP);
-    GlimoExplodeAtHero(ObjectType::Explosion2, kShakeStrong);
+    GlimoExplodeAtHero(ObjectType::Explosion2, ScreenShake::Blast);
     PlaySound(SoundId::Explosion, m_glimoPos);
 }
 
@@ -44,7 +42,7 @@ void Decor::GlimoStepSink()
     m_glimoSkate = false;
     m_glimoRealRotation = 0;
     m_glimoOffsetY = 0;
-    GlimoExplodeAtHero(ObjectType::Explosion2, kShakeStrong);
+    GlimoExplodeAtHero(ObjectType::Explosion2, ScreenShake::Blast);
     PlaySound(SoundId::Explosion, m_glimoPos);
 }
 

@@ -101,11 +101,10 @@ void Decor::GlimoSparkles(TinyPoint pos, ObjectType type)
     }
 }
 
-void Decor::GlimoExplodeAtHero(ObjectType type, int shake)
+void Decor::GlimoExplodeAtHero(ObjectType type, ScreenShake shake)
 {
     GlimoBurstAtHero(type);
-    m_decorAction = shake;
-    m_decorPhase = 0;
+    StartShake(shake);
     GlimoStopEngines();
 }
 

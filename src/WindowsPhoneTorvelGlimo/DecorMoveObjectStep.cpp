@@ -102,8 +102,7 @@ void Decor::MoveObjectStep()
             const int decoyType = m_moveObject[d].type;
             ObjectStart(TinyPoint(p.X - 34, p.Y - 34), ObjectType::Explosion1, 0);
             PlaySound(SoundId::Explosion, p);
-            m_decorAction = 1;
-            m_decorPhase = 0;
+            StartShake(ScreenShake::Blast);
             ObjectDelete(p, type);
             ObjectStart(TinyPoint(p.X + 2, p.Y + 6), ObjectType::Debris, 0);
             ObjectDelete(decoyPos, decoyType);
@@ -133,8 +132,7 @@ bool Decor::MoveObjectChase(int i)
     ObjectDelete(o.posCurrent, ObjectType::ChasingFollower);
     ObjectStart(blast, ObjectType::Explosion2, 0);
     PlaySound(SoundId::Explosion, blast);
-    m_decorAction = 1;
-    m_decorPhase = 0;
+    StartShake(ScreenShake::Blast);
     return false;
 }
 

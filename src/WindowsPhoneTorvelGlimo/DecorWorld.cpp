@@ -67,7 +67,7 @@ void Decor::InitDecor()
     m_dimDecor = TinyPoint(100, 100);
     m_music = 1;
     m_region = DefaultRegion;
-    m_decorAction = 0;
+    m_decorAction = ToInt(ScreenShake::None);
 
     for (int x = 0; x < Def::MAXCELX; x++) {
         for (int y = 0; y < Def::MAXCELY; y++) {
