@@ -123,9 +123,12 @@ struct Measures {
     double centroid = 0.0;
 };
 
-inline double loudestWindow(const std::vector<float>& s, double windowSeconds = 0.05)
+// The sound's samples are taken samplesPerSecond apart (the generator renders at
+// other rates while it authors a sound for its playback speed).
+inline double loudestWindow(const std::vector<float>& s, double windowSeconds = 0.05,
+                            double samplesPerSecond = kRate)
 {
-    const auto window = static_cast<std::size_t>(std::lround(windowSeconds * kRate));
+    const auto window = static_cast<std::size_t>(std::lround(windowSeconds * samplesPerSecond));
     double sum = 0.0;
     double best = 0.0;
     for (std::size_t i = 0; i < s.size(); ++i) {

@@ -1,5 +1,7 @@
 #include "Synth.h"
 
+#include "Hearing.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -314,22 +316,7 @@ double peak(const Signal& s)
 
 double loudness(const Signal& s)
 {
-    const std::size_t window = static_cast<std::size_t>(frames(0.05));
-    if (s.empty()) {
-        return 0.0;
-    }
-    double sum = 0.0;
-    double best = 0.0;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        sum += static_cast<double>(s[i]) * s[i];
-        if (i >= window) {
-            sum -= static_cast<double>(s[i - window]) * s[i - window];
-        }
-        // The window counts silence before the start, so a sharp attack is
-        // not taken for a loud sound.
-        best = std::max(best, sum / static_cast<double>(window));
-    }
-    return std::sqrt(std::max(best, 0.0));
+    return hearing::loudestWindow(s, 0.05, rate());
 }
 
 void normalise(Signal& s, double targetLoudness, double peakLimit)
