@@ -1,5 +1,7 @@
 #include "XELO/Internal/Graphics/ImageHeader.h"
 
+#include "XELO/Internal/ByteOrder.h"
+
 #include <cstdint>
 #include <cstring>
 
@@ -11,22 +13,6 @@ constexpr unsigned char PngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A
 constexpr std::size_t PngSizeEnd = 24;
 constexpr std::size_t BmpFileHeaderBytes = 14;
 constexpr std::uint32_t BmpCoreHeaderBytes = 12;
-
-std::uint32_t Le16(const unsigned char* p)
-{
-    return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8;
-}
-
-std::uint32_t Le32(const unsigned char* p)
-{
-    return Le16(p) | Le16(p + 2) << 16;
-}
-
-std::uint32_t Be32(const unsigned char* p)
-{
-    return static_cast<std::uint32_t>(p[0]) << 24 | static_cast<std::uint32_t>(p[1]) << 16 |
-           static_cast<std::uint32_t>(p[2]) << 8 | static_cast<std::uint32_t>(p[3]);
-}
 
 bool Refuse(std::string& reason, const std::string& why)
 {
@@ -53,8 +39,8 @@ bool ReadPng(const unsigned char* data, std::size_t size, ImageHeader& h, std::s
     if (size < PngSizeEnd || std::memcmp(data + 12, "IHDR", 4) != 0) {
         return Refuse(reason, "PNG header is damaged");
     }
-    const std::int64_t width = Be32(data + 16);
-    const std::int64_t height = Be32(data + 20);
+    const std::int64_t width = ReadBe32(data + 16);
+    const std::int64_t height = ReadBe32(data + 20);
     if (!CheckSides(width, height, "PNG picture", reason)) {
         return false;
     }
@@ -67,22 +53,22 @@ bool ReadBmp(const unsigned char* data, std::size_t size, ImageHeader& h, std::s
     if (size < BmpFileHeaderBytes + 4) {
         return Refuse(reason, "BMP header is damaged");
     }
-    const std::uint32_t infoBytes = Le32(data + BmpFileHeaderBytes);
+    const std::uint32_t infoBytes = ReadLe32(data + BmpFileHeaderBytes);
     std::int64_t width = 0;
     std::int64_t height = 0;
     if (infoBytes == BmpCoreHeaderBytes) {
         if (size < BmpFileHeaderBytes + BmpCoreHeaderBytes) {
             return Refuse(reason, "BMP header is damaged");
         }
-        width = Le16(data + 18);
-        height = Le16(data + 20);
+        width = ReadLe16(data + 18);
+        height = ReadLe16(data + 20);
     } else {
         if (infoBytes < 16 || size < BmpFileHeaderBytes + 12) {
             return Refuse(reason, "BMP header is damaged");
         }
-        width = static_cast<std::int32_t>(Le32(data + 18));
+        width = static_cast<std::int32_t>(ReadLe32(data + 18));
         // A negative height is a picture stored top row first.
-        height = static_cast<std::int32_t>(Le32(data + 22));
+        height = static_cast<std::int32_t>(ReadLe32(data + 22));
         if (height < 0) {
             height = -height;
         }

@@ -1,10 +1,15 @@
 #include "Microsoft/Xna/Framework/Audio/WaveHeader.h"
 
+#include "XELO/Internal/ByteOrder.h"
+
 #include <cstring>
 
 namespace Microsoft::Xna::Framework::Audio {
 
 namespace {
+
+using XELO::Internal::ReadLe16;
+using XELO::Internal::ReadLe32;
 
 constexpr int FormatPcm = 1;
 constexpr int FormatFloat = 3;
@@ -15,16 +20,6 @@ constexpr std::uint32_t PlainFormatBytes = 16;
 // The extensible form carries its real format in the first two bytes of a GUID at offset 24.
 constexpr std::uint32_t ExtensibleFormatBytes = 40;
 constexpr std::size_t SubFormatOffset = 24;
-
-std::uint32_t Le16(const unsigned char* p)
-{
-    return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8;
-}
-
-std::uint32_t Le32(const unsigned char* p)
-{
-    return Le16(p) | Le16(p + 2) << 16;
-}
 
 bool Refuse(std::string& reason, const std::string& why)
 {
@@ -37,18 +32,18 @@ bool CheckFormat(const unsigned char* fmt, std::uint32_t fmtBytes, WaveHeader& h
     if (fmtBytes < PlainFormatBytes) {
         return Refuse(reason, "WAV format chunk of " + std::to_string(fmtBytes) + " bytes is too short");
     }
-    int format = static_cast<int>(Le16(fmt));
+    int format = static_cast<int>(ReadLe16(fmt));
     if (format == FormatExtensible) {
         if (fmtBytes < ExtensibleFormatBytes) {
             return Refuse(reason, "WAV extensible format chunk is too short");
         }
-        format = static_cast<int>(Le16(fmt + SubFormatOffset));
+        format = static_cast<int>(ReadLe16(fmt + SubFormatOffset));
     }
-    const std::uint32_t channels = Le16(fmt + 2);
-    const std::uint32_t rate = Le32(fmt + 4);
-    const std::uint32_t byteRate = Le32(fmt + 8);
-    const std::uint32_t blockAlign = Le16(fmt + 12);
-    const std::uint32_t bits = Le16(fmt + 14);
+    const std::uint32_t channels = ReadLe16(fmt + 2);
+    const std::uint32_t rate = ReadLe32(fmt + 4);
+    const std::uint32_t byteRate = ReadLe32(fmt + 8);
+    const std::uint32_t blockAlign = ReadLe16(fmt + 12);
+    const std::uint32_t bits = ReadLe16(fmt + 14);
     if (format != FormatPcm && format != FormatFloat) {
         return Refuse(reason, "WAV sample format " + std::to_string(format) + " is not supported");
     }
@@ -84,7 +79,7 @@ bool WaveHeader::Check(const unsigned char* data, std::size_t size, WaveHeader& 
     std::size_t at = RiffHeaderBytes;
     while (size - at >= ChunkHeaderBytes) {
         const unsigned char* chunk = data + at;
-        const std::uint32_t chunkBytes = Le32(chunk + 4);
+        const std::uint32_t chunkBytes = ReadLe32(chunk + 4);
         const std::size_t bodyAt = at + ChunkHeaderBytes;
         const std::size_t available = size - bodyAt;
         if (std::memcmp(chunk, "fmt ", 4) == 0) {
