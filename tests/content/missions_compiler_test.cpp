@@ -56,6 +56,24 @@ class MissionCompilerTest : public ::testing::Test {
         return pclose(p);
     }
 
+    // Compiles one source alone, from a clean output folder; returns the exit
+    // status and fills output with what the compiler printed.
+    int compile(const std::string& source, std::string& output)
+    {
+        fs::remove_all(dir_ / "out");
+        write("a.mission", source);
+        return run(output);
+    }
+
+    // The compiler refuses mission 15's source, says why, and writes no world.
+    void expectRefused(const char* what, const std::string& source, const std::string& message)
+    {
+        std::string out;
+        EXPECT_NE(compile(source, out), 0) << what;
+        EXPECT_NE(out.find(message), std::string::npos) << what << ": printed\n" << out;
+        EXPECT_FALSE(fs::exists(dir_ / "out" / "world015.txt")) << what << ": a world file was written";
+    }
+
     std::string readOut(const std::string& name)
     {
         std::ifstream in(dir_ / "out" / name);
@@ -267,14 +285,8 @@ TEST_F(MissionCompilerTest, StopsOnDesignerMistakesWithFileAndLine)
          "a.mission:5: the door at cell (2, 1) leads to mission 11, which does not exist"},
         {"icon zero", "mission 15\nlegend\nx = 0\nend\nstart 1 1 right\n", "a.mission:3: icon 0 is outside"},
     };
-    for (const auto& c : cases) {
-        fs::remove_all(dir_ / "out");
-        write("a.mission", c.source);
-        std::string out;
-        EXPECT_NE(run(out), 0) << c.what;
-        EXPECT_NE(out.find(c.message), std::string::npos) << c.what << ": printed\n" << out;
-        EXPECT_FALSE(fs::exists(dir_ / "out" / "world015.txt")) << c.what << ": a world file was written";
-    }
+    for (const auto& c : cases)
+        expectRefused(c.what, c.source, c.message);
 }
 
 TEST_F(MissionCompilerTest, RefusesTwoSourcesOfOneMission)
@@ -323,10 +335,8 @@ TEST_F(MissionCompilerTest, MalformedNumbersEndWithFileLineAndExitCodeOne)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        fs::remove_all(dir_ / "out");
-        write("a.mission", c.source);
         std::string out;
-        const int status = run(out);
+        const int status = compile(c.source, out);
         ASSERT_TRUE(WIFEXITED(status)) << "ended by a signal\n" << out;
         EXPECT_EQ(WEXITSTATUS(status), 1) << out;
         EXPECT_NE(out.find(c.message), std::string::npos) << "printed\n" << out;
@@ -375,14 +385,8 @@ TEST_F(MissionCompilerTest, RefusesWhatWalkingJumpsAndLiftsCannotFinish)
         {"bird into the ground", onGround({"##########"}, "goal 8 5\nbird 3 4 to 3 7 speed 40 40\n"),
          "a.mission:14: the object's trip from (192, 256) to (192, 448) pixels runs into solid decor at (192, 324)"},
     };
-    for (const auto& c : cases) {
-        fs::remove_all(dir_ / "out");
-        write("a.mission", c.source);
-        std::string out;
-        EXPECT_NE(run(out), 0) << c.what;
-        EXPECT_NE(out.find(c.message), std::string::npos) << c.what << ": printed\n" << out;
-        EXPECT_FALSE(fs::exists(dir_ / "out" / "world015.txt")) << c.what << ": a world file was written";
-    }
+    for (const auto& c : cases)
+        expectRefused(c.what, c.source, c.message);
 }
 
 TEST_F(MissionCompilerTest, AcceptsRoutesTheModelKnowsAndWarnsWhereItKnowsTooLittle)
@@ -404,10 +408,8 @@ TEST_F(MissionCompilerTest, AcceptsRoutesTheModelKnowsAndWarnsWhereItKnowsTooLit
          "lifts; the mission uses a helicopter"},
     };
     for (const auto& c : cases) {
-        fs::remove_all(dir_ / "out");
-        write("a.mission", c.source);
         std::string out;
-        EXPECT_EQ(run(out), 0) << c.what << ": printed\n" << out;
+        EXPECT_EQ(compile(c.source, out), 0) << c.what << ": printed\n" << out;
         if (c.warning)
             EXPECT_NE(out.find(c.warning), std::string::npos) << c.what << ": printed\n" << out;
         else
@@ -443,10 +445,8 @@ TEST_F(MissionCompilerTest, GoldDoorsGuardTheWorldsInTheOrderTheyOpen)
          "to open, does not guard it"},
     };
     for (const auto& c : cases) {
-        fs::remove_all(dir_ / "out");
-        write("a.mission", c.source);
         std::string out;
-        const int status = run(out);
+        const int status = compile(c.source, out);
         if (!c.message) {
             EXPECT_EQ(status, 0) << c.what << ": printed\n" << out;
             continue;
