@@ -95,14 +95,28 @@ void drawHints(cairo_t* cr, const Mission& m, const Point& extent)
 
 } // namespace
 
-void writePreview(const Mission& m, const std::string& contentDir, const std::string& pngPath)
-{
-    const Sheet decor(contentDir + "/icons/object-m.png", 64, 1, 21, 64);
-    const Sheet element(contentDir + "/icons/element.png", 60, 0, 16, 60);
-    const Sheet explo(contentDir + "/icons/explo.png", 144, 0, 10, 144);
+struct PreviewPainter::Sheets {
+    Sheet decor, element, explo;
     // The hero's sheet holds the decoys, its shadow twin the enemy vehicles.
-    const Sheet hero(contentDir + "/icons/glimo.png", 60, 0, 16, 60);
-    const Sheet shadow(contentDir + "/icons/glimo1.png", 60, 0, 16, 60);
+    Sheet hero, shadow;
+
+    explicit Sheets(const std::string& contentDir)
+        : decor(contentDir + "/icons/object-m.png", 64, 1, 21, 64),
+          element(contentDir + "/icons/element.png", 60, 0, 16, 60),
+          explo(contentDir + "/icons/explo.png", 144, 0, 10, 144),
+          hero(contentDir + "/icons/glimo.png", 60, 0, 16, 60),
+          shadow(contentDir + "/icons/glimo1.png", 60, 0, 16, 60)
+    {
+    }
+};
+
+PreviewPainter::PreviewPainter(const std::string& contentDir) : sheets_(std::make_unique<Sheets>(contentDir)) {}
+
+PreviewPainter::~PreviewPainter() = default;
+
+void PreviewPainter::write(const Mission& m, const std::string& pngPath) const
+{
+    const auto& [decor, element, explo, hero, shadow] = *sheets_;
     const Point extent = usedExtent(m);
     Surface out(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(extent.x * kCell * kScale),
                                            static_cast<int>(extent.y * kCell * kScale)));

@@ -2,13 +2,27 @@
 
 #include "Mission.h"
 
+#include <memory>
 #include <string>
 
 namespace worldgen {
 
-// Draws a mission at a quarter of its size with the real decor and element
+// Draws missions at a quarter of their size with the real decor and element
 // icons, the hero's start, the objects' trips and, for the training missions,
-// the columns where their hints appear.
-void writePreview(const Mission& m, const std::string& contentDir, const std::string& pngPath);
+// the columns where their hints appear. The icon sheets are read once, when the
+// painter is made, for all the missions it draws.
+class PreviewPainter {
+  public:
+    explicit PreviewPainter(const std::string& contentDir);
+    ~PreviewPainter();
+    PreviewPainter(const PreviewPainter&) = delete;
+    PreviewPainter& operator=(const PreviewPainter&) = delete;
+
+    void write(const Mission& m, const std::string& pngPath) const;
+
+  private:
+    struct Sheets;
+    std::unique_ptr<Sheets> sheets_;
+};
 
 } // namespace worldgen

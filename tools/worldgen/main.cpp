@@ -97,8 +97,9 @@ int run(const Options& o)
         writeIfChanged(fs::path(o.out) / worldFileName(number), worldText(m));
     if (!o.preview.empty() && !o.content.empty()) {
         fs::create_directories(o.preview);
+        const PreviewPainter painter(o.content);
         for (const auto& [number, m] : missions)
-            writePreview(m, o.content, (fs::path(o.preview) / worldFileName(number)).replace_extension(".png"));
+            painter.write(m, (fs::path(o.preview) / worldFileName(number)).replace_extension(".png"));
     }
     std::cout << "torvel_worldgen: " << missions.size() << " missions compiled\n";
     return 0;
