@@ -10,6 +10,8 @@
 #include "WindowsPhoneTorvelGlimo/TinyPoint.h"
 #include "WindowsPhoneTorvelGlimo/TinyRect.h"
 
+#include <cstddef>
+
 namespace WindowsPhoneTorvelGlimo {
 
 // --- Sizes of the world --------------------------------------------------------
@@ -320,6 +322,52 @@ inline constexpr IconRange TreasureDoors{421, 440};
 inline constexpr IconRange RaisedPieces{107, 109};
 inline constexpr int RaisedPost = 157;
 } // namespace CellIcon
+
+// A family of decor icons with the sounds of landing on it and bumping into it.
+// Any icon of no family plays the plain landing and bump.
+struct MaterialSounds {
+    static constexpr std::size_t MaxRanges = 8;
+
+    template <std::size_t N>
+    constexpr MaterialSounds(const IconRange (&ranges)[N], SoundId landingSound, SoundId bumpSound)
+        : count(N), landing(landingSound), bump(bumpSound)
+    {
+        static_assert(N <= MaxRanges, "a family of more icon ranges than MaxRanges");
+        for (std::size_t i = 0; i < N; i++) {
+            icons[i] = ranges[i];
+        }
+    }
+
+    constexpr bool contains(int icon) const
+    {
+        for (std::size_t i = 0; i < count; i++) {
+            if (icons[i].contains(icon)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    IconRange icons[MaxRanges]{};
+    std::size_t count;
+    SoundId landing;
+    SoundId bump;
+};
+
+// Tried in order: the first family that holds an icon gives its sounds. Snow,
+// sand, ice and mossy rock carry part of their edge pieces on icons lent by other
+// materials (the art inventory says which icon plays which piece).
+inline constexpr MaterialSounds kMaterialSounds[] = {
+    {{{32, 34}, {41, 43}, {45, 47}, {139, 143}}, SoundId::LandWood, SoundId::BumpWood},
+    {{{1, 24}, {28, 28}, {85, 90}, {251, 253}, {256, 256}, {259, 260}, {311, 316}, {324, 329}},
+     SoundId::LandEarth,
+     SoundId::BumpEarth},
+    {{{284, 303}, {338, 338}, {231, 234}, {27, 27}, {37, 37}, {44, 44}}, SoundId::LandIce, SoundId::BumpIce},
+    {{{341, 354}, {357, 357}}, SoundId::LandMetal, SoundId::BumpMetal},
+    {{{215, 230}}, SoundId::LandStone, SoundId::BumpStone},
+    {{{246, 250}, {254, 255}, {257, 258}, {362, 362}}, SoundId::LandSand, SoundId::BumpSand},
+    {{{107, 109}, {78, 84}, {25, 26}, {361, 361}}, SoundId::LandSnow, SoundId::BumpSnow},
+};
 
 // The world a world door leads to, in either of its two forms; 0 for any other icon.
 constexpr int WorldOfDoor(int icon)

@@ -21,13 +21,6 @@ bool InRanges(int value, std::initializer_list<Range> ranges)
     return false;
 }
 
-// A family of materials with the sounds of landing on it and bumping into it.
-struct Material {
-    std::initializer_list<Range> icons;
-    SoundId landing;
-    SoundId bump;
-};
-
 constexpr Range Sounds(SoundId first, SoundId last)
 {
     return {ToInt(first), ToInt(last)};
@@ -74,22 +67,8 @@ int Decor::SoundEnviron(int sound, int obstacle)
     if (sound != S::Land && sound != S::Bump) {
         return sound;
     }
-    // Tried in order: the first family that holds the icon wins.
-    static const Material materials[] = {
-        // Snow, sand, ice and mossy rock carry part of their edge pieces on icons lent by other
-        // materials (the art inventory says which icon plays which piece).
-        {{{32, 34}, {41, 43}, {45, 47}, {139, 143}}, S::LandWood, S::BumpWood},
-        {{{1, 24}, {28, 28}, {85, 90}, {251, 253}, {256, 256}, {259, 260}, {311, 316}, {324, 329}},
-         S::LandEarth,
-         S::BumpEarth},
-        {{{284, 303}, {338, 338}, {231, 234}, {27, 27}, {37, 37}, {44, 44}}, S::LandIce, S::BumpIce},
-        {{{341, 354}, {357, 357}}, S::LandMetal, S::BumpMetal},
-        {{{215, 230}}, S::LandStone, S::BumpStone},
-        {{{246, 250}, {254, 255}, {257, 258}, {362, 362}}, S::LandSand, S::BumpSand},
-        {{{107, 109}, {78, 84}, {25, 26}, {361, 361}}, S::LandSnow, S::BumpSnow},
-    };
-    for (const Material& m : materials) {
-        if (InRanges(obstacle, m.icons)) {
+    for (const MaterialSounds& m : kMaterialSounds) {
+        if (m.contains(obstacle)) {
             return ToInt(sound == S::Land ? m.landing : m.bump);
         }
     }

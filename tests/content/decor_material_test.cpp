@@ -2,6 +2,7 @@
 // each material group of the landing sounds is one material.
 #include "decor_picture.h"
 
+#include "WindowsPhoneTorvelGlimo/GameFacts.h"
 #include "WindowsPhoneTorvelGlimo/Tables.h"
 
 #include <gtest/gtest.h>
@@ -90,27 +91,18 @@ double pixelDiff(const std::uint8_t* a, const std::uint8_t* b)
 
 TEST(DecorMaterial, EachLandingSoundGroupIsOneMaterial)
 {
-    // The icon groups the world's landing and head-bump sounds are chosen by.
-    const std::vector<std::vector<std::pair<int, int>>> groups = {
-        {{32, 34}, {41, 43}, {45, 47}, {139, 143}},
-        {{1, 24}, {28, 28}, {85, 90}, {251, 253}, {256, 256}, {259, 260}, {311, 316}, {324, 329}},
-        {{284, 303}, {338, 338}, {231, 234}, {27, 27}, {37, 37}, {44, 44}},
-        {{341, 354}, {357, 357}},
-        {{215, 230}},
-        {{246, 250}, {254, 255}, {257, 258}, {362, 362}},
-        {{107, 109}, {78, 84}, {25, 26}, {361, 361}},
-    };
     const auto per = entryPerIcon(readDecorInventory());
     std::set<std::string> used;
-    for (const auto& g : groups) {
+    // The icon groups the world's landing and head-bump sounds are chosen by.
+    for (const auto& g : WindowsPhoneTorvelGlimo::kMaterialSounds) {
         std::set<std::string> materials;
-        for (const auto& [a, b] : g) {
-            for (int i = a; i <= b; ++i) {
+        for (std::size_t k = 0; k < g.count; ++k) {
+            for (int i = g.icons[k].first; i <= g.icons[k].last; ++i) {
                 if (per[i].role == "ground")
                     materials.insert(part(per[i].name, 0));
             }
         }
-        ASSERT_EQ(materials.size(), 1u) << "group starting at icon " << g[0].first << " mixes materials";
+        ASSERT_EQ(materials.size(), 1u) << "group starting at icon " << g.icons[0].first << " mixes materials";
         EXPECT_TRUE(used.insert(*materials.begin()).second)
             << *materials.begin() << " sounds like two different materials";
     }
