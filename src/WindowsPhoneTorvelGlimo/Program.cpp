@@ -1,6 +1,7 @@
 // The program's entry point: one game object, run once.
 
 #include "WindowsPhoneTorvelGlimo/Game1.h"
+#include "XELO/Application.h"
 #include "XELO/Logger.h"
 
 #include <exception>
@@ -30,6 +31,9 @@ int main()
 {
     Info("TorvelGlimo: main entered");
     XELO::Logger::SetMinimumLevel(XELO::LogLevel::TRACE);
+    // The identifier is the desktop entry's name, so that the desktop puts
+    // the window under the launcher that started it.
+    XELO::Application::Declare({"Torvel Glimo", TORVEL_VERSION, TORVEL_APP_ID, "Content/window-icon.png"});
     Info("TorvelGlimo: before Game1 construction");
     try {
         RunGame();

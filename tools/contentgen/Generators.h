@@ -22,7 +22,8 @@ void makeInterface(const Output& out); // icons/text, icons/button, icons/jauge,
                                        // backgrounds/torvelglimo, backgrounds/gear and the menu backgrounds
 void makeRegions(const Output& out);   // backgrounds/decorNNN
 void makeSounds(const Output& out);    // sounds/soundNNN.wav
-// The installed game's desktop icon, a PNG outside the game's Content.
-void makeAppIcon(const std::filesystem::path& file);
+// The window icon (window-icon.png in Content) and, when themeDir is given,
+// the desktop icons in the hicolor layout (48 to 256 pixels and scalable).
+void makeAppIcon(const Output& out, const std::filesystem::path& themeDir);
 
 } // namespace contentgen

@@ -10,21 +10,21 @@ int main(int argc, char** argv)
 {
     contentgen::Output out;
     std::vector<std::filesystem::path> inventoryFiles;
-    std::filesystem::path icon;
+    std::filesystem::path iconTheme;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string flag = argv[i];
         if (flag == "--out") {
             out.content = argv[i + 1];
         } else if (flag == "--review") {
             out.review = argv[i + 1];
-        } else if (flag == "--icon") {
-            icon = argv[i + 1];
+        } else if (flag == "--icons") {
+            iconTheme = argv[i + 1];
         } else if (flag == "--inventory") {
             inventoryFiles.push_back(argv[i + 1]);
         }
     }
     if (out.content.empty() || out.review.empty() || inventoryFiles.empty()) {
-        std::cerr << "usage: torvel_contentgen --out DIR --review DIR --inventory FILE [--inventory FILE ...] [--icon FILE]\n";
+        std::cerr << "usage: torvel_contentgen --out DIR --review DIR --inventory FILE [--inventory FILE ...] [--icons THEME_DIR]\n";
         return 2;
     }
     try {
@@ -41,9 +41,7 @@ int main(int argc, char** argv)
         contentgen::makeInterface(out);
         contentgen::makeRegions(out);
         contentgen::makeSounds(out);
-        if (!icon.empty()) {
-            contentgen::makeAppIcon(icon);
-        }
+        contentgen::makeAppIcon(out, iconTheme);
         const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         std::cout << "content generated in " << secs << " s\n";
     } catch (const std::exception& e) {

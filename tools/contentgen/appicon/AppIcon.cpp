@@ -1,16 +1,27 @@
 // The picture desktops show for the installed game: the hero facing the player
 // on a rounded sky tile, drawn with the same figure code as the game's sheets.
+// It is drawn once as vectors and rendered at each size the icon theme asks
+// for, so every size and the scalable picture show the same figure.
 
 #include "Generators.h"
 #include "Paint.h"
 #include "Style.h"
 #include "hero/GlimoFigure.h"
 
+#include <cairo-svg.h>
+
+#include <stdexcept>
+#include <string>
+
 namespace contentgen {
 
 namespace {
 
+// The design size; the other sizes are this drawing scaled.
 constexpr int IconSize = 128;
+// What the hicolor theme and the desktops look up; the window icon is one of them.
+constexpr int ThemeSizes[] = {48, 64, 128, 256};
+constexpr int WindowIconSize = 64;
 // The figure is drawn in the 60 x 60 cell of the hero sheets; this scale and
 // centre make it fill the tile from the cap to the shoes.
 constexpr double FigureScale = 2.4;
@@ -27,13 +38,8 @@ void roundedTile(cairo_t* cr, double size, double radius)
     cairo_close_path(cr);
 }
 
-} // namespace
-
-void makeAppIcon(const std::filesystem::path& file)
+void drawAppIcon(cairo_t* cr)
 {
-    Canvas canvas(IconSize, IconSize);
-    cairo_t* cr = canvas.cr();
-
     roundedTile(cr, IconSize - 4, 22);
     cairo_save(cr);
     cairo_translate(cr, 2, 2);
@@ -59,8 +65,44 @@ void makeAppIcon(const std::filesystem::path& file)
     cairo_translate(cr, FigureCentreX / FigureScale - pose.x, FigureCentreY / FigureScale - pose.y);
     hero::drawGlimo(cr, pose);
     cairo_restore(cr);
+}
 
+void savePng(int size, const std::filesystem::path& file)
+{
+    Canvas canvas(size, size);
+    cairo_scale(canvas.cr(), static_cast<double>(size) / IconSize, static_cast<double>(size) / IconSize);
+    drawAppIcon(canvas.cr());
     canvas.save(file);
+}
+
+void saveSvg(const std::filesystem::path& file)
+{
+    std::filesystem::create_directories(file.parent_path());
+    cairo_surface_t* surface = cairo_svg_surface_create(file.c_str(), IconSize, IconSize);
+    cairo_t* cr = cairo_create(surface);
+    drawAppIcon(cr);
+    cairo_destroy(cr);
+    cairo_surface_finish(surface);
+    const cairo_status_t status = cairo_surface_status(surface);
+    cairo_surface_destroy(surface);
+    if (status != CAIRO_STATUS_SUCCESS) {
+        throw std::runtime_error("cannot write " + file.string() + ": " + cairo_status_to_string(status));
+    }
+}
+
+} // namespace
+
+void makeAppIcon(const Output& out, const std::filesystem::path& themeDir)
+{
+    savePng(WindowIconSize, out.content / "window-icon.png");
+    if (themeDir.empty()) {
+        return;
+    }
+    for (const int size : ThemeSizes) {
+        const std::string folder = std::to_string(size) + "x" + std::to_string(size);
+        savePng(size, themeDir / folder / "apps" / "torvel-glimo.png");
+    }
+    saveSvg(themeDir / "scalable" / "apps" / "torvel-glimo.svg");
 }
 
 } // namespace contentgen

@@ -3,6 +3,7 @@
 #include "Microsoft/Xna/Framework/Graphics/IndexBuffer.h"
 #include "Microsoft/Xna/Framework/Graphics/VertexBuffer.h"
 #include "XELO/Internal/Backends/IGraphicsBackend.h"
+#include "XELO/Internal/Graphics/WindowIcon.h"
 #include "XELO/Internal/Graphics/WindowStateLog.h"
 
 #include <SDL3/SDL.h>
@@ -68,6 +69,7 @@ GraphicsDevice::GraphicsDevice()
     }
     SDL_Window* const window = window_.get();
     logState(window, "after SDL_CreateWindow");
+    XELO::Internal::Graphics::ApplyWindowIcon(window);
 
     SDL_Log("[WindowDebug] Calling SDL_SetWindowBordered(window, true)");
     if (SDL_SetWindowBordered(window, true)) {
