@@ -9,6 +9,7 @@
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+source "$here/mirror.sh"
 
 SDL_VER="3.2.10+ds-1"
 IMG_VER="3.2.4+ds-1+deb13u1"
@@ -88,30 +89,6 @@ if [ -f "$prefix/.complete" ]; then
 fi
 
 install_pkgs "${BUILD_PKGS[@]}"
-
-# The Debian mirror this machine already uses; we only add source entries,
-# in a private apt directory, and never touch the system's own lists.
-debian_mirror() {
-  local uri=""
-  if compgen -G "/etc/apt/sources.list.d/*.sources" >/dev/null; then
-    uri="$(awk '
-      BEGIN { RS=""; FS="\n" }
-      {
-        u=""; s=""; en=1
-        for (i=1;i<=NF;i++) {
-          if ($i ~ /^URIs:/)    { u=$i; sub(/^URIs:[ \t]*/,"",u); split(u,a,/[ \t]+/); u=a[1] }
-          if ($i ~ /^Suites:/)  { s=$i }
-          if ($i ~ /^Enabled:[ \t]*no/) { en=0 }
-        }
-        if (en && u!="" && s ~ /(bookworm|trixie|sid|stable|testing|unstable)([ \t]|$)/ && s !~ /security/) { print u; exit }
-      }' /etc/apt/sources.list.d/*.sources 2>/dev/null || true)"
-  fi
-  if [ -z "$uri" ] && [ -f /etc/apt/sources.list ]; then
-    uri="$(awk '$1=="deb" && $0 !~ /security/ {
-        for (i=2;i<=NF;i++) if ($i !~ /^\[/ && $i !~ /\]$/) { print $i; exit } }' /etc/apt/sources.list)"
-  fi
-  echo "$uri"
-}
 
 fetch_sources() {
   local work="$1" mirror
