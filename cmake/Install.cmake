@@ -105,7 +105,7 @@ foreach(pair "install/torvel-glimo.6;torvel-glimo.6.gz" "${CMAKE_BINARY_DIR}/ins
   list(GET pair 0 source)
   list(GET pair 1 name)
   cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${CMAKE_SOURCE_DIR})
-  set(out ${CMAKE_BINARY_DIR}/install/${name})
+  set(out ${CMAKE_BINARY_DIR}/install/compressed/${name})
   string(REGEX REPLACE "\\.gz$" "" plain ${out})
   add_custom_command(OUTPUT ${out}
     COMMAND ${CMAKE_COMMAND} -E copy ${source} ${plain}
@@ -120,8 +120,8 @@ install(PROGRAMS ${CMAKE_BINARY_DIR}/install/torvel-glimo DESTINATION ${CMAKE_IN
 install(DIRECTORY ${TORVEL_RUN_DIR}/Content ${TORVEL_RUN_DIR}/worlds DESTINATION ${TORVEL_DATA_DIR})
 install(FILES ${CMAKE_BINARY_DIR}/install/${TORVEL_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_BINARY_DIR}/install/${TORVEL_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-install(FILES ${CMAKE_BINARY_DIR}/install/torvel-glimo.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
-install(FILES ${CMAKE_SOURCE_DIR}/debian/copyright ${CMAKE_SOURCE_DIR}/CREDITS ${CMAKE_BINARY_DIR}/install/changelog.gz
+install(FILES ${CMAKE_BINARY_DIR}/install/compressed/torvel-glimo.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${CMAKE_SOURCE_DIR}/debian/copyright ${CMAKE_SOURCE_DIR}/CREDITS ${CMAKE_BINARY_DIR}/install/compressed/changelog.gz
   DESTINATION ${TORVEL_DOC_DIR})
 if(TORVEL_CONTENT)
   install(DIRECTORY ${TORVEL_ICON_DIR} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)

@@ -1,6 +1,7 @@
 # Shared by play.sh and test.sh: finds the sources and the SDL prefix.
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-sdl_prefix="$(bash "$root/tools/bootstrap/bootstrap.sh" | tail -n 1)"
+# torvel_purpose (play or test, set by the caller) chooses the packages.
+sdl_prefix="$(bash "$root/tools/bootstrap/bootstrap.sh" --for "${torvel_purpose:-test}" | tail -n 1)"
 # TORVEL_JOBS caps the parallel jobs on a shared machine.
 jobs="${TORVEL_JOBS:-$(nproc 2>/dev/null || echo 2)}"
 

@@ -18,5 +18,7 @@ run_suite() {
 
 run_suite "$root/build/test" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 if [ "${TORVEL_SKIP_SANITIZERS:-0}" != "1" ]; then
-  run_suite "$root/build/sanitize" -DCMAKE_BUILD_TYPE=Debug -DTORVEL_SANITIZE=ON -DTORVEL_BENCHMARKS=OFF
+  # clang's sanitizers (and its libFuzzer) are the reference; the normal build is g++'s.
+  run_suite "$root/build/sanitize" -DCMAKE_BUILD_TYPE=Debug -DTORVEL_SANITIZE=ON -DTORVEL_BENCHMARKS=OFF \
+    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
 fi

@@ -26,9 +26,8 @@ constexpr std::size_t PurgeThreshold = 10;
 Sound::Play::Play(SoundEffect& effect, int playChannel, double volume, double balance, bool bLoop)
     : sei(effect.CreateInstance()), channel(playChannel)
 {
-    volume *= GetTableVolume(channel);
     const double pitch = GetTablePitch(channel);
-    sei.setVolumeProperty(static_cast<float>(volume));
+    sei.setVolumeProperty(static_cast<float>(volume * GetTableVolume(channel)));
     sei.setPanProperty(static_cast<float>(balance));
     sei.setPitchProperty(static_cast<float>(pitch));
     sei.setIsLoopedProperty(bLoop);

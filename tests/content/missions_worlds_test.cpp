@@ -378,7 +378,9 @@ TEST(MissionTraining, HintZonesHoldAPlaceForTheHero)
 // below it, or another lift.
 TEST(MissionTree, LiftsStopBesideSomewhereToStand)
 {
-    for (const auto& [n, w] : worlds()) {
+    for (const auto& [n, world] : worlds()) {
+        // A plain reference: clang 14 cannot capture a structured binding.
+        const World& w = world;
         std::vector<std::pair<Pt, Pt>> lifts;
         for (const auto& o : w.objects)
             if (o.type == 1)

@@ -26,12 +26,14 @@ if [ "$(id -u)" -ne 0 ]; then
   say "skipped: only root can add the second user and install into a system prefix"
   exit 77
 fi
-for tool in Xvfb runuser useradd userdel readelf desktop-file-validate appstreamcli; do
+for tool in Xvfb xdotool runuser useradd userdel readelf desktop-file-validate appstreamcli; do
   command -v "$tool" >/dev/null || fail "$tool is missing; tools/bootstrap/bootstrap.sh installs it"
 done
 
 rm -rf "$work"
 mkdir -p "$work"
+app_id="$(sed -n 's/^StartupWMClass=//p' "$build/install/"*.desktop)"
+[ -n "$app_id" ] || fail "the desktop entry names no StartupWMClass"
 # Unique per run: several clones may test on one machine at the same time.
 tag="$$"
 user="tgtest$tag"
@@ -86,6 +88,8 @@ play() {
     sleep 0.2
   done
   grep -q -F "[WindowDebug] window icon set from Content/window-icon.png" "$log" || fail "$name: the window has no icon"
+  # The desktop files the window under its entry by this class.
+  DISPLAY="$display" xdotool search --class "^$app_id\$" >/dev/null || fail "$name: no window of the class $app_id"
   # The game itself is asked to end; runuser then ends with its exit code.
   local game
   game="$(pgrep -u "$user" -x TorvelGlimo)" || fail "$name: no game process of $user"
@@ -110,14 +114,14 @@ uninstall() {
 check_install() {
   local p="$1" f
   for f in bin/torvel-glimo libexec/torvel-glimo/TorvelGlimo lib/torvel-glimo/libSDL3.so.0 \
-           share/applications/org.torvelglimo.TorvelGlimo.desktop share/metainfo/org.torvelglimo.TorvelGlimo.metainfo.xml \
+           share/applications/$app_id.desktop share/metainfo/$app_id.metainfo.xml \
            share/icons/hicolor/48x48/apps/torvel-glimo.png share/icons/hicolor/256x256/apps/torvel-glimo.png \
            share/icons/hicolor/scalable/apps/torvel-glimo.svg share/man/man6/torvel-glimo.6.gz \
            share/doc/torvel-glimo/copyright share/torvel-glimo/Content/icons/pad.png share/torvel-glimo/worlds/world001.txt; do
     [ -e "$p/$f" ] || fail "$f is not installed in $p"
   done
-  desktop-file-validate "$p/share/applications/org.torvelglimo.TorvelGlimo.desktop" || fail "the desktop entry is not valid"
-  appstreamcli validate --no-net "$p/share/metainfo/org.torvelglimo.TorvelGlimo.metainfo.xml" >"$work/appstream.log" 2>&1 ||
+  desktop-file-validate "$p/share/applications/$app_id.desktop" || fail "the desktop entry is not valid"
+  appstreamcli validate --no-net "$p/share/metainfo/$app_id.metainfo.xml" >"$work/appstream.log" 2>&1 ||
     { cat "$work/appstream.log" >&2; fail "the AppStream metainfo is not valid"; }
   # The game finds its libraries beside itself, nowhere else.
   local runpath

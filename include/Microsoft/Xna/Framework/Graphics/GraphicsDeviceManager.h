@@ -30,7 +30,6 @@ class GraphicsDeviceManager {
     void ToggleFullScreen();
 
   private:
-    Game* game_ = nullptr;
     GraphicsDevice* GraphicsDevice_ = nullptr;
     bool IsFullScreen_ = false;
     int PreferredBackBufferWidth_ = 800;

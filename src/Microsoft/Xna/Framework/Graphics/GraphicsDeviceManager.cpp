@@ -14,7 +14,7 @@ using XELO::Internal::Graphics::LogWindowState;
 using XELO::Internal::Graphics::WindowStateDetail;
 
 GraphicsDeviceManager::GraphicsDeviceManager(Game* game)
-    : game_(game), GraphicsDevice_(game != nullptr ? &game->getGraphicsDeviceProperty() : nullptr)
+    : GraphicsDevice_(game != nullptr ? &game->getGraphicsDeviceProperty() : nullptr)
 {
     ApplyChanges();
 }
