@@ -12,11 +12,19 @@ set(TORVEL_MAINTAINER "The Torvel Glimo developers <developers@torvelglimo.org>"
   "Who answers for the package")
 # The day this version was released, for the metainfo and the changelog.
 set(TORVEL_RELEASE_EPOCH 1799107200)
-set(saved_epoch "$ENV{SOURCE_DATE_EPOCH}")
+# string(TIMESTAMP) formats SOURCE_DATE_EPOCH; the compilers read it too, so
+# it is put back as it was (unset, not empty, which clang refuses).
+if(DEFINED ENV{SOURCE_DATE_EPOCH})
+  set(saved_epoch "$ENV{SOURCE_DATE_EPOCH}")
+endif()
 set(ENV{SOURCE_DATE_EPOCH} ${TORVEL_RELEASE_EPOCH})
 string(TIMESTAMP TORVEL_RELEASE_DATE "%Y-%m-%d" UTC)
 string(TIMESTAMP torvel_changelog_date "%a, %d %b %Y %H:%M:%S +0000" UTC)
-set(ENV{SOURCE_DATE_EPOCH} "${saved_epoch}")
+if(DEFINED saved_epoch)
+  set(ENV{SOURCE_DATE_EPOCH} "${saved_epoch}")
+else()
+  unset(ENV{SOURCE_DATE_EPOCH})
+endif()
 target_compile_definitions(TorvelGlimo PRIVATE TORVEL_APP_ID="${TORVEL_APP_ID}")
 
 set(TORVEL_EXE_DIR ${CMAKE_INSTALL_LIBEXECDIR}/torvel-glimo)

@@ -6,7 +6,11 @@ std::string Helper::formatString(const std::string& format, const std::vector<st
 {
     std::string result = format;
     for (std::size_t i = 0; i < args.size(); i++) {
-        const std::string placeholder = "{" + std::to_string(i) + "}";
+        // Built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) about
+        // the insert that "{" + std::string would make.
+        std::string placeholder = "{";
+        placeholder += std::to_string(i);
+        placeholder += '}';
         std::size_t at = result.find(placeholder);
         while (at != std::string::npos) {
             result.replace(at, placeholder.size(), args[i]);
