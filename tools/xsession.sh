@@ -6,6 +6,7 @@
 # worlds/ beside it) and calls xsession_start OUT_DIR once.
 
 xsession_tools="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+source "$xsession_tools/xvfb.sh"
 step_timeout="${TORVEL_STEP_TIMEOUT:-90}"
 xsession_name="$(basename "$0" .sh)"
 
@@ -44,16 +45,8 @@ fail() {
 xsession_start() {
   xsession_out="$1"
   mkdir -p "$xsession_out"
-  # Xvfb chooses a free display and writes its number to descriptor 3.
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$xsession_out/display" 2>"$xsession_out/xvfb.log" &
-  xvfb_pid=$!
-  local deadline=$((SECONDS + step_timeout))
-  until [ -s "$xsession_out/display" ]; do
-    kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start (see $xsession_out/xvfb.log)"
-    [ "$SECONDS" -lt "$deadline" ] || fail "Xvfb gave no display number"
-    sleep 0.2
-  done
-  export DISPLAY=":$(head -n 1 "$xsession_out/display")"
+  xvfb_start "$xsession_out" "$step_timeout"
+  export DISPLAY="$xvfb_display"
 }
 
 # log_count TEXT: how many log lines contain TEXT.

@@ -21,6 +21,7 @@ started=$SECONDS
 
 say() { echo "install test: $*" >&2; }
 fail() { say "FAILED: $*"; exit 1; }
+source "$(dirname "${BASH_SOURCE[0]}")/../../tools/xvfb.sh"
 
 if [ "$(id -u)" -ne 0 ]; then
   say "skipped: only root can add the second user and install into a system prefix"
@@ -59,15 +60,8 @@ done
 home="$(getent passwd "$user" | cut -d: -f6)"
 [ "$(stat -c %u "$home")" != 0 ] || fail "the second user's home belongs to root"
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-deadline=$((SECONDS + step_timeout))
-until [ -s "$work/display" ]; do
-  kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start (see $work/xvfb.log)"
-  [ "$SECONDS" -lt "$deadline" ] || fail "Xvfb gave no display number"
-  sleep 0.2
-done
-display=":$(head -n 1 "$work/display")"
+xvfb_start "$work" "$step_timeout"
+display="$xvfb_display"
 
 # as_user COMMAND...: runs as the second user in a clean login environment.
 user_env=(runuser -u "$user" -- env -i PATH=/usr/local/bin:/usr/bin:/bin HOME="$home" USER="$user" LANG=C.UTF-8

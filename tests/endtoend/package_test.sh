@@ -24,6 +24,7 @@ suite=bookworm
 
 say() { echo "package test: $*" >&2; }
 fail() { say "FAILED: $*"; exit 1; }
+source "$here/../../tools/xvfb.sh"
 skip() { say "skipped: $*"; exit 77; }
 
 [ "${TORVEL_SKIP_PACKAGE:-0}" != "1" ] || skip "TORVEL_SKIP_PACKAGE=1"
@@ -90,15 +91,8 @@ mount -t proc proc "$root/proc" 2>"$work/mount.log" || skip "cannot mount /proc 
 mounted=("$root/proc")
 
 # The game draws on an X server of this machine, reached through its socket.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-deadline=$((SECONDS + step_timeout))
-until [ -s "$work/display" ]; do
-  kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start (see $work/xvfb.log)"
-  [ "$SECONDS" -lt "$deadline" ] || fail "Xvfb gave no display number"
-  sleep 0.2
-done
-display=":$(head -n 1 "$work/display")"
+xvfb_start "$work" "$step_timeout"
+display="$xvfb_display"
 mkdir -p "$root/tmp/.X11-unix"
 mount --bind /tmp/.X11-unix "$root/tmp/.X11-unix"
 mounted=("$root/tmp/.X11-unix" "${mounted[@]}")
