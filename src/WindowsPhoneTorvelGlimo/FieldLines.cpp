@@ -23,9 +23,14 @@ void FieldLines::BuildIndex()
             order_.push_back(Entry{static_cast<int>(i), colon});
         }
     }
-    // Stable, so that the lines of one section keep their file order.
-    std::stable_sort(order_.begin(), order_.end(),
-                     [this](const Entry& a, const Entry& b) { return Head(a) < Head(b); });
+    // The lines of one section keep their file order: the line number breaks
+    // ties. (Not std::stable_sort, whose libstdc++ 12 code clang 19 rejects
+    // under -Werror for a deprecated helper inside it.)
+    std::sort(order_.begin(), order_.end(), [this](const Entry& a, const Entry& b) {
+        const std::string_view headA = Head(a);
+        const std::string_view headB = Head(b);
+        return headA < headB || (headA == headB && a.line < b.line);
+    });
 }
 
 std::string_view FieldLines::Head(const Entry& entry) const

@@ -33,7 +33,7 @@ int main()
     XELO::Logger::SetMinimumLevel(XELO::LogLevel::TRACE);
     // The identifier is the desktop entry's name, so that the desktop puts
     // the window under the launcher that started it.
-    XELO::Application::Declare({"Torvel Glimo", TORVEL_VERSION, TORVEL_APP_ID, "Content/window-icon.png"});
+    XELO::Application::Declare({"Torvel Glimo", TORVEL_VERSION, TORVEL_APP_ID, "Content/window/icon.png"});
     Info("TorvelGlimo: before Game1 construction");
     try {
         RunGame();

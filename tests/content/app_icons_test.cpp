@@ -45,7 +45,7 @@ TEST(AppIcons, EveryThemeSizeIsItsSquare)
 
 TEST(AppIcons, TheWindowIconIsInTheContent)
 {
-    expectTile(fs::path(TORVEL_CONTENT_DIR) / "window-icon.png", 64);
+    expectTile(fs::path(TORVEL_CONTENT_DIR) / "window" / "icon.png", 64);
 }
 
 TEST(AppIcons, TheScalableIconIsVectors)

@@ -81,7 +81,7 @@ play() {
     [ "$SECONDS" -lt "$deadline" ] || fail "$name: the game showed no start screen"
     sleep 0.2
   done
-  grep -q -F "[WindowDebug] window icon set from Content/window-icon.png" "$log" || fail "$name: the window has no icon"
+  grep -q -F "[WindowDebug] window icon set from Content/window/icon.png" "$log" || fail "$name: the window has no icon"
   # The desktop files the window under its entry by this class.
   DISPLAY="$display" xdotool search --class "^$app_id\$" >/dev/null || fail "$name: no window of the class $app_id"
   # The game itself is asked to end; runuser then ends with its exit code.

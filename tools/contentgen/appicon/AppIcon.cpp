@@ -94,7 +94,7 @@ void saveSvg(const std::filesystem::path& file)
 
 void makeAppIcon(const Output& out, const std::filesystem::path& themeDir)
 {
-    savePng(WindowIconSize, out.content / "window-icon.png");
+    savePng(WindowIconSize, out.content / "window" / "icon.png");
     if (themeDir.empty()) {
         return;
     }
