@@ -30,8 +30,10 @@ target_compile_definitions(TorvelGlimo PRIVATE TORVEL_APP_ID="${TORVEL_APP_ID}")
 set(TORVEL_EXE_DIR ${CMAKE_INSTALL_LIBEXECDIR}/torvel-glimo)
 set(TORVEL_DATA_DIR ${CMAKE_INSTALL_DATADIR}/torvel-glimo)
 # Libraries for the game alone go into its own folder (where Debian keeps
-# private libraries), not beside the system's.
-set(TORVEL_PRIVATE_LIB_DIR lib/torvel-glimo)
+# private libraries), not beside the system's. One level deeper than
+# lib/torvel-glimo, so that the package does not run ldconfig for them, which
+# only serves the system's library folders.
+set(TORVEL_PRIVATE_LIB_DIR lib/torvel-glimo/sdl)
 set(TORVEL_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/torvel-glimo)
 
 # SDL that the system does not provide (the bootstrap's build in a cache

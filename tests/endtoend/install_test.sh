@@ -107,7 +107,7 @@ uninstall() {
 
 check_install() {
   local p="$1" f
-  for f in bin/torvel-glimo libexec/torvel-glimo/TorvelGlimo lib/torvel-glimo/libSDL3.so.0 \
+  for f in bin/torvel-glimo libexec/torvel-glimo/TorvelGlimo lib/torvel-glimo/sdl/libSDL3.so.0 \
            share/applications/$app_id.desktop share/metainfo/$app_id.metainfo.xml \
            share/icons/hicolor/48x48/apps/torvel-glimo.png share/icons/hicolor/256x256/apps/torvel-glimo.png \
            share/icons/hicolor/scalable/apps/torvel-glimo.svg share/man/man6/torvel-glimo.6.gz \
@@ -121,7 +121,7 @@ check_install() {
   local runpath
   runpath="$(readelf -d "$p/libexec/torvel-glimo/TorvelGlimo" | sed -n 's/.*(RUNPATH).*\[\(.*\)\]/\1/p')"
   case "$runpath" in
-    '$ORIGIN/../../lib/torvel-glimo') ;;
+    '$ORIGIN/../../lib/torvel-glimo/sdl') ;;
     *) fail "the installed game's runpath is '$runpath', not beside the game" ;;
   esac
   as_user ldd "$p/libexec/torvel-glimo/TorvelGlimo" >"$work/ldd.log" 2>&1 || true
@@ -129,7 +129,7 @@ check_install() {
   local lib sdl
   for lib in libSDL3.so.0 libSDL3_image.so.0 libSDL3_mixer.so.0; do
     sdl="$(awk -v lib="$lib" '$1 == lib { print $3 }' "$work/ldd.log")"
-    [ "$(readlink -f "$sdl")" = "$p/lib/torvel-glimo/$lib" ] || { cat "$work/ldd.log" >&2; fail "$lib is not loaded from the install"; }
+    [ "$(readlink -f "$sdl")" = "$p/lib/torvel-glimo/sdl/$lib" ] || { cat "$work/ldd.log" >&2; fail "$lib is not loaded from the install"; }
   done
   return 0
 }

@@ -6,7 +6,16 @@
 
 #include <gtest/gtest.h>
 
+// GCC names AddressSanitizer builds with __SANITIZE_ADDRESS__, clang 14 only
+// through __has_feature.
 #if defined(__SANITIZE_ADDRESS__)
+#define TORVEL_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TORVEL_ADDRESS_SANITIZER 1
+#endif
+#endif
+#if defined(TORVEL_ADDRESS_SANITIZER)
 #include <sanitizer/lsan_interface.h>
 #endif
 
@@ -64,7 +73,7 @@ void ExpectPlainCopyMatchesRotatedCall(const char* renderDriver)
         // the machine has it). SDL copies the environment once, so nothing else is set.
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(TORVEL_ADDRESS_SANITIZER)
         // A GPU driver keeps allocations to the end of the process, from libraries it
         // unloads again, which no suppression can name; this process checks pixels, and
         // the software variant checks the same drawing code for leaks.

@@ -31,7 +31,8 @@ void ApplyWindowIcon(SDL_Window* window)
     if (SDL_SetWindowIcon(window, surface)) {
         SDL_Log("[WindowDebug] window icon set from %s (%dx%d)", path.c_str(), image.width, image.height);
     } else {
-        SDL_Log("[WindowDebug] SDL_SetWindowIcon failed: %s", SDL_GetError());
+        SDL_Log("[WindowDebug] SDL_SetWindowIcon with %s (%dx%d) failed: %s", path.c_str(), image.width, image.height,
+                SDL_GetError());
     }
     SDL_DestroySurface(surface);
 }
