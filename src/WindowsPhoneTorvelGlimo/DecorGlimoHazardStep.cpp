@@ -17,14 +17,12 @@ constexpr int kDoorKeyIconStep = 7;
 
 void Decor::GlimoStepSpring()
 {
-    if (!IsRessort(m_glimoPos) || m_glimoNage || m_glimoSurf || m_glimoSuspend || m_glimoAir) {
+    if (!IsRessort(m_glimoPos) || HeroStates::InWater.Any(*this) || m_glimoSuspend || m_glimoAir) {
         return;
     }
     if (GlimoRiding() && !GlimoProtected()) {
         // A spring breaks any vehicle; the hero alone bounces off it.
-        for (bool* v : {&m_glimoHelico, &m_glimoOver, &m_glimoJeep, &m_glimoTank, &m_glimoSkate}) {
-            *v = false;
-        }
+        HeroStates::Vehicles.Clear(*this);
         GlimoExplodeAtHero(ObjectType::Explosion2, ScreenShake::Blast);
         PlaySound(SoundId::Explosion, m_glimoPos);
     }
@@ -68,8 +66,7 @@ void Decor::GlimoStepHazards()
 
     const auto snapToRow = [this] { m_glimoPos.Y = m_glimoPos.Y / kCellSize * kCellSize + GLIMOOFFY; };
     // Traps, drops and saws spare a hero sitting in a heavy vehicle.
-    const bool armoured = m_glimoOver || m_glimoJeep || m_glimoTank;
-    const bool exposed = m_glimoFocus && !isProtected && !armoured;
+    const bool exposed = m_glimoFocus && !isProtected && HeroStates::TrapProof.None(*this);
 
     if (!isProtected && IsLave(m_glimoPos)) {
         GlimoDead(D::ACTION_CLEAR3, -1);
@@ -97,8 +94,8 @@ void Decor::GlimoStepHazards()
         m_glimoAir = true;
     }
 
-    if (ButtonPressed_ == D::ButtonGlyph::PlayAction && m_glimoFocus && !isProtected && !m_glimoOver &&
-        !m_glimoBalloon && !m_glimoJeep && !m_glimoTank && !m_glimoSkate) {
+    if (ButtonPressed_ == D::ButtonGlyph::PlayAction && m_glimoFocus && !isProtected &&
+        HeroStates::SwitchOutOfReach.None(*this)) {
         bool bNear = false;
         const bool touching = MoveObjectDetect(m_glimoPos, bNear) != -1 && bNear;
         TinyPoint cel;
@@ -126,11 +123,7 @@ void Decor::GlimoStepHazards()
         m_glimoVitesseY = 0.0;
         m_glimoEcrase = true;
         m_glimoAir = true;
-        for (bool* flag : {&m_glimoBalloon, &m_glimoHelico, &m_glimoOver, &m_glimoJeep, &m_glimoTank, &m_glimoSkate,
-                           &m_glimoNage, &m_glimoSurf, &m_glimoSuspend, &m_glimoJumpAie, &m_glimoShield,
-                           &m_glimoPower, &m_glimoCloud, &m_glimoHide}) {
-            *flag = false;
-        }
+        HeroStates::CrusherClears.Clear(*this);
         m_glimoTimeShield = 100;
         m_glimoPosMagic = m_glimoPos;
         GlimoShowTimer();
@@ -141,8 +134,8 @@ void Decor::GlimoStepHazards()
         GlimoExplodeAtHero(ObjectType::Explosion5, ScreenShake::BigBlast);
     }
 
-    if (m_glimoFocus && !m_glimoAir && !m_glimoHelico && !m_glimoOver && !m_glimoBalloon && !m_glimoEcrase &&
-        !m_glimoJeep && !m_glimoTank && !m_glimoSkate && m_glimoPosHelico.X == -1 && IsTeleporte(m_glimoPos) != -1) {
+    if (m_glimoFocus && !m_glimoAir && HeroStates::Carried.None(*this) && m_glimoPosHelico.X == -1 &&
+        IsTeleporte(m_glimoPos) != -1) {
         GlimoSetAction(D::ACTION_TELEPORTE);
         m_glimoFocus = false;
         m_glimoVitesseX = 0.0;

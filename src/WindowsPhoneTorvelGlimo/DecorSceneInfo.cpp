@@ -35,7 +35,9 @@ constexpr double HintLineWidth = 640.0;
 
 bool Decor::IsDisplayInfo(int tableTresor) const
 {
-    const bool inVehicle = m_glimoHelico || m_glimoSkate || m_glimoTank || m_glimoJeep;
+    // The training texts count every vehicle but the hovercraft.
+    static constexpr HeroGroup kInfoVehicles = HeroStates::Vehicles.Without(&Decor::m_glimoOver);
+    const bool inVehicle = kInfoVehicles.Any(*this);
     if (tableTresor >= 0) {
         return m_nbTresor == tableTresor;
     }
