@@ -444,6 +444,26 @@ class Decor {
     // Stages of GlimoStep for these rules.
     void GlimoStepSpring();
     void GlimoStepHazards();
+    // The hazards of the step, in their order, after the fan and the world door.
+    struct HazardExposure {
+        bool isProtected;
+        // With focus, not protected, and in nothing that carries over traps.
+        bool exposed;
+    };
+    void GlimoHazardFan(bool isProtected);
+    void GlimoHazardWorldDoor();
+    void GlimoHazardLava(const HazardExposure& e);
+    void GlimoHazardTrap(const HazardExposure& e);
+    void GlimoHazardDrop(const HazardExposure& e);
+    void GlimoHazardSaw(const HazardExposure& e);
+    void GlimoHazardSwitch(const HazardExposure& e);
+    void GlimoHazardLightning(const HazardExposure& e);
+    void GlimoHazardCrusher(const HazardExposure& e);
+    void GlimoHazardTeleporter();
+    void GlimoHazardBridge();
+    void GlimoHazardKeyDoor();
+    // Lava and lightning leave the hero standing on the row of the cell.
+    void GlimoSnapToRow();
     void GlimoStepContacts();
     void GlimoContactCreature(int i);
     void GlimoContactGlue(int i);
