@@ -77,7 +77,7 @@ void Decor::DrawInfo()
         }
     }
     // World maps have no treasures to count, except in a player's own missions.
-    if ((m_mission != kMainMapMission && m_mission % 10 != 0) || m_bPrivate) {
+    if (!IsMapMission(m_mission) || m_bPrivate) {
         const int o = m_pixmap->getOriginProperty().X;
         m_pixmap->DrawIcon(
             Def::CHPAD, PanelIcon,

@@ -79,7 +79,7 @@ struct Mission {
         return {startCell.x * kCell + facts::kHeroCellOffset.X, startCell.y * kCell + facts::kHeroCellOffset.Y};
     }
     // Main map and hubs lead elsewhere; every other mission must be won on a goal.
-    bool isMap() const { return number == facts::kMainMapMission || number % 10 == 0; }
+    bool isMap() const { return facts::IsMapMission(number); }
 };
 
 } // namespace worldgen
