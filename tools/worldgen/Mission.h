@@ -32,7 +32,8 @@ struct Point {
     bool operator==(const Point&) const = default;
 };
 
-// One moving object with the thirteen fields the world file stores.
+// One moving object as the designer places it; the world writer makes the
+// game's record of it (the fields of a trip under way start at their first step).
 struct Object {
     int type = 0;
     int stepAdvance = 1;
