@@ -3,7 +3,10 @@
 #   runtime (System/, Veltra/)       includes neither the framework nor the game;
 #   framework (Microsoft/, XELO/)    does not include the game.
 # A relative include that climbs out of its folder ("../") is refused in both,
-# since it could reach anywhere. Run from the tests: check_layers.sh ROOT
+# since it could reach anywhere. The build itself already stops the game at an
+# include of SDL or of the framework's internals; the three layers share one
+# public include folder, so these two rules stay with this script.
+# Run from the tests: check_layers.sh ROOT
 set -euo pipefail
 
 root="${1:?usage: check_layers.sh SOURCE_ROOT}"

@@ -3,6 +3,7 @@
 #include "WindowsPhoneTorvelGlimo/Def.h"
 #include "WindowsPhoneTorvelGlimo/GameFacts.h"
 #include "WindowsPhoneTorvelGlimo/Jauge.h"
+#include "WindowsPhoneTorvelGlimo/ObjectRecord.h"
 #include "WindowsPhoneTorvelGlimo/TinyPoint.h"
 #include "WindowsPhoneTorvelGlimo/TinyRect.h"
 
@@ -51,21 +52,7 @@ class Decor {
     };
 
     // One moving-object slot; a type of 0 is a free slot.
-    struct MoveObject {
-        std::int32_t type = 0;
-        std::int32_t stepAdvance = 0;
-        std::int32_t stepRecede = 0;
-        std::int32_t timeStopStart = 0;
-        std::int32_t timeStopEnd = 0;
-        TinyPoint posStart;
-        TinyPoint posEnd;
-        TinyPoint posCurrent;
-        std::int32_t step = 0;
-        std::int32_t time = 0;
-        std::int32_t phase = 0;
-        std::int32_t channel = 0;
-        std::int32_t icon = 0;
-    };
+    using MoveObject = MoveObjectRecord;
 
     // A sprite jumping off the screen while it turns; world pixels, degrees.
     struct ByeByeObject {
@@ -444,6 +431,26 @@ class Decor {
     // Stages of GlimoStep for these rules.
     void GlimoStepSpring();
     void GlimoStepHazards();
+    // The hazards of the step, in their order, after the fan and the world door.
+    struct HazardExposure {
+        bool isProtected;
+        // With focus, not protected, and in nothing that carries over traps.
+        bool exposed;
+    };
+    void GlimoHazardFan(bool isProtected);
+    void GlimoHazardWorldDoor();
+    void GlimoHazardLava(const HazardExposure& e);
+    void GlimoHazardTrap(const HazardExposure& e);
+    void GlimoHazardDrop(const HazardExposure& e);
+    void GlimoHazardSaw(const HazardExposure& e);
+    void GlimoHazardSwitch(const HazardExposure& e);
+    void GlimoHazardLightning(const HazardExposure& e);
+    void GlimoHazardCrusher(const HazardExposure& e);
+    void GlimoHazardTeleporter();
+    void GlimoHazardBridge();
+    void GlimoHazardKeyDoor();
+    // Lava and lightning leave the hero standing on the row of the cell.
+    void GlimoSnapToRow();
     void GlimoStepContacts();
     void GlimoContactCreature(int i);
     void GlimoContactGlue(int i);

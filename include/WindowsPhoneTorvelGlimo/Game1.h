@@ -30,7 +30,6 @@ class Game1 : public Microsoft::Xna::Framework::Game, public IGame1 {
     static constexpr int FadeOutLength = 20;
     // The loading screen lasts this many ticks of game time (five seconds).
     static constexpr std::int64_t WaitScreenTicks = 50000000;
-    static constexpr int MainMapMission = 1;
 
     // (threshold, gauge level) pairs of the loading gauge, flattened.
     static constexpr int waitTableLength = 24;

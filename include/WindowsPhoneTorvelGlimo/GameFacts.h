@@ -465,6 +465,54 @@ inline constexpr int kFinalMission = 199;
 // kKeyWinFlags + w records that world w was won on its key goal.
 inline constexpr int kKeyWinFlags = 180;
 
+// The mission tree. The main map's world doors lead to the hubs, mission 10 x w
+// for world w; door sign k (1 ... 8) of a hub leads to its mission hub + k, and
+// its way back to the main map. The final mission belongs to no world.
+inline constexpr int kMissionsPerWorld = 10;
+constexpr int WorldOfMission(int mission)
+{
+    return mission / kMissionsPerWorld;
+}
+constexpr int HubOfWorld(int world)
+{
+    return world * kMissionsPerWorld;
+}
+constexpr int HubOfMission(int mission)
+{
+    return HubOfWorld(WorldOfMission(mission));
+}
+constexpr bool IsHubMission(int mission)
+{
+    return mission % kMissionsPerWorld == 0;
+}
+// The main map and the hubs: their doors lead on, and they hold no treasure to find.
+constexpr bool IsMapMission(int mission)
+{
+    return mission == kMainMapMission || IsHubMission(mission);
+}
+constexpr bool IsTrainingMission(int mission)
+{
+    return mission >= kFirstTrainingMission && mission <= kLastTrainingMission;
+}
+// The number k of a hub's door sign; 0 for any other icon.
+constexpr int HubDoorOf(int icon)
+{
+    return CellIcon::DoorSigns.contains(icon) ? 1 + CellIcon::DoorSigns.indexOf(icon) : 0;
+}
+constexpr int MissionOfHubDoor(int hub, int door)
+{
+    return hub + door;
+}
+// Every door of the maps: the world doors, the hubs' door signs and their way back.
+constexpr bool IsMapDoor(int icon)
+{
+    return WorldOfDoor(icon) != 0 || HubDoorOf(icon) != 0 || icon == CellIcon::WayBack;
+}
+// What the world engine reports for a hub's way back, told apart from a world and a door sign.
+inline constexpr int kWayBackWorld = 199;
+static_assert(HubOfMission(47) == 40 && WorldOfMission(47) == 4 && MissionOfHubDoor(HubOfWorld(4), 7) == 47);
+static_assert(IsMapMission(kMainMapMission) && IsMapMission(120) && !IsMapMission(121) && !IsMapMission(kFinalMission));
+
 // --- The hero ------------------------------------------------------------------
 
 // Offsets of a box from the top-left corner of a 60 x 60 hero icon.

@@ -4,6 +4,7 @@
 #include "System/IO/IsolatedStorage/IsolatedStorageFileStream.h"
 #include "System/Text/StringBuilder.h"
 #include "WindowsPhoneTorvelGlimo/FieldLines.h"
+#include "WindowsPhoneTorvelGlimo/ObjectRecord.h"
 #include "WindowsPhoneTorvelGlimo/TinyPoint.h"
 
 #include <cstddef>
@@ -68,6 +69,8 @@ class Worlds {
     // once for the whole column rather than once per cell.
     static void GetDecorColumn(const Lines& lines, int count, const std::string& section, int x,
                                std::span<std::optional<int>> cells);
+    // The fields after the type of the rank-th MoveObject line; the type is left as it is.
+    static void GetObjectFields(const Lines& lines, int count, int rank, MoveObjectRecord& object);
 
     // --- Field writers, into the shared buffer ----------------------------
 
@@ -89,6 +92,8 @@ class Worlds {
     // One grid column and its line feed; empty cells (-1) are written as nothing.
     static void WriteDecorField(const int* line, int size);
     static void WriteEndSection();
+    // A whole MoveObject line: its index, its type and the fields after them.
+    static void WriteObjectSection(int index, const MoveObjectRecord& object);
     static std::string GetWriteString();
 
     // --- Per-user storage ---------------------------------------------------

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <SDL3/SDL_log.h>
 
 #include <cstdint>
 #include <string_view>
@@ -58,7 +57,9 @@ class Logger {
     static LogLevel GetMinimumLevel() { return minimumLevel_; }
     static bool IsEnabled(LogLevel level);
 
-    static SDL_LogPriority ToSDLPriority(LogLevel level);
+    // SDL's numbers for a level and a category; the header keeps SDL's own out
+    // of what includes it.
+    static int ToSDLPriority(LogLevel level);
     static int ToSDLCategory(LogCategory category);
     static const char* ToString(LogLevel level);
     static const char* ToString(LogCategory category);

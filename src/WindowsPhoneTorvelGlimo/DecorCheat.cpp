@@ -114,15 +114,15 @@ void Decor::CheatAction(int cheat)
         break;
     }
 
-    if (!m_glimoShield && !m_glimoHide && !m_glimoCloud && !m_glimoPower) {
+    if (HeroStates::Powers.None(*this)) {
         m_jauges[1].SetHide(true);
     }
     // A cheat may have taken the vehicle away: its engine loops must not outlive it.
-    if (!m_glimoHelico && !m_glimoOver) {
+    if (HeroStates::Flying.None(*this)) {
         StopSound(SoundId::HelicopterHigh);
         StopSound(SoundId::HelicopterLow);
     }
-    if (!m_glimoJeep && !m_glimoTank) {
+    if (HeroStates::Armoured.None(*this)) {
         StopSound(SoundId::EngineHigh);
         StopSound(SoundId::EngineLow);
     }

@@ -105,23 +105,6 @@ template <typename Visitor> void VisitDescFields(Decor& d, Visitor&& v)
     v("_Doors_", d.m_doors);
 }
 
-// The saved fields of one object slot after its index and type.
-template <typename Visitor> void VisitObjectFields(Decor::MoveObject& o, Visitor&& v)
-{
-    v("stepAdvance", o.stepAdvance);
-    v("stepRecede", o.stepRecede);
-    v("timeStopStart", o.timeStopStart);
-    v("timeStopEnd", o.timeStopEnd);
-    v("posStart", o.posStart);
-    v("posEnd", o.posEnd);
-    v("posCurrent", o.posCurrent);
-    v("step", o.step);
-    v("time", o.time);
-    v("phase", o.phase);
-    v("channel", o.channel);
-    v("icon", o.icon);
-}
-
 struct FieldWriter {
     void operator()(const char* key, int value) const { Worlds::WriteIntField(key, value); }
     void operator()(const char* key, bool value) const { Worlds::WriteBoolField(key, value); }
@@ -206,11 +189,7 @@ std::string Decor::CurrentText()
         if (object.type == ObjectType::None) {
             continue;
         }
-        Worlds::WriteSection("MoveObject");
-        Worlds::WriteIntField("index", i);
-        Worlds::WriteIntField("type", object.type);
-        VisitObjectFields(object, FieldWriter{});
-        Worlds::WriteEndSection();
+        Worlds::WriteObjectSection(i, object);
     }
 
     for (const Jauge& jauge : m_jauges) {
@@ -269,7 +248,7 @@ bool Decor::CurrentLoad(const std::string& text)
         }
         MoveObject& object = m_moveObject[index];
         object.type = type;
-        VisitObjectFields(object, FieldReader{lines, count, "MoveObject", n});
+        Worlds::GetObjectFields(lines, count, n, object);
     }
     HoldSavedValues();
 

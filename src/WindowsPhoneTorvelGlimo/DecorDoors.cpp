@@ -22,9 +22,6 @@ std::string DoorState(const char* operation, int mission, const int* doors)
     return line;
 }
 
-// What IsWorld reports for the way back from a hub; the door rules tell it from a world.
-constexpr int WayBackWorld = 199;
-
 } // namespace
 
 void Decor::InitializeDoors(GameData* gameData)
@@ -56,7 +53,7 @@ void Decor::OpenDoorsWin()
 
 void Decor::OpenGoldsWin()
 {
-    const int index = m_mission / 10 + kKeyWinFlags;
+    const int index = WorldOfMission(m_mission) + kKeyWinFlags;
     if (m_mission >= 0 && DoorFlag::IsIndex(index)) {
         m_doors[index] = 1;
     }
@@ -74,11 +71,11 @@ int Decor::IsWorld(TinyPoint pos) const
     if (const int world = WorldOfDoor(icon); world != 0) {
         return world;
     }
-    if (DoorSigns.contains(icon)) {
-        return 1 + DoorSigns.indexOf(icon);
+    if (const int door = HubDoorOf(icon); door != 0) {
+        return door;
     }
     if (icon == WayBack) {
-        return WayBackWorld;
+        return kWayBackWorld;
     }
     return -1;
 }

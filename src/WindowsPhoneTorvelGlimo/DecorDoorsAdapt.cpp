@@ -52,7 +52,7 @@ void Decor::AdaptDoors(bool bPrivate)
         return;
     }
 
-    if (m_mission % 10 == 0) {
+    if (IsHubMission(m_mission)) {
         for (int n = 0; n < 10; n++) {
             TinyPoint cel;
             TinyPoint glimo;

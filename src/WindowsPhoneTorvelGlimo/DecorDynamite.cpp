@@ -86,7 +86,7 @@ void Decor::DynamiteStart(int i, int dx, int dy)
         }
     }
 
-    if (m_glimoFocus && !m_glimoShield && !m_glimoHide && !m_bSuperGlimo && m_glimoPos.X >= c.X - 29 &&
+    if (m_glimoFocus && !GlimoProtected() && m_glimoPos.X >= c.X - 29 &&
         m_glimoPos.X <= c.X + 93 && m_glimoPos.Y >= c.Y - 29 && m_glimoPos.Y <= c.Y + 93) {
         GlimoDead(Def::ACTION_CLEAR1, -1);
         m_glimoAir = true;

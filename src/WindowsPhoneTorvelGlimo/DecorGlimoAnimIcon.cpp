@@ -118,7 +118,7 @@ int Decor::GlimoDrawnDir() const
 int Decor::GlimoAnimAction(int action)
 {
     int a = action;
-    if (m_glimoVent && !m_glimoHelico && !m_glimoOver) {
+    if (m_glimoVent && HeroStates::Flying.None(*this)) {
         a = Apply(WindRemap, a);
     }
     if (m_glimoHelico) {

@@ -60,8 +60,7 @@ bool IsMockery(int action)
 
 bool Decor::IsGlimoAnimBusy() const
 {
-    return m_glimoHelico || m_glimoOver || m_glimoJeep || m_glimoTank || m_glimoSkate || m_glimoBalloon ||
-           m_glimoEcrase;
+    return HeroStates::Carried.Any(*this);
 }
 
 int Decor::GlimoOufSound(int action, int phase)
@@ -78,7 +77,7 @@ int Decor::GlimoOufSound(int action, int phase)
 
 void Decor::GlimoOufStep()
 {
-    const bool inWater = m_glimoNage || m_glimoSurf;
+    const bool inWater = HeroStates::InWater.Any(*this);
     if (m_glimoActionOuf != 0 && m_glimoFocus && !IsGlimoAnimBusy() && !inWater && m_glimoAction == Def::ACTION_STOP) {
         const Gesture* g = FindGesture(m_glimoActionOuf);
         if (g != nullptr && m_glimoTimeOuf > g->minAge && m_glimoTimeOuf <= g->maxAge) {

@@ -60,11 +60,7 @@ void Decor::GlimoDead(int action1, int action2)
     GlimoSetAction(action);
     m_glimoFocus = false;
     // The death takes every vehicle and state; a falling hero goes on falling.
-    for (bool* flag : {&m_glimoHelico, &m_glimoOver, &m_glimoJeep, &m_glimoTank, &m_glimoSkate, &m_glimoNage,
-                       &m_glimoSurf, &m_glimoSuspend, &m_glimoJumpAie, &m_glimoShield, &m_glimoPower, &m_glimoCloud,
-                       &m_glimoHide, &m_glimoInvert, &m_glimoBalloon, &m_glimoEcrase}) {
-        *flag = false;
-    }
+    HeroStates::DeathClears.Clear(*this);
     m_glimoRestart = false;
     m_glimoActionOuf = 0;
     m_jauges[0].SetHide(true);

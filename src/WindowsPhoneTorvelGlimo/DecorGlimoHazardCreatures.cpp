@@ -45,11 +45,12 @@ void Decor::GlimoContactCreature(int i)
         if (isProtected || m_glimoPosHelico.X != -1) {
             return;
         }
-        const bool armoured = m_glimoJeep || m_glimoTank || m_glimoSkate;
+        // Wheels run a creature over.
+        const bool onWheels = HeroStates::Wheeled.Any(*this);
         const bool exposed =
             m_glimoFocus || m_glimoAction == Def::ACTION_AIR || m_glimoAction == Def::ACTION_JUMPAIE;
-        if (!armoured && exposed) {
-            if (m_glimoHelico || m_glimoOver || m_glimoBalloon || m_glimoEcrase) {
+        if (!onWheels && exposed) {
+            if (HeroStates::Aloft.Any(*this)) {
                 m_glimoAir = true;
             }
             GlimoDead(Def::ACTION_CLEAR1, Def::ACTION_CLEAR2);
@@ -59,7 +60,7 @@ void Decor::GlimoContactCreature(int i)
         ObjectDelete(at, type);
         ObjectStart(BlastAt(at), big ? ObjectType::Explosion3 : ObjectType::Explosion1, 0);
         StartShake(big ? ScreenShake::BigBlast : ScreenShake::Blast);
-        if (!m_glimoJeep && !m_glimoTank) {
+        if (HeroStates::Armoured.None(*this)) {
             GlimoStopEngines();
         }
         PlaySound(SoundId::Explosion, at);
@@ -74,10 +75,10 @@ void Decor::GlimoContactCreature(int i)
         ByeByeHelico();
         ObjectStart(TinyPoint(m_glimoPos.X, (m_glimoPos.Y + 54) / kCellSize * kCellSize + 4), ObjectType::Tentacle,
                     0);
-        const bool riding = m_glimoHelico || m_glimoOver || m_glimoJeep || m_glimoTank || m_glimoSkate ||
-                            m_glimoBalloon || m_glimoEcrase;
+        // The catcher breaks whatever carried the hero.
+        const bool carried = HeroStates::Carried.Any(*this);
         GlimoGlued();
-        if (riding) {
+        if (carried) {
             ObjectStart(BlastAt(at), ObjectType::Explosion3, 0);
             GlimoStopEngines();
             PlaySound(SoundId::Explosion, at);
@@ -132,12 +133,8 @@ void Decor::GlimoGlued()
     if (!DecorDetect(feet)) {
         m_glimoAir = true;
     }
-    for (bool* flag :
-         {&m_glimoHelico, &m_glimoOver, &m_glimoJeep, &m_glimoTank, &m_glimoSkate, &m_glimoBalloon, &m_glimoEcrase}) {
-        *flag = false;
-    }
-    m_glimoCloud = false;
-    m_glimoHide = false;
+    HeroStates::Carried.Clear(*this);
+    HeroStates::Veiled.Clear(*this);
     GlimoHideTimer();
 }
 

@@ -4,7 +4,6 @@ namespace WindowsPhoneTorvelGlimo {
 
 namespace {
 
-constexpr int MainMap = 1;
 constexpr int WinEndPhase = 40;
 constexpr int WorldDoorEndPhase = 30;
 
@@ -19,17 +18,17 @@ void Decor::GlimoStepMissionEnd()
     }
     if (m_glimoAction == Def::ACTION_WIN && m_glimoPhase >= WinEndPhase) {
         if (m_bPrivate) {
-            m_term = MainMap;
-        } else if (m_mission == MainMap) {
+            m_term = kMainMapMission;
+        } else if (m_mission == kMainMapMission) {
             m_term = kFinalMission;
         } else if (m_mission == kFinalMission) {
             m_term = -2;
         } else if (m_bFoundCle) {
             OpenGoldsWin();
-            m_term = MainMap;
+            m_term = kMainMapMission;
         } else {
             OpenDoorsWin();
-            m_term = m_mission / 10 * 10;
+            m_term = HubOfMission(m_mission);
         }
         return;
     }
@@ -38,12 +37,12 @@ void Decor::GlimoStepMissionEnd()
         if (world == -1) {
             return;
         }
-        if (m_mission == MainMap) {
-            m_term = world * 10;
-        } else if (world == kFinalMission) {
-            m_term = MainMap;
+        if (m_mission == kMainMapMission) {
+            m_term = HubOfWorld(world);
+        } else if (world == kWayBackWorld) {
+            m_term = kMainMapMission;
         } else {
-            m_term = m_mission / 10 * 10 + world;
+            m_term = MissionOfHubDoor(HubOfMission(m_mission), world);
         }
     }
 }

@@ -2,15 +2,9 @@
 
 namespace WindowsPhoneTorvelGlimo {
 
-namespace {
-
-} // namespace
-
 void Decor::GlimoStepGravity(GlimoFrame& f)
 {
-    const bool footOrSkate =
-        GlimoOnFoot() || (m_glimoSkate && !m_glimoHelico && !m_glimoOver && !m_glimoJeep && !m_glimoTank &&
-                          !m_glimoNage && !m_glimoSurf && !m_glimoSuspend && !m_glimoBalloon && !m_glimoEcrase);
+    const bool footOrSkate = HeroStates::OffFootButSkating.None(*this);
     const bool jumpHeld = (m_keyPress & Def::KEY_JUMP) != 0;
 
     if (footOrSkate && !m_glimoAir && m_glimoTransport == -1 && m_glimoFocus && f.groundFree) {

@@ -80,7 +80,7 @@ void Decor::GlimoStepWalk(GlimoFrame& f)
         const int wanted = m_glimoSpeedX < 0.0 ? D::DIR_LEFT : D::DIR_RIGHT;
         const bool turnBlocked =
             IsOneOf(m_glimoAction, {D::ACTION_TURN, D::ACTION_TURNAIR, D::ACTION_UP, D::ACTION_DOWN, D::ACTION_POP});
-        const bool wheels = m_glimoJeep || m_glimoTank || m_glimoSkate;
+        const bool wheels = HeroStates::Wheeled.Any(*this);
         // Every state turns (flying, swimming, hanging have their own turn ends);
         // a fast wheeled vehicle must slow down first.
         if (m_glimoDir != wanted && !turnBlocked && (!wheels || std::abs(m_glimoVitesseX) <= 8.0)) {
@@ -111,7 +111,7 @@ void Decor::GlimoStepWalk(GlimoFrame& f)
         }
     }
 
-    if (m_glimoAction == D::ACTION_TURN && m_glimoPhase >= 6 && (onFoot || m_glimoBalloon || m_glimoEcrase)) {
+    if (m_glimoAction == D::ACTION_TURN && m_glimoPhase >= 6 && (onFoot || HeroStates::Reshaped.Any(*this))) {
         GlimoSetAction(D::ACTION_STOP);
         m_glimoDir = m_glimoDir == D::DIR_LEFT ? D::DIR_RIGHT : D::DIR_LEFT;
     }
@@ -145,11 +145,13 @@ void Decor::GlimoStepDrift(GlimoFrame& f)
 {
     using D = Def;
     const int toward = m_glimoDir == D::DIR_LEFT ? -1 : 1;
-    const bool wheels = m_glimoJeep || m_glimoTank || m_glimoSkate;
+    const bool wheels = HeroStates::Wheeled.Any(*this);
+    // Wheels, the reshaped states and the water have their own drift.
+    static constexpr HeroGroup kOwnDrift = HeroStates::Wheeled + HeroStates::Reshaped + HeroStates::InWater;
     if (!m_glimoFocus) {
         return;
     }
-    if (!wheels && !m_glimoBalloon && !m_glimoEcrase && !m_glimoNage && !m_glimoSurf) {
+    if (kOwnDrift.None(*this)) {
         if (m_glimoAction == D::ACTION_RECEDE) {
             f.end.X -= 4 * toward;
         }

@@ -26,10 +26,10 @@ TinyRect Decor::GlimoRect(TinyPoint pos) const
 {
     const int x = pos.X;
     const int y = pos.Y;
-    if (m_glimoNage || m_glimoSurf) {
+    if (HeroStates::InWater.Any(*this)) {
         return {x + 12, x + 48, y + (m_glimoAction == Def::ACTION_STOP ? 5 : 15), y + 50};
     }
-    if (m_glimoJeep || m_glimoTank) {
+    if (HeroStates::Armoured.Any(*this)) {
         return {x + 2, x + 58, y + 10, y + 58};
     }
     if (m_glimoOver) {
@@ -70,7 +70,7 @@ bool Decor::DecorDetect(TinyRect rect, bool bCaisse)
         return true;
     }
     // Only states that cannot leave through the bottom see a floor there.
-    const bool floored = m_glimoHelico || m_glimoOver || m_glimoBalloon || m_glimoEcrase || m_glimoNage || m_glimoSurf;
+    const bool floored = HeroStates::Floored.Any(*this);
     if (floored && rect.Bottom > (m_dimDecor.Y == 0 ? Def::LYIMAGE : kWorldPixelsY)) {
         return true;
     }
@@ -82,7 +82,7 @@ bool Decor::DecorDetect(TinyRect rect, bool bCaisse)
                 continue;
             }
             // Flying vehicles pass through the secret passages.
-            if (icon == CellIcon::SecretPassage && (m_glimoHelico || m_glimoOver)) {
+            if (icon == CellIcon::SecretPassage && HeroStates::Flying.Any(*this)) {
                 continue;
             }
             if (icon == CellIcon::TimedBlock && GateOpen(m_time)) {

@@ -61,8 +61,7 @@ void Decor::GlimoTouchItem(int i)
         ObjectDelete(pos, type);
         GlimoSetAction(D::ACTION_SUCETTE);
         m_glimoFocus = false;
-        m_glimoCloud = false;
-        m_glimoHide = false;
+        HeroStates::Veiled.Clear(*this);
         PlaySound(SoundId::Lollipop, m_glimoPos);
         return;
     }
@@ -79,7 +78,7 @@ void Decor::GlimoTouchItem(int i)
         PlaySound(SoundId::Drink, m_glimoPos);
         return;
     }
-    if (type == ObjectType::Charger && !m_glimoShield && !m_glimoHide && !m_glimoPower && !m_glimoCloud) {
+    if (type == ObjectType::Charger && HeroStates::Powers.None(*this)) {
         GlimoSetAction(D::ACTION_CHARGE);
         m_glimoFocus = false;
         m_glimoShield = false;
@@ -102,17 +101,13 @@ void Decor::GlimoWaspSting(int i)
         return;
     }
     const TinyPoint wasp = m_moveObject[i].posCurrent;
-    const bool wasInWater = m_glimoNage || m_glimoSurf;
+    const bool wasInWater = HeroStates::InWater.Any(*this);
     ByeByeHelico();
     GlimoSetAction(Def::ACTION_STOP);
     m_glimoVitesseX = 0.0;
     m_glimoVitesseY = 0.0;
     m_glimoBalloon = true;
-    for (bool* flag : {&m_glimoEcrase, &m_glimoAir, &m_glimoHelico, &m_glimoOver, &m_glimoJeep, &m_glimoTank,
-                       &m_glimoSkate, &m_glimoNage, &m_glimoSurf, &m_glimoSuspend, &m_glimoJumpAie, &m_glimoShield,
-                       &m_glimoPower, &m_glimoCloud, &m_glimoHide}) {
-        *flag = false;
-    }
+    HeroStates::BalloonClears.Clear(*this);
     if (wasInWater) {
         // Out of the water the air gauge has nothing left to show.
         m_jauges[0].SetHide(true);

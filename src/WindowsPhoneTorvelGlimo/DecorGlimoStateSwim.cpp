@@ -93,11 +93,7 @@ void Decor::GlimoStepDrown()
     }
     GlimoSetAction(Def::ACTION_DROWN);
     m_glimoFocus = false;
-    for (bool* flag : {&m_glimoHelico, &m_glimoOver, &m_glimoJeep, &m_glimoTank, &m_glimoSkate, &m_glimoNage,
-                       &m_glimoSurf, &m_glimoSuspend, &m_glimoShield, &m_glimoPower, &m_glimoCloud, &m_glimoHide,
-                       &m_glimoInvert, &m_glimoBalloon, &m_glimoEcrase, &m_glimoAir}) {
-        *flag = false;
-    }
+    HeroStates::DrownClears.Clear(*this);
     m_glimoRestart = true;
     m_glimoActionOuf = 0;
     m_jauges[0].SetHide(true);

@@ -22,12 +22,14 @@ int Mod(int a, int n)
 void Decor::GlimoStepWater()
 {
     using D = Def;
-    if (GlimoRiding() || m_glimoSuspend || m_glimoBalloon || m_glimoEcrase || !m_glimoFocus) {
+    // The water does not take a carried or hanging hero.
+    static constexpr HeroGroup kKeptOutOfWater = HeroStates::Carried + HeroStates::Hanging;
+    if (kKeptOutOfWater.Any(*this) || !m_glimoFocus) {
         return;
     }
     const auto hideAir = [this] { m_jauges[0].SetHide(true); };
 
-    if (!m_glimoNage && !m_glimoSurf && IsSurfWater(m_glimoPos)) {
+    if (HeroStates::InWater.None(*this) && IsSurfWater(m_glimoPos)) {
         m_glimoSurf = true;
         m_scrollAdd = TinyPoint(0, 0);
         m_glimoAir = false;
@@ -69,7 +71,7 @@ void Decor::GlimoStepWater()
         hideAir();
     }
 
-    const bool inWater = m_glimoNage || m_glimoSurf;
+    const bool inWater = HeroStates::InWater.Any(*this);
     const int rowOffset = Mod(m_glimoPos.Y, kCellSize);
     if (inWater && (rowOffset == 52 || rowOffset == 32) && IsOutWater(TinyPoint(m_glimoPos.X, m_glimoPos.Y - 60)) &&
         (m_keyPress & D::KEY_JUMP) != 0) {
@@ -84,7 +86,7 @@ void Decor::GlimoStepWater()
         hideAir();
     }
 
-    if ((m_glimoNage || m_glimoSurf) && IsOutWater(m_glimoPos)) {
+    if (HeroStates::InWater.Any(*this) && IsOutWater(m_glimoPos)) {
         if (m_glimoVitesseY < 0.0) {
             if (m_glimoTransport == -1) {
                 // Swimming up does not lift the hero out of the water by itself.
@@ -119,7 +121,7 @@ void Decor::GlimoStepWater()
         }
     }
 
-    if ((m_glimoNage || m_glimoSurf) && m_glimoActionOuf != D::ACTION_OUF1a) {
+    if (HeroStates::InWater.Any(*this) && m_glimoActionOuf != D::ACTION_OUF1a) {
         m_glimoActionOuf = D::ACTION_OUF1a;
         m_glimoTimeOuf = 0;
     }

@@ -20,14 +20,12 @@ void Decor::KeyChange(int keyPress)
 
 bool Decor::GlimoOnFoot() const
 {
-    return !m_glimoHelico && !m_glimoOver && !m_glimoJeep && !m_glimoTank && !m_glimoSkate && !m_glimoNage &&
-           !m_glimoSurf && !m_glimoSuspend && !m_glimoBalloon && !m_glimoEcrase;
+    return HeroStates::OffFoot.None(*this);
 }
 
 bool Decor::GlimoInVehicle() const
 {
-    return m_glimoHelico || m_glimoOver || m_glimoBalloon || m_glimoEcrase || m_glimoJeep || m_glimoTank ||
-           m_glimoSkate || m_glimoNage;
+    return HeroStates::InVehicle.Any(*this);
 }
 
 void Decor::GlimoSetAction(int action)

@@ -24,7 +24,7 @@ constexpr TimedEnd timedEnds[] = {
 
 void Decor::GlimoStepWind(GlimoFrame& f)
 {
-    if (m_glimoTransport != -1 || m_glimoJeep || m_glimoTank || m_glimoSkate || !m_glimoFocus) {
+    if (m_glimoTransport != -1 || HeroStates::Wheeled.Any(*this) || !m_glimoFocus) {
         return;
     }
     const int icon = Grid::IconAtPixel(m_decor, Geometry::Offset(m_glimoPos, kHeroHalf, kHeroHalf));
@@ -70,7 +70,7 @@ void Decor::GlimoStepTimedEnds()
         }
         break;
     }
-    const bool wheels = m_glimoJeep || m_glimoTank || m_glimoSkate;
+    const bool wheels = HeroStates::Wheeled.Any(*this);
     if (m_glimoAction == Def::ACTION_ADVANCE && m_glimoPhase >= (wheels ? 10 : 5)) {
         GlimoSetAction(Def::ACTION_STOP);
     }
@@ -117,8 +117,8 @@ void Decor::GlimoStepVertigo(GlimoFrame& f)
     if (!m_glimoFocus || m_glimoAir) {
         return;
     }
-    const bool flying = m_glimoHelico || m_glimoOver;
-    const bool wheels = m_glimoJeep || m_glimoTank || m_glimoSkate;
+    const bool flying = HeroStates::Flying.Any(*this);
+    const bool wheels = HeroStates::Wheeled.Any(*this);
     const auto freeStrip = [&](int left, int right) {
         return !DecorDetect(TinyRect{m_glimoPos.X + left, m_glimoPos.X + right, m_glimoPos.Y + kHeroBox.bottom,
                                      m_glimoPos.Y + kHeroBox.bottom + 2});
@@ -127,9 +127,9 @@ void Decor::GlimoStepVertigo(GlimoFrame& f)
         if (a != D::ACTION_STOP || m_glimoTransport != -1) {
             return;
         }
-        const bool tank = m_glimoJeep || m_glimoTank;
-        f.vertigoLeft = tank ? freeStrip(2, 18) : freeStrip(12, 19);
-        f.vertigoRight = tank ? freeStrip(42, 58) : freeStrip(41, 48);
+        const bool wide = HeroStates::Armoured.Any(*this);
+        f.vertigoLeft = wide ? freeStrip(2, 18) : freeStrip(12, 19);
+        f.vertigoRight = wide ? freeStrip(42, 58) : freeStrip(41, 48);
         if (f.vertigoLeft != f.vertigoRight) {
             GlimoSetAction(D::ACTION_ADVANCE);
         }
@@ -166,8 +166,8 @@ void Decor::GlimoStepVertigo(GlimoFrame& f)
 
 void Decor::GlimoStepSafe(const GlimoFrame& f)
 {
-    const bool flying = m_glimoHelico || m_glimoOver;
-    bool safe = m_glimoFocus && !m_glimoAir && !m_glimoBalloon && !m_glimoEcrase && !m_glimoShield && !m_glimoHide &&
+    const bool flying = HeroStates::Flying.Any(*this);
+    bool safe = m_glimoFocus && !m_glimoAir && HeroStates::Reshaped.None(*this) && !m_glimoShield && !m_glimoHide &&
                 !f.vertigoLeft && !f.vertigoRight && m_glimoTransport == -1;
     safe = safe && (!flying || GlimoIsGround());
     // A restart point must stay harmless whatever the frame: drops and

@@ -35,11 +35,7 @@ void Decor::GlimoStepSink()
     }
     ByeByeHelico();
     GlimoSetAction(Def::ACTION_STOP);
-    m_glimoHelico = false;
-    m_glimoOver = false;
-    m_glimoJeep = false;
-    m_glimoTank = false;
-    m_glimoSkate = false;
+    HeroStates::Vehicles.Clear(*this);
     m_glimoRealRotation = 0;
     m_glimoOffsetY = 0;
     GlimoExplodeAtHero(ObjectType::Explosion2, ScreenShake::Blast);

@@ -15,7 +15,7 @@ constexpr int kSparkleSpeeds[] = {-60, 60, 10, -10};
 
 bool Decor::GlimoRiding() const
 {
-    return m_glimoHelico || m_glimoOver || m_glimoJeep || m_glimoTank || m_glimoSkate;
+    return HeroStates::Vehicles.Any(*this);
 }
 
 bool Decor::IsFloatingObject(int i) const

@@ -13,8 +13,7 @@ constexpr double kSkateLeaveSpeed = 8.0;
 
 void Decor::GlimoTakeVehicle(int i)
 {
-    if (!ObjectKind::IsSlot(i) || !m_glimoFocus || GlimoRiding() || m_glimoNage || m_glimoSurf || m_glimoSuspend ||
-        m_glimoBalloon || m_glimoEcrase || m_glimoPosHelico.X != -1) {
+    if (!ObjectKind::IsSlot(i) || !m_glimoFocus || !GlimoOnFoot() || m_glimoPosHelico.X != -1) {
         return;
     }
     const MoveObject& o = m_moveObject[i];
@@ -38,9 +37,8 @@ void Decor::GlimoTakeVehicle(int i)
     m_scrollAdd = TinyPoint(0, 0);
     m_glimoAir = false;
     m_glimoVitesseX = 0.0;
-    if (m_glimoCloud || m_glimoHide) {
-        m_glimoCloud = false;
-        m_glimoHide = false;
+    if (HeroStates::Veiled.Any(*this)) {
+        HeroStates::Veiled.Clear(*this);
         GlimoHideTimer();
     }
     if (helico) {
@@ -69,7 +67,7 @@ void Decor::GlimoStepLeave(GlimoFrame& f)
         return;
     }
     const TinyPoint at = m_glimoPos;
-    if (m_glimoHelico || m_glimoOver) {
+    if (HeroStates::Flying.Any(*this)) {
         ButtonPressed_ = Def::ButtonGlyph::None;
         const auto foot = [&](int left, int right) {
             return DecorDetect(TinyRect(at.X + left, at.X + right, at.Y + kHeroBox.bottom, at.Y + kHeroBox.bottom + 2));
@@ -80,8 +78,7 @@ void Decor::GlimoStepLeave(GlimoFrame& f)
         }
         const bool helico = m_glimoHelico;
         ObjectStart(TinyPoint(at.X, at.Y - 2), helico ? ObjectType::ParkedHelicopter : ObjectType::ParkedHovercraft, 0);
-        m_glimoHelico = false;
-        m_glimoOver = false;
+        HeroStates::Flying.Clear(*this);
         GlimoSetAction(Def::ACTION_STOP);
         m_glimoFocus = true;
         m_glimoPosHelico = at;
@@ -97,15 +94,14 @@ void Decor::GlimoStepLeave(GlimoFrame& f)
         }
         return;
     }
-    if (m_glimoJeep || m_glimoTank) {
+    if (HeroStates::Armoured.Any(*this)) {
         ButtonPressed_ = Def::ButtonGlyph::None;
         if (m_glimoJeep) {
             ObjectStart(TinyPoint(at.X, at.Y - 2), ObjectType::ParkedJeep, 0);
         } else {
             ObjectStart(at, ObjectType::ParkedTank, 0);
         }
-        m_glimoJeep = false;
-        m_glimoTank = false;
+        HeroStates::Armoured.Clear(*this);
         // A jeep left on a slope must not leave the hero drawn tilted.
         m_glimoRealRotation = 0;
         m_glimoOffsetY = 0;

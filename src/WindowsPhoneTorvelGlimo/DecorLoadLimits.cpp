@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 
 // World files and saved missions come from outside and the world step trusts
 // what they hold: a count bounds a loop over a fixed array, an index picks a
@@ -123,23 +124,42 @@ int HoldSlotList(int count, int (&list)[Decor::MAXMOVEOBJECT], int length)
     return kept;
 }
 
+// Each field of an object held by the rule the field list gives it.
+struct ObjectFieldHolder {
+    void operator()(const char*, std::int32_t& value, ObjectFieldHold hold) const
+    {
+        switch (hold) {
+        case ObjectFieldHold::Amount:
+            value = HoldAmount(value);
+            break;
+        case ObjectFieldHold::Counter:
+            value = HoldCounter(value);
+            break;
+        case ObjectFieldHold::Channel:
+            value = HoldChannel(value);
+            break;
+        case ObjectFieldHold::Icon:
+            value = HoldIcon(value);
+            break;
+        case ObjectFieldHold::Position:
+            throw std::logic_error("a position held as a number");
+        }
+    }
+    void operator()(const char*, TinyPoint& value, ObjectFieldHold hold) const
+    {
+        if (hold != ObjectFieldHold::Position) {
+            throw std::logic_error("a number held as a position");
+        }
+        value = HoldPosition(value);
+    }
+};
+
 } // namespace
 
 void Decor::HoldObjectValues(MoveObject& o)
 {
     o.type = HoldCode(o.type, 0, IconLimit, 0);
-    o.stepAdvance = HoldAmount(o.stepAdvance);
-    o.stepRecede = HoldAmount(o.stepRecede);
-    o.timeStopStart = HoldAmount(o.timeStopStart);
-    o.timeStopEnd = HoldAmount(o.timeStopEnd);
-    o.posStart = HoldPosition(o.posStart);
-    o.posEnd = HoldPosition(o.posEnd);
-    o.posCurrent = HoldPosition(o.posCurrent);
-    o.step = HoldAmount(o.step);
-    o.time = HoldAmount(o.time);
-    o.phase = HoldCounter(o.phase);
-    o.channel = HoldChannel(o.channel);
-    o.icon = HoldIcon(o.icon);
+    VisitObjectFields(o, ObjectFieldHolder{});
 }
 
 void Decor::HoldWorldValues()

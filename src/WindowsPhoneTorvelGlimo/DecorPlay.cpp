@@ -34,11 +34,7 @@ void Decor::PlayPrepare(bool bTest)
     m_glimoFocus = true;
 
     // The skateboard and the wind are kept: they belong to the place, not the run.
-    for (bool* flag : {&m_glimoAir, &m_glimoHelico, &m_glimoOver, &m_glimoJeep, &m_glimoTank, &m_glimoNage,
-                       &m_glimoSurf, &m_glimoSuspend, &m_glimoJumpAie, &m_glimoShield, &m_glimoPower, &m_glimoCloud,
-                       &m_glimoHide, &m_glimoInvert, &m_glimoBalloon, &m_glimoEcrase, &m_glimoMotorHigh}) {
-        *flag = false;
-    }
+    HeroStates::RestartClears.Clear(*this);
     m_glimoActionOuf = 0;
     m_glimoTimeNoAsc = 0;
     m_glimoTimeMockery = 0;

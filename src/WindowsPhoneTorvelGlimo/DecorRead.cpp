@@ -27,22 +27,9 @@ void ReadGrid(const Worlds::Lines& lines, int count, const std::string& section,
 
 Decor::MoveObject ReadMoveObject(const Worlds::Lines& lines, int count, int n, int type)
 {
-    const auto number = [&](const char* name) { return Worlds::GetIntField(lines, count, "MoveObject", n, name); };
-    const auto point = [&](const char* name) { return Worlds::GetPointField(lines, count, "MoveObject", n, name); };
     Decor::MoveObject object;
     object.type = type;
-    object.stepAdvance = number("stepAdvance");
-    object.stepRecede = number("stepRecede");
-    object.timeStopStart = number("timeStopStart");
-    object.timeStopEnd = number("timeStopEnd");
-    object.posStart = point("posStart");
-    object.posEnd = point("posEnd");
-    object.posCurrent = point("posCurrent");
-    object.step = number("step");
-    object.time = number("time");
-    object.phase = number("phase");
-    object.channel = number("channel");
-    object.icon = number("icon");
+    Worlds::GetObjectFields(lines, count, n, object);
     if (type == ObjectType::Catcher) {
         object.timeStopStart = PausingTime;
         object.timeStopEnd = PausingTime;

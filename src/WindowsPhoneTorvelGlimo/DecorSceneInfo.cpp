@@ -35,7 +35,9 @@ constexpr double HintLineWidth = 640.0;
 
 bool Decor::IsDisplayInfo(int tableTresor) const
 {
-    const bool inVehicle = m_glimoHelico || m_glimoSkate || m_glimoTank || m_glimoJeep;
+    // The training texts count every vehicle but the hovercraft.
+    static constexpr HeroGroup kInfoVehicles = HeroStates::Vehicles.Without(&Decor::m_glimoOver);
+    const bool inVehicle = kInfoVehicles.Any(*this);
     if (tableTresor >= 0) {
         return m_nbTresor == tableTresor;
     }
@@ -75,7 +77,7 @@ void Decor::DrawInfo()
         }
     }
     // World maps have no treasures to count, except in a player's own missions.
-    if ((m_mission != kMainMapMission && m_mission % 10 != 0) || m_bPrivate) {
+    if (!IsMapMission(m_mission) || m_bPrivate) {
         const int o = m_pixmap->getOriginProperty().X;
         m_pixmap->DrawIcon(
             Def::CHPAD, PanelIcon,

@@ -1,8 +1,8 @@
 #pragma once
 
 // What the world engine's sources share and nobody else needs: the cell access
-// with its bounds rule, the groups of object types that several rules test, and
-// the small geometry the rules are written in.
+// with its bounds rule, the groups of object types and of hero states that
+// several rules test, and the small geometry the rules are written in.
 
 #include "System/Random.h"
 #include "WindowsPhoneTorvelGlimo/Decor.h"
@@ -11,6 +11,10 @@
 #include "WindowsPhoneTorvelGlimo/IPixmap.h"
 #include "WindowsPhoneTorvelGlimo/ISound.h"
 #include "WindowsPhoneTorvelGlimo/Misc.h"
+
+#include <array>
+#include <cstddef>
+#include <initializer_list>
 
 namespace WindowsPhoneTorvelGlimo {
 
@@ -96,6 +100,144 @@ class ObjectKind {
         return type >= ToInt(ObjectType::Decoy) && type <= ToInt(ObjectType::HarmfulDecoy3);
     }
 };
+
+// A set of the hero's state flags, named once for every rule that tests or
+// clears the same set.
+class HeroGroup {
+  public:
+    using Flag = bool Decor::*;
+
+    constexpr HeroGroup(std::initializer_list<Flag> flags)
+    {
+        for (const Flag f : flags) {
+            Add(f);
+        }
+    }
+    // The union of two groups.
+    friend constexpr HeroGroup operator+(HeroGroup a, const HeroGroup& b)
+    {
+        for (std::size_t i = 0; i < b.count_; ++i) {
+            a.Add(b.flags_[i]);
+        }
+        return a;
+    }
+
+    // The group without one of its flags.
+    constexpr HeroGroup Without(Flag f) const
+    {
+        HeroGroup rest{};
+        for (std::size_t i = 0; i < count_; ++i) {
+            if (flags_[i] != f) {
+                rest.Add(flags_[i]);
+            }
+        }
+        return rest;
+    }
+
+    bool Any(const Decor& d) const
+    {
+        for (std::size_t i = 0; i < count_; ++i) {
+            if (d.*flags_[i]) {
+                return true;
+            }
+        }
+        return false;
+    }
+    bool None(const Decor& d) const { return !Any(d); }
+    void Clear(Decor& d) const
+    {
+        for (std::size_t i = 0; i < count_; ++i) {
+            d.*flags_[i] = false;
+        }
+    }
+    constexpr bool Has(Flag f) const
+    {
+        for (std::size_t i = 0; i < count_; ++i) {
+            if (flags_[i] == f) {
+                return true;
+            }
+        }
+        return false;
+    }
+    constexpr std::size_t Size() const { return count_; }
+
+  private:
+    // More than all the hero's flags; a group that outgrows it fails to compile.
+    static constexpr std::size_t kCapacity = 24;
+
+    constexpr void Add(Flag f)
+    {
+        if (Has(f)) {
+            return;
+        }
+        if (count_ == kCapacity) {
+            throw "a hero group holds more flags than there are";
+        }
+        flags_[count_++] = f;
+    }
+
+    std::array<Flag, kCapacity> flags_{};
+    std::size_t count_ = 0;
+};
+
+// The groups of hero states the rules share.
+namespace HeroStates {
+using D = Decor;
+// The five vehicles the hero rides.
+inline constexpr HeroGroup Vehicles{&D::m_glimoHelico, &D::m_glimoOver, &D::m_glimoJeep, &D::m_glimoTank,
+                                    &D::m_glimoSkate};
+inline constexpr HeroGroup Flying{&D::m_glimoHelico, &D::m_glimoOver};
+inline constexpr HeroGroup Wheeled{&D::m_glimoJeep, &D::m_glimoTank, &D::m_glimoSkate};
+// The jeep and the tank: heavy enough to run creatures over and to push.
+inline constexpr HeroGroup Armoured{&D::m_glimoJeep, &D::m_glimoTank};
+// Swimming under water or floating at the surface.
+inline constexpr HeroGroup InWater{&D::m_glimoNage, &D::m_glimoSurf};
+// The hero blown up into a balloon or flattened by a crusher.
+inline constexpr HeroGroup Reshaped{&D::m_glimoBalloon, &D::m_glimoEcrase};
+// Hanging from a bar.
+inline constexpr HeroGroup Hanging{&D::m_glimoSuspend};
+// The timed powers an item gives.
+inline constexpr HeroGroup Powers{&D::m_glimoShield, &D::m_glimoPower, &D::m_glimoCloud, &D::m_glimoHide};
+// The cloud and the hide state: riding, a lollipop or glue end them.
+inline constexpr HeroGroup Veiled{&D::m_glimoCloud, &D::m_glimoHide};
+
+// Up in the air while the state lasts.
+inline constexpr HeroGroup Aloft = Flying + Reshaped;
+// Anything but the hero on its own feet.
+inline constexpr HeroGroup OffFoot = Vehicles + InWater + Hanging + Reshaped;
+// What keeps the hero from walking, jumping and falling as it does on foot; the
+// skateboard does not.
+inline constexpr HeroGroup OffFootButSkating = Flying + Armoured + InWater + Hanging + Reshaped;
+// A vehicle or a reshaped hero: their own motion and pictures take over.
+inline constexpr HeroGroup Carried = Vehicles + Reshaped;
+// What the scene and the sounds count as a vehicle: the reshaped states and swimming too.
+inline constexpr HeroGroup InVehicle = Carried + HeroGroup{&D::m_glimoNage};
+// What the hero's floor test sees through: it flies, floats or swims.
+inline constexpr HeroGroup Floored = Aloft + InWater;
+// The hovercraft, the jeep and the tank carry the hero over traps, drops and saws.
+inline constexpr HeroGroup TrapProof{&D::m_glimoOver, &D::m_glimoJeep, &D::m_glimoTank};
+// The hero cannot reach a switch from these.
+inline constexpr HeroGroup SwitchOutOfReach{&D::m_glimoOver, &D::m_glimoBalloon, &D::m_glimoJeep, &D::m_glimoTank,
+                                            &D::m_glimoSkate};
+
+// What a change of the hero's whole state ends: every vehicle, the water, the
+// bar, the jump pain and the powers.
+inline constexpr HeroGroup Motion = Vehicles + InWater + Hanging + HeroGroup{&D::m_glimoJumpAie} + Powers;
+// What the crusher and the balloon end besides the motion: each other, and the
+// balloon also a jump in the air.
+inline constexpr HeroGroup CrusherClears = Motion + HeroGroup{&D::m_glimoBalloon};
+inline constexpr HeroGroup BalloonClears = Motion + HeroGroup{&D::m_glimoEcrase, &D::m_glimoAir};
+// A death takes every vehicle and state; a falling hero goes on falling.
+inline constexpr HeroGroup DeathClears = Motion + HeroGroup{&D::m_glimoInvert} + Reshaped;
+// Drowning also ends a jump in the air, and keeps the jump pain.
+inline constexpr HeroGroup DrownClears =
+    Vehicles + InWater + Hanging + Powers + HeroGroup{&D::m_glimoInvert} + Reshaped + HeroGroup{&D::m_glimoAir};
+// A world starts with the hero standing, in no state, engines quiet; the wind is
+// the world's.
+inline constexpr HeroGroup WorldStartClears = DeathClears + HeroGroup{&D::m_glimoAir, &D::m_glimoMotorHigh};
+// A restart keeps the skateboard too: it belongs to the place, not the run.
+inline constexpr HeroGroup RestartClears = WorldStartClears.Without(&D::m_glimoSkate);
+} // namespace HeroStates
 
 // The small geometry the rules are written in; rectangles follow Misc (right and
 // bottom edges exclusive, touching rectangles do not meet).

@@ -97,12 +97,7 @@ void Decor::InitDecor()
     m_glimoChannel = Def::CHGLIMO;
     m_glimoFocus = true;
     // m_glimoVent is deliberately left as it is.
-    for (bool* flag :
-         {&m_glimoAir, &m_glimoHelico, &m_glimoOver, &m_glimoJeep, &m_glimoTank, &m_glimoSkate, &m_glimoNage,
-          &m_glimoSurf, &m_glimoSuspend, &m_glimoJumpAie, &m_glimoShield, &m_glimoPower, &m_glimoCloud, &m_glimoHide,
-          &m_glimoInvert, &m_glimoBalloon, &m_glimoEcrase, &m_glimoMotorHigh}) {
-        *flag = false;
-    }
+    HeroStates::WorldStartClears.Clear(*this);
     m_glimoPosHelico.X = -1;
     m_glimoActionOuf = 0;
     m_glimoTimeNoAsc = 0;

@@ -32,11 +32,11 @@ void Game1::DrawButtonsText()
         break;
     case Phase::Pause:
         DrawTextUnderButton(Glyph::PauseMenu, MyResource::TX_BUTTON_MENU);
-        if (mission != MainMapMission) {
+        if (mission != kMainMapMission) {
             DrawTextUnderButton(Glyph::PauseBack, MyResource::TX_BUTTON_BACK);
         }
         DrawTextUnderButton(Glyph::PauseSetup, MyResource::TX_BUTTON_SETUP);
-        if (mission != MainMapMission && mission % 10 != 0) {
+        if (!IsMapMission(mission)) {
             DrawTextUnderButton(Glyph::PauseRestart, MyResource::TX_BUTTON_RESTART);
         }
         DrawTextUnderButton(Glyph::PauseContinue, MyResource::TX_BUTTON_CONTINUE);

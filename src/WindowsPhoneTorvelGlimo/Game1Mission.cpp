@@ -34,14 +34,14 @@ void Game1::ContinueMission()
 
 void Game1::MissionBack()
 {
-    if (mission == MainMapMission) {
+    if (mission == kMainMapMission) {
         SetPhase(Def::Phase::Init);
         return;
     }
     // The final mission belongs to no world: its parent is the main map, not a
     // hub 190 that does not exist.
-    const bool inAWorld = mission % 10 != 0 && mission != kFinalMission;
-    SetPhase(Def::Phase::Play, inAWorld ? mission / 10 * 10 : MainMapMission);
+    const bool inAWorld = !IsHubMission(mission) && mission != kFinalMission;
+    SetPhase(Def::Phase::Play, inAWorld ? HubOfMission(mission) : kMainMapMission);
 }
 
 void Game1::MemorizeGamerProgress()

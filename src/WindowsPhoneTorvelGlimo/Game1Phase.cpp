@@ -217,7 +217,7 @@ bool Game1::HandleButton(Glyph b)
         SetPhase(Phase::MainSetup);
         return true;
     case Glyph::InitPlay:
-        SetPhase(Phase::Play, MainMapMission);
+        SetPhase(Phase::Play, kMainMapMission);
         return true;
     case Glyph::SetupSounds:
         gameData.setSoundsProperty(!gameData.getSoundsProperty());

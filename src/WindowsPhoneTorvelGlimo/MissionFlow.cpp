@@ -9,7 +9,7 @@ namespace WindowsPhoneTorvelGlimo {
 void MissionFlow::NoteVisit(GameData& gameData, int mission)
 {
     if (mission != kMainMapMission) {
-        gameData.setLastWorldProperty(mission / 10);
+        gameData.setLastWorldProperty(WorldOfMission(mission));
     }
 }
 

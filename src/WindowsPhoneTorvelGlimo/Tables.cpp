@@ -299,7 +299,7 @@ Tables::TrainingTable Tables::TrainingTableOf(int mission)
                                            {table_training3, std::size(table_training3)},
                                            {table_training4, std::size(table_training4)}};
     static_assert(std::size(tables) == kLastTrainingMission - kFirstTrainingMission + 1);
-    if (mission < kFirstTrainingMission || mission > kLastTrainingMission) {
+    if (!IsTrainingMission(mission)) {
         return {};
     }
     return tables[mission - kFirstTrainingMission];

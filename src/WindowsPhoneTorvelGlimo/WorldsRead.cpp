@@ -141,6 +141,24 @@ TinyPoint Worlds::GetPointField(const Lines& lines, int count, const std::string
     return x && y ? TinyPoint(*x, *y) : TinyPoint();
 }
 
+void Worlds::GetObjectFields(const Lines& lines, int count, int rank, MoveObjectRecord& object)
+{
+    struct FieldReader {
+        const Lines& lines;
+        int count;
+        int rank;
+        void operator()(const char* name, std::int32_t& field, ObjectFieldHold) const
+        {
+            field = GetIntField(lines, count, "MoveObject", rank, name);
+        }
+        void operator()(const char* name, TinyPoint& field, ObjectFieldHold) const
+        {
+            field = GetPointField(lines, count, "MoveObject", rank, name);
+        }
+    };
+    VisitObjectFields(object, FieldReader{lines, count, rank});
+}
+
 void Worlds::GetIntArrayField(const Lines& lines, int count, const std::string& section, int rank,
                               const std::string& name, int* array, int size)
 {

@@ -105,6 +105,19 @@ void Worlds::WriteEndSection()
     output.AppendLine();
 }
 
+void Worlds::WriteObjectSection(int index, const MoveObjectRecord& object)
+{
+    struct FieldWriter {
+        void operator()(const char* name, int value, ObjectFieldHold) const { WriteIntField(name, value); }
+        void operator()(const char* name, TinyPoint value, ObjectFieldHold) const { WritePointField(name, value); }
+    };
+    WriteSection("MoveObject");
+    WriteIntField("index", index);
+    WriteIntField("type", object.type);
+    VisitObjectFields(object, FieldWriter{});
+    WriteEndSection();
+}
+
 std::string Worlds::GetWriteString()
 {
     return output.ToString();

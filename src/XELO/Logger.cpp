@@ -1,5 +1,7 @@
 #include "XELO/Logger.h"
 
+#include <SDL3/SDL_log.h>
+
 #include <string>
 
 namespace XELO {
@@ -46,7 +48,7 @@ void Logger::Log(LogLevel level, std::string_view message, LogCategory category,
     line += "] ";
     line += message;
     // The line goes in as an argument, never as the format, so a '%' in a message stays literal.
-    SDL_LogMessage(ToSDLCategory(category), ToSDLPriority(level), "%s", line.c_str());
+    SDL_LogMessage(ToSDLCategory(category), static_cast<SDL_LogPriority>(ToSDLPriority(level)), "%s", line.c_str());
 }
 
 void Logger::Fatal(std::string_view message, LogCategory category)
@@ -124,7 +126,7 @@ bool Logger::IsEnabled(LogLevel level)
     return static_cast<std::int32_t>(level) <= static_cast<std::int32_t>(minimumLevel_);
 }
 
-SDL_LogPriority Logger::ToSDLPriority(LogLevel level)
+int Logger::ToSDLPriority(LogLevel level)
 {
     switch (level) {
     case LogLevel::FATAL:

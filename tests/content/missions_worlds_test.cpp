@@ -28,10 +28,9 @@ struct Pt {
     int x = 0, y = 0;
 };
 
-struct Obj {
-    int index = 0, type = 0, stepAdvance = 0, stepRecede = 0, timeStopStart = 0, timeStopEnd = 0;
-    Pt posStart, posEnd, posCurrent;
-    int step = 0, time = 0, phase = 0, channel = 0, icon = 0;
+// An object's line: the slot it names and the record it holds.
+struct Obj : WindowsPhoneTorvelGlimo::MoveObjectRecord {
+    int index = 0;
 };
 
 // A world file as the game's own reader sees it.
@@ -101,18 +100,7 @@ World readWorld(const fs::path& path)
         Obj o;
         o.index = number("MoveObject", n, "index");
         o.type = number("MoveObject", n, "type");
-        o.stepAdvance = number("MoveObject", n, "stepAdvance");
-        o.stepRecede = number("MoveObject", n, "stepRecede");
-        o.timeStopStart = number("MoveObject", n, "timeStopStart");
-        o.timeStopEnd = number("MoveObject", n, "timeStopEnd");
-        o.posStart = point("MoveObject", n, "posStart");
-        o.posEnd = point("MoveObject", n, "posEnd");
-        o.posCurrent = point("MoveObject", n, "posCurrent");
-        o.step = number("MoveObject", n, "step");
-        o.time = number("MoveObject", n, "time");
-        o.phase = number("MoveObject", n, "phase");
-        o.channel = number("MoveObject", n, "channel");
-        o.icon = number("MoveObject", n, "icon");
+        Worlds::GetObjectFields(lines, count, n, o);
         w.objects.push_back(o);
     }
     return w;
@@ -139,22 +127,7 @@ std::string canonical(const World& w)
             Worlds::WriteDecorField((*grid)[x], kCells);
     }
     for (const Obj& o : w.objects) {
-        Worlds::WriteSection("MoveObject");
-        Worlds::WriteIntField("index", o.index);
-        Worlds::WriteIntField("type", o.type);
-        Worlds::WriteIntField("stepAdvance", o.stepAdvance);
-        Worlds::WriteIntField("stepRecede", o.stepRecede);
-        Worlds::WriteIntField("timeStopStart", o.timeStopStart);
-        Worlds::WriteIntField("timeStopEnd", o.timeStopEnd);
-        Worlds::WritePointField("posStart", tiny(o.posStart));
-        Worlds::WritePointField("posEnd", tiny(o.posEnd));
-        Worlds::WritePointField("posCurrent", tiny(o.posCurrent));
-        Worlds::WriteIntField("step", o.step);
-        Worlds::WriteIntField("time", o.time);
-        Worlds::WriteIntField("phase", o.phase);
-        Worlds::WriteIntField("channel", o.channel);
-        Worlds::WriteIntField("icon", o.icon);
-        Worlds::WriteEndSection();
+        Worlds::WriteObjectSection(o.index, o);
     }
     return Worlds::GetWriteString();
 }
@@ -328,7 +301,7 @@ TEST(MissionTree, HeroStartsStandOnGroundInsideTheWorld)
         EXPECT_FALSE(hits(w, p.x + 12, p.x + 48, p.y + 11, p.y + 58)) << "mission " << n << " starts in rock";
         EXPECT_TRUE(hits(w, p.x + 12, p.x + 48, p.y + 58, p.y + 60)) << "mission " << n << " starts in the air";
         for (const auto& o : w.objects)
-            for (const Pt& q : {o.posStart, o.posEnd}) {
+            for (const Pt q : {pt(o.posStart), pt(o.posEnd)}) {
                 EXPECT_TRUE(q.x >= 0 && q.y >= 0 && q.x <= 6336 && q.y <= 6336) << "mission " << n;
             }
     }
@@ -351,7 +324,7 @@ TEST(MissionTraining, HintZonesHoldAPlaceForTheHero)
             const int type = o.type;
             if (type != 1 && type != 12)
                 continue;
-            const Pt a = o.posStart, b = o.posEnd;
+            const Pt a = pt(o.posStart), b = pt(o.posEnd);
             for (int s = 0; s <= 16; ++s)
                 carried.insert({(a.x + (b.x - a.x) * s / 16 + 32) / 64, (a.y + (b.y - a.y) * s / 16) / 64});
         }
@@ -384,7 +357,7 @@ TEST(MissionTree, LiftsStopBesideSomewhereToStand)
         std::vector<std::pair<Pt, Pt>> lifts;
         for (const auto& o : w.objects)
             if (o.type == 1)
-                lifts.emplace_back(o.posStart, o.posEnd);
+                lifts.emplace_back(pt(o.posStart), pt(o.posEnd));
         auto landing = [&](int cx, int top) {
             for (int r = top / 64 - 1; r <= top / 64 + 2; ++r)
                 if (r > 0 && r < kCells && isSolidCell(w, cx, r) && !isSolidCell(w, cx, r - 1))

@@ -1,5 +1,6 @@
 // Game pads through the bridge, using SDL's virtual joysticks as real pads.
 #include "Microsoft/Xna/Framework/Input/GamePad.h"
+#include "XELO/Internal/Input/InputManager.h"
 #include "XELO/Internal/Input/SdlInputBridge.h"
 
 #include <SDL3/SDL.h>
@@ -15,14 +16,16 @@ class GamePadBridgeTest : public ::testing::Test {
   protected:
     void SetUp() override
     {
+        XELO::Internal::Input::InputManager::Reset();
         SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
         ASSERT_TRUE(SdlInputBridge::EnsureGamePadSubsystem()) << SDL_GetError();
     }
 
+    // The pads are unplugged, so the bridge frees their slots for the next test.
     void TearDown() override
     {
-        for (SDL_Joystick* joystick : joysticks) {
-            SDL_CloseJoystick(joystick);
+        while (!joysticks.empty()) {
+            Unplug(SDL_GetJoystickID(joysticks.back()));
         }
     }
 
@@ -280,6 +283,11 @@ TEST_F(GamePadBridgeTest, EventsOfAnUnknownPadAreIgnored)
 
 TEST(GamePadSubsystem, TheBridgeStartsItSoAPadPluggedInBeforehandIsSeen)
 {
+    XELO::Internal::Input::InputManager::Reset();
+    // An earlier test of the process may have started it; this one starts from none.
+    while (SDL_WasInit(SDL_INIT_GAMEPAD) != 0) {
+        SDL_QuitSubSystem(SDL_INIT_GAMEPAD);
+    }
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     ASSERT_TRUE(SDL_InitSubSystem(SDL_INIT_JOYSTICK)) << SDL_GetError();
     SDL_VirtualJoystickDesc desc;
@@ -287,7 +295,8 @@ TEST(GamePadSubsystem, TheBridgeStartsItSoAPadPluggedInBeforehandIsSeen)
     desc.type = SDL_JOYSTICK_TYPE_GAMEPAD;
     desc.naxes = SDL_GAMEPAD_AXIS_COUNT;
     desc.nbuttons = SDL_GAMEPAD_BUTTON_COUNT;
-    ASSERT_NE(SDL_AttachVirtualJoystick(&desc), 0u) << SDL_GetError();
+    const SDL_JoystickID id = SDL_AttachVirtualJoystick(&desc);
+    ASSERT_NE(id, 0u) << SDL_GetError();
     ASSERT_EQ(SDL_WasInit(SDL_INIT_GAMEPAD), 0u);
 
     // Whatever the first event is, the bridge then runs the game-pad subsystem.
@@ -301,4 +310,12 @@ TEST(GamePadSubsystem, TheBridgeStartsItSoAPadPluggedInBeforehandIsSeen)
         SdlInputBridge::ProcessEvent(event);
     }
     EXPECT_TRUE(GamePad::GetState(PlayerIndex::One).getIsConnectedProperty());
+
+    EXPECT_TRUE(SDL_DetachVirtualJoystick(id)) << SDL_GetError();
+    SDL_UpdateJoysticks();
+    while (SDL_PollEvent(&event)) {
+        SdlInputBridge::ProcessEvent(event);
+    }
+    EXPECT_FALSE(GamePad::GetState(PlayerIndex::One).getIsConnectedProperty());
+    SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
 }

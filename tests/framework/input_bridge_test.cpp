@@ -2,6 +2,7 @@
 #include "Microsoft/Xna/Framework/Input/Keyboard.h"
 #include "Microsoft/Xna/Framework/Input/Mouse.h"
 #include "Microsoft/Xna/Framework/Input/Touch/TouchPanel.h"
+#include "XELO/Internal/Input/InputManager.h"
 #include "XELO/Internal/Input/SdlInputBridge.h"
 
 #include <SDL3/SDL.h>
@@ -19,7 +20,11 @@ namespace {
 // An offscreen 800 × 480 window whose renderer presents the given logical size.
 class InputBridgeTest : public ::testing::Test {
   protected:
-    void SetUp() override { Open(800, 480); }
+    void SetUp() override
+    {
+        XELO::Internal::Input::InputManager::Reset();
+        Open(800, 480);
+    }
 
     void Open(int logicalWidth, int logicalHeight)
     {
@@ -282,6 +287,7 @@ TEST_F(InputBridgeTest, TwoFingersAreReportedByAscendingIdWhateverTheirOrder)
 
 TEST(InputBridgeWithoutWindow, PositionsStayInWindowSpaceWhenNoRendererExists)
 {
+    XELO::Internal::Input::InputManager::Reset();
     SDL_Event event{};
     event.type = SDL_EVENT_MOUSE_MOTION;
     event.motion.windowID = 0;

@@ -18,7 +18,13 @@ using XELO::Internal::Input::GamePadButton;
 using XELO::Internal::Input::InputManager;
 using XELO::Internal::Input::MouseButton;
 
-TEST(InputState, KeysStayDownUntilReleasedAndSnapshotsAreCopies)
+// The record lives for the process; each test starts from an untouched one.
+class InputState : public ::testing::Test {
+  protected:
+    void SetUp() override { InputManager::Reset(); }
+};
+
+TEST_F(InputState, KeysStayDownUntilReleasedAndSnapshotsAreCopies)
 {
     InputManager::SetKeyState(Keys::A, true);
     InputManager::SetKeyState(Keys::Left, true);
@@ -39,7 +45,7 @@ TEST(InputState, KeysStayDownUntilReleasedAndSnapshotsAreCopies)
     EXPECT_EQ(later.GetPressedKeys().size(), 1u);
 }
 
-TEST(InputState, MouseButtonsPositionAndWheelAccumulate)
+TEST_F(InputState, MouseButtonsPositionAndWheelAccumulate)
 {
     EXPECT_EQ(Mouse::GetState().getLeftButtonProperty(), ButtonState::Released);
     InputManager::SetMousePosition(12, -3);
@@ -57,7 +63,7 @@ TEST(InputState, MouseButtonsPositionAndWheelAccumulate)
     EXPECT_EQ(state.getScrollWheelValueProperty(), -240);
 }
 
-TEST(InputState, GamePadReadsOnlyWhenConnectedAndDisconnectReleasesEverything)
+TEST_F(InputState, GamePadReadsOnlyWhenConnectedAndDisconnectReleasesEverything)
 {
     InputManager::SetGamePadButtonState(PlayerIndex::Two, GamePadButton::Back, ButtonState::Pressed);
     EXPECT_FALSE(GamePad::GetState(PlayerIndex::Two).getIsConnectedProperty());
@@ -86,7 +92,7 @@ TEST(InputState, GamePadReadsOnlyWhenConnectedAndDisconnectReleasesEverything)
     EXPECT_FLOAT_EQ(pad.getRightTriggerProperty(), 0.0f);
 }
 
-TEST(InputState, InvalidPlayerIndexAndButtonAreIgnored)
+TEST_F(InputState, InvalidPlayerIndexAndButtonAreIgnored)
 {
     const auto outside = static_cast<PlayerIndex>(4);
     const auto negative = static_cast<PlayerIndex>(-1);
@@ -126,7 +132,7 @@ std::vector<std::pair<int, TouchLocationState>> Snapshot()
 
 } // namespace
 
-TEST(InputState, TouchPressAndReleaseAreEachReportedInExactlyOneSnapshot)
+TEST_F(InputState, TouchPressAndReleaseAreEachReportedInExactlyOneSnapshot)
 {
     using S = TouchLocationState;
     const std::vector<TouchStep> steps = {
@@ -148,7 +154,7 @@ TEST(InputState, TouchPressAndReleaseAreEachReportedInExactlyOneSnapshot)
     }
 }
 
-TEST(InputState, TouchIdsAreReportedInAscendingOrderWithTheirPositions)
+TEST_F(InputState, TouchIdsAreReportedInAscendingOrderWithTheirPositions)
 {
     InputManager::SetTouchState(3, TouchLocationState::Pressed, Vector2(30.25f, 31.0f));
     InputManager::SetTouchState(2, TouchLocationState::Pressed, Vector2(20.0f, 21.75f));
@@ -160,7 +166,7 @@ TEST(InputState, TouchIdsAreReportedInAscendingOrderWithTheirPositions)
     EXPECT_EQ(touches[1].getPositionProperty(), Vector2(30.25f, 31.0f));
 }
 
-TEST(InputState, TouchCollectionIndexPastTheEndThrows)
+TEST_F(InputState, TouchCollectionIndexPastTheEndThrows)
 {
     InputManager::SetTouchState(1, TouchLocationState::Pressed, Vector2());
     const TouchCollection touches = TouchPanel::GetState();

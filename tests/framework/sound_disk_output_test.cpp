@@ -1,4 +1,5 @@
 // What really reaches the sound device, captured by SDL's disk audio driver.
+#include "AudioRestart.h"
 #include "Microsoft/Xna/Framework/Audio/AudioMixers.h"
 #include "Microsoft/Xna/Framework/Audio/SoundEffect.h"
 #include "sound_test_wav.h"
@@ -29,10 +30,16 @@ class SoundDiskOutputTest : public ::testing::Test {
     void SetUp() override
     {
         output = folder.path() / "device.raw";
-        // The environment of the test run names the dummy driver; this test needs the disk one.
-        setenv("SDL_AUDIODRIVER", "disk", 1);
+        // The environment of the test run, or an earlier test of the process, chose
+        // the dummy driver; this test needs the disk one.
+        TestSupport::RestartAudio("disk");
         SDL_SetHint("SDL_AUDIO_DISK_OUTPUT_FILE", output.string().c_str());
         sound_test::WriteToneWav(folder.path() / "tone.wav", 0.3, 440.0, 16000);
+    }
+    void TearDown() override
+    {
+        SoundEffect::setMasterVolumeProperty(1.0f);
+        TestSupport::RestartAudio("dummy");
     }
 
     // Plays the tone once as set up by `adjust`, then closes the device so
@@ -54,7 +61,7 @@ class SoundDiskOutputTest : public ::testing::Test {
             }
             SDL_Delay(200);
         }
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        TestSupport::CloseAudio();
         return Measure(deviceFormat);
     }
 

@@ -1,3 +1,4 @@
+#include "ObjectRecordPrint.h"
 #include "decor_world.h"
 
 #include "System/String.h"
@@ -221,18 +222,7 @@ TEST_F(DecorCurrentTest, ARichWorldComesBackFieldForField)
         if (a.type == 0) {
             continue;
         }
-        EXPECT_EQ(b.stepAdvance, a.stepAdvance);
-        EXPECT_EQ(b.stepRecede, a.stepRecede);
-        EXPECT_EQ(b.timeStopStart, a.timeStopStart);
-        EXPECT_EQ(b.timeStopEnd, a.timeStopEnd);
-        EXPECT_EQ(b.posStart, a.posStart);
-        EXPECT_EQ(b.posEnd, a.posEnd);
-        EXPECT_EQ(b.posCurrent, a.posCurrent);
-        EXPECT_EQ(b.step, a.step);
-        EXPECT_EQ(b.time, a.time);
-        EXPECT_EQ(b.phase, a.phase);
-        EXPECT_EQ(b.channel, a.channel);
-        EXPECT_EQ(b.icon, a.icon);
+        EXPECT_EQ(b, a);
     }
 
     for (int k = 0; k < 2; k++) {

@@ -30,6 +30,7 @@ class Game1Test : public WorkingDirectoryTest {
         const std::filesystem::path content = TORVEL_CONTENT_DIR;
         std::filesystem::create_directory_symlink(content, "Content");
         std::filesystem::create_directory_symlink(content.parent_path() / "worlds", "worlds");
+        Input::InputManager::Reset();
         Input::InputManager::SetGamePadConnection(Input::PlayerIndex::One, true);
         game = std::make_unique<Game1>();
     }

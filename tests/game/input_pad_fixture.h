@@ -154,7 +154,13 @@ class InputPadTest : public ::testing::Test {
     GameData gameData;
     InputPad pad{&game, decor.get(), &pixmap, &sound, &gameData};
 
-    void SetUp() override { pad.setPhaseProperty(Phase::Init); }
+    // The input record lives for the process: a key or button an earlier test
+    // left held would steer this one.
+    void SetUp() override
+    {
+        Input::Reset();
+        pad.setPhaseProperty(Phase::Init);
+    }
 
     // Holds the left mouse button at pos, or lets it go.
     static void Mouse(TinyPoint pos, bool down = true)

@@ -19,6 +19,7 @@ class InputPadTilt : public InputPadTest {
 
     void SetUp() override
     {
+        InputPadTest::SetUp();
         pad.setPhaseProperty(Phase::Play);
         pad.setAccelSensorSwitchProperty([this] { starts++; }, [this] { stops++; });
     }

@@ -10,7 +10,11 @@ using Microsoft::Xna::Framework::Input::Touch::TouchLocationState;
 // The pad sits bottom-left at (100, 380) on a 640 x 480 screen with the jump button on the right.
 class InputPadSteering : public InputPadTest {
   protected:
-    void SetUp() override { pad.setPhaseProperty(Phase::Play); }
+    void SetUp() override
+    {
+        InputPadTest::SetUp();
+        pad.setPhaseProperty(Phase::Play);
+    }
 
     void ExpectSpeed(double x, double y, const std::string& what)
     {

@@ -3,6 +3,7 @@
 // A sound service on the disk audio driver: everything the mixer plays is written
 // to a file, which the test reads back once the audio device is closed.
 
+#include "AudioRestart.h"
 #include "WindowsPhoneTorvelGlimo/GameData.h"
 #include "WindowsPhoneTorvelGlimo/Sound.h"
 #include "pixmap_test_game.h"
@@ -33,8 +34,8 @@ class SoundRig {
   public:
     SoundRig()
     {
-        // The environment may name another driver; this test needs the disk.
-        SDL_SetHintWithPriority(SDL_HINT_AUDIO_DRIVER, "disk", SDL_HINT_OVERRIDE);
+        // The environment, or an earlier test of the process, may have chosen another driver.
+        TestSupport::RestartAudio("disk");
         output = content.Root() / "mix.raw";
         SDL_SetHint(SDL_HINT_AUDIO_DISK_OUTPUT_FILE, output.string().c_str());
         for (int i = 0; i < WindowsPhoneTorvelGlimo::Sound::SOUND_COUNT; ++i) {
@@ -44,7 +45,12 @@ class SoundRig {
         sound = std::make_unique<WindowsPhoneTorvelGlimo::Sound>(game.get(), gameData);
         sound->LoadContent();
     }
-    ~SoundRig() { Close(); }
+    ~SoundRig()
+    {
+        Close();
+        // The output file goes with the test; later sounds of the process stay silent.
+        TestSupport::RestartAudio("dummy");
+    }
     SoundRig(const SoundRig&) = delete;
     SoundRig& operator=(const SoundRig&) = delete;
 
@@ -91,8 +97,8 @@ class SoundRig {
     void Close()
     {
         sound.reset();
-        game.reset(); // shuts the audio library down with the mixers and their device
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        game.reset();
+        TestSupport::CloseAudio();
     }
 
     std::filesystem::path output;

@@ -77,7 +77,7 @@ std::string Progression::ScriptFor(int mission) const
         }
         return Name(mission, keys == kWorlds ? ".final.solution" : ".door" + std::to_string(keys + 1) + ".solution");
     }
-    if (mission % 10 == 0) {
+    if (WindowsPhoneTorvelGlimo::IsHubMission(mission)) {
         // Door 1 is always open; each win opens the next, and the hero stands at the last one open.
         int door = 1;
         while (door < kHubDoors && doors[mission + door + 1] == 1) {
@@ -140,9 +140,9 @@ void Progression::Play(int lastWorld)
         if (term == -2) {
             return;
         }
-        const bool keyWon = term == WindowsPhoneTorvelGlimo::kMainMapMission && mission % 10 != 0 &&
-                            mission != WindowsPhoneTorvelGlimo::kMainMapMission;
-        if (keyWon && lastWorld < kWorlds && mission / 10 >= lastWorld) {
+        const bool keyWon =
+            term == WindowsPhoneTorvelGlimo::kMainMapMission && !WindowsPhoneTorvelGlimo::IsMapMission(mission);
+        if (keyWon && lastWorld < kWorlds && WindowsPhoneTorvelGlimo::WorldOfMission(mission) >= lastWorld) {
             return;
         }
         mission = term;

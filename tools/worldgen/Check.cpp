@@ -103,10 +103,10 @@ void checkTree(const std::map<int, Mission>& missions)
                 // A world door leads to the world's hub, a hub's door sign to its
                 // mission, the way back to the main map.
                 if (number == facts::kMainMapMission && facts::WorldOfDoor(icon) > 0)
-                    target = facts::WorldOfDoor(icon) * 10;
-                else if (number % 10 == 0 && Cell::DoorSigns.contains(icon))
-                    target = number + Cell::DoorSigns.indexOf(icon) + 1;
-                else if (number % 10 == 0 && number != 0 && icon == Cell::WayBack)
+                    target = facts::HubOfWorld(facts::WorldOfDoor(icon));
+                else if (facts::IsHubMission(number) && facts::HubDoorOf(icon) != 0)
+                    target = facts::MissionOfHubDoor(number, facts::HubDoorOf(icon));
+                else if (facts::IsHubMission(number) && number != 0 && icon == Cell::WayBack)
                     target = facts::kMainMapMission;
                 if (target <= 0 || missions.count(target))
                     continue;

@@ -32,7 +32,8 @@ struct Point {
     bool operator==(const Point&) const = default;
 };
 
-// One moving object with the thirteen fields the world file stores.
+// One moving object as the designer places it; the world writer makes the
+// game's record of it (the fields of a trip under way start at their first step).
 struct Object {
     int type = 0;
     int stepAdvance = 1;
@@ -79,7 +80,7 @@ struct Mission {
         return {startCell.x * kCell + facts::kHeroCellOffset.X, startCell.y * kCell + facts::kHeroCellOffset.Y};
     }
     // Main map and hubs lead elsewhere; every other mission must be won on a goal.
-    bool isMap() const { return number == facts::kMainMapMission || number % 10 == 0; }
+    bool isMap() const { return facts::IsMapMission(number); }
 };
 
 } // namespace worldgen

@@ -42,13 +42,6 @@ bool deadly(int icon)
     return icon == Cell::Lava || icon == Cell::Trap || icon == Cell::Saw;
 }
 
-bool isDoorOfMap(int icon)
-{
-    return Cell::WorldDoors.contains(icon) || Cell::WorldDoorsSecond.contains(icon) || icon == Cell::WorldDoor9 ||
-           icon == Cell::WorldDoor9Second || Cell::LateWorldDoors.contains(icon) ||
-           Cell::LateWorldDoorsSecond.contains(icon) || Cell::DoorSigns.contains(icon) || icon == Cell::WayBack;
-}
-
 // What the model does not know, by name, for the warning.
 std::string beyondModel(const Mission& m)
 {
@@ -235,7 +228,7 @@ std::vector<Target> targetsOf(const Mission& m)
     if (m.isMap())
         for (int x = 0; x < kCells; ++x)
             for (int y = 0; y < kCells; ++y)
-                if (isDoorOfMap(m.decor[x][y]) || m.decor[x][y] == Cell::ClosedMissionDoor)
+                if (facts::IsMapDoor(m.decor[x][y]) || m.decor[x][y] == Cell::ClosedMissionDoor)
                     targets.push_back({"door", m.decorLine + y, true, {index(x, y)}});
     return targets;
 }

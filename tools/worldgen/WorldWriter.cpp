@@ -17,6 +17,26 @@ TinyPoint tiny(Point p)
     return TinyPoint(p.x, p.y);
 }
 
+// A placed object as the game first sees it: at its start, on the first step of its trip.
+WindowsPhoneTorvelGlimo::MoveObjectRecord record(const Object& o)
+{
+    WindowsPhoneTorvelGlimo::MoveObjectRecord r;
+    r.type = o.type;
+    r.stepAdvance = o.stepAdvance;
+    r.stepRecede = o.stepRecede;
+    r.timeStopStart = o.timeStopStart;
+    r.timeStopEnd = o.timeStopEnd;
+    r.posStart = tiny(o.posStart);
+    r.posEnd = tiny(o.posEnd);
+    r.posCurrent = r.posStart;
+    r.step = 1;
+    r.time = 0;
+    r.phase = 0;
+    r.channel = o.channel;
+    r.icon = o.icon;
+    return r;
+}
+
 void grid(const char* section, const Grid& g)
 {
     Worlds::WriteGridSection(section);
@@ -56,23 +76,7 @@ std::string worldText(const Mission& m)
     grid("Decor", m.decor);
     grid("BigDecor", m.bigDecor);
     for (size_t n = 0; n < m.objects.size(); ++n) {
-        const Object& o = m.objects[n];
-        Worlds::WriteSection("MoveObject");
-        Worlds::WriteIntField("index", static_cast<int>(n));
-        Worlds::WriteIntField("type", o.type);
-        Worlds::WriteIntField("stepAdvance", o.stepAdvance);
-        Worlds::WriteIntField("stepRecede", o.stepRecede);
-        Worlds::WriteIntField("timeStopStart", o.timeStopStart);
-        Worlds::WriteIntField("timeStopEnd", o.timeStopEnd);
-        Worlds::WritePointField("posStart", tiny(o.posStart));
-        Worlds::WritePointField("posEnd", tiny(o.posEnd));
-        Worlds::WritePointField("posCurrent", tiny(o.posStart));
-        Worlds::WriteIntField("step", 1);
-        Worlds::WriteIntField("time", 0);
-        Worlds::WriteIntField("phase", 0);
-        Worlds::WriteIntField("channel", o.channel);
-        Worlds::WriteIntField("icon", o.icon);
-        Worlds::WriteEndSection();
+        Worlds::WriteObjectSection(static_cast<int>(n), record(m.objects[n]));
     }
     return Worlds::GetWriteString();
 }

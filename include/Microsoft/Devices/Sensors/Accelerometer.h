@@ -5,12 +5,12 @@
 #include "Microsoft/Devices/Sensors/SensorFailedException.h"
 #include "Microsoft/Devices/Sensors/SensorState.h"
 
-#include <SDL3/SDL_events.h>
-#include <SDL3/SDL_sensor.h>
-
 #include <cstdint>
 #include <string>
 #include <vector>
+
+struct SDL_Sensor;
+union SDL_Event;
 
 namespace Microsoft::Devices::Sensors {
 
@@ -36,20 +36,22 @@ class Accelerometer : public SensorBase<AccelerometerReading> {
     std::string GetTypeName() const override { return "\"Microsoft::Devices::Sensors::Accelerometer\""; }
 
     // One SDL sample, in m/s² along SDL's axes, stamped in nanoseconds since SDL started.
-    void ProcessSensorUpdateEvent(SDL_SensorID sensorId, float x, float y, float z, std::uint64_t timestampNs);
+    // SDL numbers its sensors with 32 bits; the header names the width, not SDL's type.
+    using SensorId = std::uint32_t;
+    void ProcessSensorUpdateEvent(SensorId sensorId, float x, float y, float z, std::uint64_t timestampNs);
     static AccelerometerReading ReadingFromSample(float x, float y, float z, std::uint64_t timestampNs);
 
   private:
     static bool EnsureSensorSubsystem();
     static bool OpenDefaultSensor();
-    static bool SDLCALL EventWatch(void* userdata, SDL_Event* event);
+    static bool EventWatch(void* userdata, SDL_Event* event);
     static void RemoveEventWatch();
 
     SensorState state_ = SensorState::NotSupported;
     bool started_ = false;
 
     static SDL_Sensor* g_sensor_;
-    static SDL_SensorID g_sensorId_;
+    static SensorId g_sensorId_;
     static int instanceCount_;
     static bool eventWatchRegistered_;
     static std::vector<Accelerometer*> startedInstances_;

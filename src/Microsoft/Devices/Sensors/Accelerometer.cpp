@@ -3,11 +3,13 @@
 #include <SDL3/SDL.h>
 
 #include <algorithm>
+#include <type_traits>
 
 namespace Microsoft::Devices::Sensors {
 
 SDL_Sensor* Accelerometer::g_sensor_ = nullptr;
-SDL_SensorID Accelerometer::g_sensorId_ = 0;
+Accelerometer::SensorId Accelerometer::g_sensorId_ = 0;
+static_assert(std::is_same_v<Accelerometer::SensorId, SDL_SensorID>);
 int Accelerometer::instanceCount_ = 0;
 bool Accelerometer::eventWatchRegistered_ = false;
 std::vector<Accelerometer*> Accelerometer::startedInstances_;
@@ -173,7 +175,7 @@ void Accelerometer::Dispose(bool disposing)
     SensorBase<AccelerometerReading>::Dispose(disposing);
 }
 
-bool SDLCALL Accelerometer::EventWatch(void*, SDL_Event* event)
+bool Accelerometer::EventWatch(void*, SDL_Event* event)
 {
     if (event == nullptr || event->type != SDL_EVENT_SENSOR_UPDATE) {
         return true;
@@ -202,7 +204,7 @@ AccelerometerReading Accelerometer::ReadingFromSample(float x, float y, float z,
     return AccelerometerReading(timestamp, acceleration);
 }
 
-void Accelerometer::ProcessSensorUpdateEvent(SDL_SensorID sensorId, float x, float y, float z,
+void Accelerometer::ProcessSensorUpdateEvent(SensorId sensorId, float x, float y, float z,
                                              std::uint64_t timestampNs)
 {
     if (!started_ || getIsDisposedProperty() || g_sensor_ == nullptr || sensorId != g_sensorId_) {

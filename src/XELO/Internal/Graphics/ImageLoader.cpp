@@ -7,6 +7,7 @@
 #include <SDL3_image/SDL_image.h>
 
 #include <cstring>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -15,6 +16,24 @@ namespace XELO::Internal::Graphics {
 namespace {
 // Far above any picture of the game; a file this large is refused before it is read.
 constexpr std::size_t MaxFileBytes = 64u << 20;
+
+// Every way out of Load, a throw from a resize included, frees the surfaces.
+struct SurfaceRelease {
+    void operator()(SDL_Surface* surface) const noexcept { SDL_DestroySurface(surface); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceRelease>;
+
+SurfacePtr Decode(SDL_IOStream* io, ImageHeader::Format format)
+{
+    switch (format) {
+    case ImageHeader::Format::Png:
+        return SurfacePtr(IMG_LoadPNG_IO(io));
+    case ImageHeader::Format::Bmp:
+        return SurfacePtr(IMG_LoadBMP_IO(io));
+    }
+    return nullptr;
+}
+
 } // namespace
 
 ImageData ImageLoader::Load(const std::string& path)
@@ -35,26 +54,16 @@ ImageData ImageLoader::Load(const std::string& path)
     if (io == nullptr) {
         throw refuse(SDL_GetError());
     }
-    SDL_Surface* loaded = nullptr;
-    switch (header.format) {
-    case ImageHeader::Format::Png:
-        loaded = IMG_LoadPNG_IO(io);
-        break;
-    case ImageHeader::Format::Bmp:
-        loaded = IMG_LoadBMP_IO(io);
-        break;
-    }
+    const SurfacePtr loaded = Decode(io, header.format);
     SDL_CloseIO(io);
     if (loaded == nullptr) {
         throw refuse(SDL_GetError());
     }
     if (loaded->w != header.width || loaded->h != header.height) {
-        SDL_DestroySurface(loaded);
         throw refuse("decoded size differs from the header");
     }
-    SDL_Surface* rgba = SDL_ConvertSurface(loaded, SDL_PIXELFORMAT_ABGR8888);
+    const SurfacePtr rgba(SDL_ConvertSurface(loaded.get(), SDL_PIXELFORMAT_ABGR8888));
     if (rgba == nullptr) {
-        SDL_DestroySurface(loaded);
         throw std::runtime_error("Failed to convert image to RGBA: " + path);
     }
 
@@ -70,8 +79,6 @@ ImageData ImageLoader::Load(const std::string& path)
         std::memcpy(data.pixels.data() + rowBytes * static_cast<std::size_t>(row),
                     source + static_cast<std::size_t>(rgba->pitch) * static_cast<std::size_t>(row), rowBytes);
     }
-    SDL_DestroySurface(rgba);
-    SDL_DestroySurface(loaded);
     return data;
 }
 

@@ -63,6 +63,11 @@ InternalInputState& InputManager::State()
     return state;
 }
 
+void InputManager::Reset()
+{
+    State() = InternalInputState{};
+}
+
 void InputManager::SetMousePosition(int x, int y)
 {
     State().Mouse.X = x;

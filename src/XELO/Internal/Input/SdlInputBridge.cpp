@@ -18,7 +18,8 @@ struct BridgeState {
     std::unordered_map<SDL_JoystickID, PlayerIndex> playerOfJoystick;
     std::unordered_map<SDL_FingerID, int> touchIdOfFinger;
     int nextTouchId = 1;
-    bool gamePadSubsystemTried = false;
+    // A subsystem that failed to start is not tried again at every event.
+    bool gamePadSubsystemFailed = false;
 };
 
 BridgeState& Bridge()
@@ -181,11 +182,11 @@ bool SdlInputBridge::EnsureGamePadSubsystem()
         return true;
     }
     BridgeState& bridge = Bridge();
-    if (bridge.gamePadSubsystemTried) {
+    if (bridge.gamePadSubsystemFailed) {
         return false;
     }
-    bridge.gamePadSubsystemTried = true;
     if (!SDL_InitSubSystem(SDL_INIT_GAMEPAD)) {
+        bridge.gamePadSubsystemFailed = true;
         SDL_Log("[Input] game pad subsystem unavailable: %s", SDL_GetError());
         return false;
     }

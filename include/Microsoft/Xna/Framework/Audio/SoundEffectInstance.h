@@ -2,6 +2,8 @@
 
 #include "Microsoft/Xna/Framework/Audio/SoundState.h"
 
+#include <memory>
+
 struct MIX_Track;
 
 namespace Microsoft::Xna::Framework::Audio {
@@ -17,7 +19,7 @@ class SoundEffectInstance {
     SoundEffectInstance& operator=(const SoundEffectInstance&) = delete;
     SoundEffectInstance(SoundEffectInstance&& other) noexcept;
     SoundEffectInstance& operator=(SoundEffectInstance&& other) noexcept;
-    ~SoundEffectInstance();
+    ~SoundEffectInstance() = default;
 
     void Play();
     void Stop();
@@ -35,17 +37,21 @@ class SoundEffectInstance {
     // Asks the mixer, so a one-shot sound that ran out reads Stopped.
     SoundState getStateProperty() const;
 
-    MIX_Track* getNativeTrackHandle() const { return track_; }
+    MIX_Track* getNativeTrackHandle() const { return track_.get(); }
 
   private:
     void ApplyVolumeAndPan() const;
     void ApplyPitch() const;
     void MarkStopped();
-    void DestroyTrack();
 
+    // Stops the voice before the mixer lets go of it.
+    struct TrackRelease {
+        void operator()(MIX_Track* track) const noexcept;
+    };
+
+    // Cleared by a move: a moved-from instance stays silent.
     const SoundEffect* soundEffect_;
-    MIX_Track* track_ = nullptr;
-    bool playing_ = false;
+    std::unique_ptr<MIX_Track, TrackRelease> track_;
     float Volume_ = 1.0f;
     float Pan_ = 0.0f;
     float Pitch_ = 0.0f;

@@ -1,10 +1,12 @@
 #pragma once
 
-#include "XELO/Internal/Backends/IBufferBackend.h"
-
 #include <cstdint>
 #include <memory>
 #include <vector>
+
+namespace XELO::Internal::Backends {
+class IBufferBackend;
+}
 
 namespace Microsoft::Xna::Framework::Graphics {
 
@@ -14,6 +16,8 @@ class GraphicsDevice;
 class IndexBuffer {
   public:
     IndexBuffer(GraphicsDevice& device, int indexCount);
+    // Defined where the backend is a complete type.
+    ~IndexBuffer();
 
     void SetData(const std::vector<std::uint16_t>& indices);
     int getIndexCountProperty() const { return indexCount_; }

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "Microsoft/Xna/Framework/Graphics/VertexPositionColor.h"
-#include "XELO/Internal/Backends/IBufferBackend.h"
 
 #include <memory>
 #include <vector>
+
+namespace XELO::Internal::Backends {
+class IBufferBackend;
+}
 
 namespace Microsoft::Xna::Framework::Graphics {
 
@@ -13,6 +16,8 @@ class GraphicsDevice;
 class VertexBuffer {
   public:
     VertexBuffer(GraphicsDevice& device, int vertexCount);
+    // Defined where the backend is a complete type.
+    ~VertexBuffer();
 
     // Uploads the vertices to the device's backend, which may refuse 3D geometry.
     void SetData(const std::vector<VertexPositionColor>& vertices);

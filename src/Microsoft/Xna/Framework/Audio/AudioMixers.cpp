@@ -12,6 +12,17 @@ namespace {
 
 MIX_Mixer* g_loadingMixer = nullptr;
 MIX_Mixer* g_playbackMixer = nullptr;
+// Whether the mixers hold their reference to the audio library. Taken once, so
+// a playback device that cannot open does not add a reference at every try.
+bool g_libraryHeld = false;
+
+bool HoldLibrary()
+{
+    if (!g_libraryHeld) {
+        g_libraryHeld = MIX_Init();
+    }
+    return g_libraryHeld;
+}
 
 SDL_AudioSpec MixerFormat()
 {
@@ -33,7 +44,7 @@ MIX_Mixer* CreateDeviceMixer()
 MIX_Mixer* AudioMixers::LoadingMixer()
 {
     if (g_loadingMixer == nullptr) {
-        if (!MIX_Init()) {
+        if (!HoldLibrary()) {
             throw std::runtime_error(std::string("MIX_Init failed: ") + SDL_GetError());
         }
         g_loadingMixer = CreateDeviceMixer();
@@ -56,13 +67,27 @@ MIX_Mixer* AudioMixers::LoadingMixer()
 
 MIX_Mixer* AudioMixers::PlaybackMixer()
 {
-    if (!MIX_Init()) {
+    if (!HoldLibrary()) {
         return nullptr;
     }
     if (g_playbackMixer == nullptr) {
         g_playbackMixer = CreateDeviceMixer();
     }
     return g_playbackMixer;
+}
+
+void AudioMixers::Close()
+{
+    for (MIX_Mixer** mixer : {&g_playbackMixer, &g_loadingMixer}) {
+        if (*mixer != nullptr) {
+            MIX_DestroyMixer(*mixer);
+            *mixer = nullptr;
+        }
+    }
+    if (g_libraryHeld) {
+        MIX_Quit();
+        g_libraryHeld = false;
+    }
 }
 
 } // namespace Microsoft::Xna::Framework::Audio

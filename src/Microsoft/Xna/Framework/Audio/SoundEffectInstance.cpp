@@ -29,19 +29,17 @@ void ApplyTrackVolumeAndPan(MIX_Track* track, float volume, float master, float 
 SoundEffectInstance::SoundEffectInstance(const SoundEffect& soundEffect) : soundEffect_(&soundEffect) {}
 
 SoundEffectInstance::SoundEffectInstance(SoundEffectInstance&& other) noexcept
-    : soundEffect_(std::exchange(other.soundEffect_, nullptr)), track_(std::exchange(other.track_, nullptr)),
-      playing_(std::exchange(other.playing_, false)), Volume_(other.Volume_), Pan_(other.Pan_), Pitch_(other.Pitch_),
-      IsLooped_(other.IsLooped_), State_(std::exchange(other.State_, SoundState::Stopped))
+    : soundEffect_(std::exchange(other.soundEffect_, nullptr)), track_(std::move(other.track_)),
+      Volume_(other.Volume_), Pan_(other.Pan_), Pitch_(other.Pitch_), IsLooped_(other.IsLooped_),
+      State_(std::exchange(other.State_, SoundState::Stopped))
 {
 }
 
 SoundEffectInstance& SoundEffectInstance::operator=(SoundEffectInstance&& other) noexcept
 {
     if (this != &other) {
-        DestroyTrack();
         soundEffect_ = std::exchange(other.soundEffect_, nullptr);
-        track_ = std::exchange(other.track_, nullptr);
-        playing_ = std::exchange(other.playing_, false);
+        track_ = std::move(other.track_);
         Volume_ = other.Volume_;
         Pan_ = other.Pan_;
         Pitch_ = other.Pitch_;
@@ -51,36 +49,26 @@ SoundEffectInstance& SoundEffectInstance::operator=(SoundEffectInstance&& other)
     return *this;
 }
 
-SoundEffectInstance::~SoundEffectInstance()
+void SoundEffectInstance::TrackRelease::operator()(MIX_Track* track) const noexcept
 {
-    DestroyTrack();
-}
-
-void SoundEffectInstance::DestroyTrack()
-{
-    if (track_ != nullptr) {
-        MIX_StopTrack(track_, 0);
-        MIX_DestroyTrack(track_);
-        track_ = nullptr;
-    }
-    MarkStopped();
+    MIX_StopTrack(track, 0);
+    MIX_DestroyTrack(track);
 }
 
 void SoundEffectInstance::MarkStopped()
 {
-    playing_ = false;
     State_ = SoundState::Stopped;
 }
 
 void SoundEffectInstance::ApplyVolumeAndPan() const
 {
-    ApplyTrackVolumeAndPan(track_, Volume_, SoundEffect::getMasterVolumeProperty(), Pan_);
+    ApplyTrackVolumeAndPan(track_.get(), Volume_, SoundEffect::getMasterVolumeProperty(), Pan_);
 }
 
 void SoundEffectInstance::ApplyPitch() const
 {
     if (track_ != nullptr) {
-        MIX_SetTrackFrequencyRatio(track_, AudioRules::PitchToFrequencyRatio(Pitch_));
+        MIX_SetTrackFrequencyRatio(track_.get(), AudioRules::PitchToFrequencyRatio(Pitch_));
     }
 }
 
@@ -93,13 +81,13 @@ void SoundEffectInstance::Play()
         return;
     }
     if (track_ == nullptr) {
-        track_ = MIX_CreateTrack(mixer);
+        track_.reset(MIX_CreateTrack(mixer));
         if (track_ == nullptr) {
             MarkStopped();
             return;
         }
     }
-    if (!MIX_SetTrackAudio(track_, audio)) {
+    if (!MIX_SetTrackAudio(track_.get(), audio)) {
         MarkStopped();
         return;
     }
@@ -112,20 +100,19 @@ void SoundEffectInstance::Play()
         return;
     }
     SDL_SetNumberProperty(options, MIX_PROP_PLAY_LOOPS_NUMBER, IsLooped_ ? -1 : 0);
-    const bool started = MIX_PlayTrack(track_, options);
+    const bool started = MIX_PlayTrack(track_.get(), options);
     SDL_DestroyProperties(options);
     if (!started) {
         MarkStopped();
         return;
     }
-    playing_ = true;
     State_ = SoundState::Playing;
 }
 
 void SoundEffectInstance::Stop()
 {
     if (track_ != nullptr) {
-        MIX_StopTrack(track_, 0);
+        MIX_StopTrack(track_.get(), 0);
     }
     MarkStopped();
 }
@@ -135,9 +122,8 @@ void SoundEffectInstance::Pause()
     if (track_ == nullptr || State_ != SoundState::Playing) {
         return;
     }
-    MIX_PauseTrack(track_);
+    MIX_PauseTrack(track_.get());
     State_ = SoundState::Paused;
-    playing_ = false;
 }
 
 void SoundEffectInstance::Resume()
@@ -145,9 +131,8 @@ void SoundEffectInstance::Resume()
     if (track_ == nullptr || State_ != SoundState::Paused) {
         return;
     }
-    MIX_ResumeTrack(track_);
+    MIX_ResumeTrack(track_.get());
     State_ = SoundState::Playing;
-    playing_ = true;
 }
 
 void SoundEffectInstance::setVolumeProperty(float volume)
@@ -172,7 +157,7 @@ void SoundEffectInstance::setIsLoopedProperty(bool looped)
 {
     IsLooped_ = looped;
     if (track_ != nullptr && (State_ == SoundState::Playing || State_ == SoundState::Paused)) {
-        MIX_SetTrackLoops(track_, looped ? -1 : 0);
+        MIX_SetTrackLoops(track_.get(), looped ? -1 : 0);
     }
 }
 
@@ -181,10 +166,10 @@ SoundState SoundEffectInstance::getStateProperty() const
     if (track_ == nullptr) {
         return SoundState::Stopped;
     }
-    if (MIX_TrackPaused(track_)) {
+    if (MIX_TrackPaused(track_.get())) {
         return SoundState::Paused;
     }
-    if (MIX_TrackPlaying(track_)) {
+    if (MIX_TrackPlaying(track_.get())) {
         return SoundState::Playing;
     }
     return SoundState::Stopped;

@@ -90,6 +90,8 @@ void GraphicsDevice::DrawUserIndexedPrimitives(PrimitiveType, const VertexPositi
 
 VertexBuffer::VertexBuffer(GraphicsDevice& device, int vertexCount) : device_(&device), vertexCount_(vertexCount) {}
 
+VertexBuffer::~VertexBuffer() = default;
+
 void VertexBuffer::SetData(const std::vector<VertexPositionColor>& vertices)
 {
     auto* backend = device_->GetBackend();
@@ -101,6 +103,8 @@ void VertexBuffer::SetData(const std::vector<VertexPositionColor>& vertices)
 }
 
 IndexBuffer::IndexBuffer(GraphicsDevice& device, int indexCount) : device_(&device), indexCount_(indexCount) {}
+
+IndexBuffer::~IndexBuffer() = default;
 
 void IndexBuffer::SetData(const std::vector<std::uint16_t>& indices)
 {

@@ -23,6 +23,8 @@ class InputManager {
     static void SetGamePadConnection(PlayerIndex index, bool connected);
     static void SetGamePadButtonState(PlayerIndex index, GamePadButton button, ButtonState state);
     static void SetGamePadAxisValue(PlayerIndex index, GamePadAxis axis, float value);
+    // Everything released, no pad connected, no touch: the record as the process starts.
+    static void Reset();
 
     static Microsoft::Xna::Framework::Input::MouseState GetMouseState();
     static Microsoft::Xna::Framework::Input::KeyboardState GetKeyboardState();
