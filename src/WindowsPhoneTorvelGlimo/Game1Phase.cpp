@@ -324,6 +324,8 @@ void Game1::PlayStep(Glyph b)
     if (term == 0) {
         return;
     }
+    lastMissionEnd = {mission, term, decor.m_glimoAction, decor.m_glimoPos};
+    missionEndCount++;
     XELO::Logger::Debug("Game1::Update levelTerminated term=" + std::to_string(term) +
                             " mission=" + std::to_string(mission),
                         XELO::LogCategory::APPLICATION);

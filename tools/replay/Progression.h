@@ -3,6 +3,7 @@
 #include "WindowsPhoneTorvelGlimo/GameData.h"
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -18,6 +19,16 @@ namespace Replay {
 // (worldNNN.doorW.solution, W = keys won + 1) or, with every key, the final
 // script (world001.final.solution); in a hub the door after the last one opened
 // (worldNNN.doorK.solution); in a mission its own solution (worldNNN.solution).
+// The script stored for where the player stands (see Progression), by file name.
+std::string ScriptForPlace(int mission, const WindowsPhoneTorvelGlimo::GameData& player);
+// Every world has its key; the game has this many.
+inline constexpr int kWorldCount = 12;
+// Whether a game played until lastWorld's key (kWorldCount: to the end) stops
+// after mission ended with term.
+bool StopsAfter(int mission, int term, int lastWorld);
+// The result a door script promises in its header ("# expect: term=N"), if any.
+std::optional<int> PromisedTerm(const std::string& scriptText);
+
 class Progression {
   public:
     // One mission played: which, with what, and the result it ended on.
@@ -48,7 +59,6 @@ class Progression {
     int LastTerm() const { return steps.empty() ? 0 : steps.back().term; }
 
   private:
-    std::string ScriptFor(int mission) const;
     // Plays one mission; returns its result.
     int PlayMission(int mission, const std::string& script);
 
