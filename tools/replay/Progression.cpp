@@ -2,6 +2,7 @@
 
 #include "FrameInput.h"
 #include "Session.h"
+#include "Trace.h"
 #include "WorldFile.h"
 
 #include "WindowsPhoneTorvelGlimo/GameFacts.h"
@@ -51,6 +52,8 @@ Progression::Progression(std::string worldsDir, std::string scriptsDir, std::uin
     : worlds(std::move(worldsDir)), scripts(std::move(scriptsDir)), seed(worldSeed)
 {
 }
+
+Progression::~Progression() = default;
 
 std::string ScriptForPlace(int mission, const GameData& player)
 {
@@ -106,16 +109,24 @@ int Progression::PlayMission(int mission, const std::string& script)
         throw Stuck(where + ": there is no script " + scriptPath + " for this place");
     }
     const std::string text = ReadText(scriptPath);
-    Session session(seed);
-    session.Start(ReadWorldFile(worldPath), mission, player);
+    Session& played = *session;
+    played.Start(ReadWorldFile(worldPath), mission, player);
     for (const ScriptRun& run : ParseScript(text)) {
-        for (int k = 0; k < run.count && !session.Ended(); k++) {
-            session.Step(run.input);
+        for (int k = 0; k < run.count && !played.Ended(); k++) {
+            played.Step(run.input);
+            if (trace == nullptr) {
+                continue;
+            }
+            const WindowsPhoneTorvelGlimo::Decor& world = played.World();
+            *trace << (played.Ended() ? TraceEnd(mission, played.Steps(), world.IsTerminated(), world.m_glimoAction,
+                                                  world.m_glimoPos)
+                                       : TraceStep(mission, played.Steps(), world))
+                   << '\n';
         }
     }
-    const int term = session.World().IsTerminated();
-    if (!session.Ended()) {
-        throw Stuck(where + ": the script ends after " + std::to_string(session.Steps()) +
+    const int term = played.World().IsTerminated();
+    if (!played.Ended()) {
+        throw Stuck(where + ": the script ends after " + std::to_string(played.Steps()) +
                     " steps with the mission still running");
     }
     if (const std::optional<int> expected = PromisedTerm(text)) {
@@ -123,13 +134,13 @@ int Progression::PlayMission(int mission, const std::string& script)
             throw Stuck(where + ": the door script should lead to term=" + std::to_string(*expected) +
                         " but ended with term=" + std::to_string(term));
         }
-    } else if (session.GetOutcome() != Outcome::Won) {
-        throw Stuck(where + ": the solution should win but ended with result=" + OutcomeName(session.GetOutcome()) +
+    } else if (played.GetOutcome() != Outcome::Won) {
+        throw Stuck(where + ": the solution should win but ended with result=" + OutcomeName(played.GetOutcome()) +
                     " term=" + std::to_string(term));
     }
     // As the shell does at every end: the lives and doors are kept before the next start.
-    session.KeepProgress();
-    player = session.Player();
+    played.KeepProgress();
+    player = played.Player();
     return term;
 }
 
@@ -137,6 +148,7 @@ void Progression::Play(int lastWorld)
 {
     player = GameData();
     steps.clear();
+    session = std::make_unique<Session>(seed);
     int mission = WindowsPhoneTorvelGlimo::kMainMapMission;
     while (static_cast<int>(steps.size()) < kMaxMissions) {
         const std::string script = ScriptForPlace(mission, player);

@@ -3,12 +3,16 @@
 #include "WindowsPhoneTorvelGlimo/GameData.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace Replay {
+
+class Session;
 
 // The whole game played headless from a new player, the way the shell moves
 // through the tree: each mission started for the player's progress, played with
@@ -47,11 +51,15 @@ class Progression {
     // worlds: the folder of the compiled worldNNN.txt files; scripts: the folder of
     // the mission sources and their scripts.
     Progression(std::string worlds, std::string scripts, std::uint32_t seed);
+    ~Progression();
 
     // Plays from a new player until the final mission is won, or, with lastWorld
     // below the number of worlds, until that world's key is won and the hero is
     // back on the main map. Throws Stuck.
     void Play(int lastWorld);
+
+    // Receives a line for every step of every mission (see Trace.h) when set.
+    void SetTrace(std::ostream* out) { trace = out; }
 
     const std::vector<Step>& Steps() const { return steps; }
     const WindowsPhoneTorvelGlimo::GameData& Player() const { return player; }
@@ -65,6 +73,9 @@ class Progression {
     std::string worlds;
     std::string scripts;
     std::uint32_t seed;
+    std::ostream* trace = nullptr;
+    // One world for the whole game, as the game keeps it.
+    std::unique_ptr<Session> session;
     WindowsPhoneTorvelGlimo::GameData player;
     std::vector<Step> steps;
 };
