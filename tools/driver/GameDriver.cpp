@@ -262,7 +262,7 @@ void GameDriver::AfterPlayFrame()
                     std::to_string(static_cast<int>(game->getPhaseProperty())));
     }
     if (options.trace != nullptr) {
-        *options.trace << Replay::TraceStep(mission, step, game->getDecorProperty()) << '\n';
+        *options.trace << Replay::TraceStep(scriptName, step, game->getDecorProperty()) << '\n';
     }
     if (step >= static_cast<int>(frames.size())) {
         throw Stuck(Where() + ": the script ends with the mission still running");
@@ -274,7 +274,7 @@ void GameDriver::MissionEnded()
 {
     const auto& end = game->getLastMissionEndProperty();
     if (options.trace != nullptr) {
-        *options.trace << Replay::TraceEnd(mission, step, end.term, end.heroAction, end.heroPos) << '\n';
+        *options.trace << Replay::TraceEnd(scriptName, step, end.term, end.heroAction, end.heroPos) << '\n';
     }
     const std::string where = Where();
     if (end.mission != mission) {

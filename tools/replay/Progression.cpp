@@ -118,9 +118,9 @@ int Progression::PlayMission(int mission, const std::string& script)
                 continue;
             }
             const WindowsPhoneTorvelGlimo::Decor& world = played.World();
-            *trace << (played.Ended() ? TraceEnd(mission, played.Steps(), world.IsTerminated(), world.m_glimoAction,
+            *trace << (played.Ended() ? TraceEnd(script, played.Steps(), world.IsTerminated(), world.m_glimoAction,
                                                   world.m_glimoPos)
-                                       : TraceStep(mission, played.Steps(), world))
+                                       : TraceStep(script, played.Steps(), world))
                    << '\n';
         }
     }

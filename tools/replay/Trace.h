@@ -11,8 +11,9 @@ namespace Replay {
 // the game and the game itself shows as the first line that differs.
 
 // After a step that left the mission running: the hero's place, gesture and pickups.
-std::string TraceStep(int mission, int step, const WindowsPhoneTorvelGlimo::Decor& world);
+std::string TraceStep(const std::string& script, int step, const WindowsPhoneTorvelGlimo::Decor& world);
 // The step that ended the mission: its result and where and how the hero stood.
-std::string TraceEnd(int mission, int step, int term, int heroAction, WindowsPhoneTorvelGlimo::TinyPoint heroPos);
+std::string TraceEnd(const std::string& script, int step, int term, int heroAction,
+                     WindowsPhoneTorvelGlimo::TinyPoint heroPos);
 
 } // namespace Replay
