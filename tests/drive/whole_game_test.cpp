@@ -18,8 +18,8 @@ using Driver::Hands;
 
 const std::string RunDir = std::string(TORVEL_CONTENT_DIR) + "/..";
 const std::string Scripts = std::string(TORVEL_SOURCE_DIR) + "/content/missions";
-// The sanitizer build plays the first worlds only (see tests/CMakeLists.txt).
-constexpr int LastWorld = TORVEL_DRIVE_LAST_WORLD;
+// To the end of the game.
+constexpr int LastWorld = Replay::kWorldCount;
 
 std::vector<std::string> Lines(const std::string& text)
 {
@@ -84,13 +84,9 @@ void PlaysTheWholeGameAsTheReplayDoes(Hands hands)
               << " frames per second\n";
 
     const Model model = Replayed();
-    if (LastWorld == Replay::kWorldCount) {
-        EXPECT_TRUE(report.gameWon);
-        EXPECT_EQ(report.mainGates, 12);
-        EXPECT_EQ(report.secondaryGates, 52);
-    } else {
-        EXPECT_EQ(report.mainGates, LastWorld);
-    }
+    EXPECT_TRUE(report.gameWon);
+    EXPECT_EQ(report.mainGates, 12);
+    EXPECT_EQ(report.secondaryGates, 52);
     EXPECT_EQ(report.mainGates, model.mainGates);
     EXPECT_EQ(report.secondaryGates, model.secondaryGates);
     ASSERT_EQ(report.steps.size(), model.steps.size());
