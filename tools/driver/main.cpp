@@ -1,9 +1,9 @@
 // torvel_drive: plays the real game headless from the start screen, by keyboard
 // or by touch, with the stored scripts, and prints how far it got and how fast.
 
+#include "CommandLine.h"
 #include "GameDriver.h"
 
-#include <cerrno>
 #include <cstdlib>
 #include <exception>
 #include <fstream>
@@ -27,18 +27,6 @@ const char* const Usage =
     "  got there, 1 when the game could not go on (where, on standard error), 2 for a bad\n"
     "  command line.\n";
 
-long ParseInt(const std::string& option, const std::string& text, long low, long high)
-{
-    errno = 0;
-    char* end = nullptr;
-    const long value = std::strtol(text.c_str(), &end, 10);
-    if (text.empty() || *end != '\0' || errno != 0 || value < low || value > high) {
-        throw std::runtime_error(option + " wants a whole number " + std::to_string(low) + " ... " +
-                                 std::to_string(high) + ", not \"" + text + "\"");
-    }
-    return value;
-}
-
 struct Command {
     Driver::DriverOptions options;
     std::string trace;
@@ -47,39 +35,28 @@ struct Command {
 Command ParseCommand(int argc, char** argv)
 {
     Command c;
-    std::vector<std::string> folders;
-    for (int i = 1; i < argc; i++) {
-        const std::string arg = argv[i];
-        const auto value = [&]() -> std::string {
-            if (i + 1 >= argc) {
-                throw std::runtime_error(arg + " wants a value");
-            }
-            return argv[++i];
-        };
-        if (arg == "--input") {
-            const std::string hands = value();
-            if (hands == "keyboard") {
-                c.options.hands = Driver::Hands::Keyboard;
-            } else if (hands == "touch") {
-                c.options.hands = Driver::Hands::Touch;
+    const std::vector<std::string> folders =
+        Replay::ReadArguments(argc, argv, [&](const std::string& arg, const Replay::OptionValue& value) {
+            if (arg == "--input") {
+                const std::string hands = value();
+                if (hands != "keyboard" && hands != "touch") {
+                    throw std::runtime_error("--input wants keyboard or touch, not \"" + hands + "\"");
+                }
+                c.options.hands = hands == "keyboard" ? Driver::Hands::Keyboard : Driver::Hands::Touch;
+            } else if (arg == "--seed") {
+                c.options.seed = static_cast<std::uint32_t>(Replay::ParseWholeNumber(arg, value(), 0, 4294967295L));
+            } else if (arg == "--last-world") {
+                c.options.lastWorld = static_cast<int>(Replay::ParseWholeNumber(arg, value(), 1, Replay::kWorldCount));
+            } else if (arg == "--trace") {
+                c.trace = value();
+            } else if (arg == "--help") {
+                std::cout << Usage;
+                std::exit(0);
             } else {
-                throw std::runtime_error("--input wants keyboard or touch, not \"" + hands + "\"");
+                return false;
             }
-        } else if (arg == "--seed") {
-            c.options.seed = static_cast<std::uint32_t>(ParseInt(arg, value(), 0, 4294967295L));
-        } else if (arg == "--last-world") {
-            c.options.lastWorld = static_cast<int>(ParseInt(arg, value(), 1, Replay::kWorldCount));
-        } else if (arg == "--trace") {
-            c.trace = value();
-        } else if (arg == "--help" || arg == "-h") {
-            std::cout << Usage;
-            std::exit(0);
-        } else if (arg.rfind("--", 0) == 0) {
-            throw std::runtime_error("unknown option " + arg);
-        } else {
-            folders.push_back(arg);
-        }
-    }
+            return true;
+        });
     if (folders.size() != 2) {
         throw std::runtime_error("give the game folder and the script folder");
     }
