@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -114,6 +117,56 @@ TEST(WholeGame, TheTraceComparisonNamesTheFirstFrameThatDiffers)
               "frame 2 of the whole game differs:\n  replay: b step=2 pos=1,1\n  game:   b step=2 pos=1,2");
     EXPECT_EQ(FirstDifference("a step=1\n", "a step=1\na step=2\n"),
               "frame 2 of the whole game differs:\n  replay: (the replay has ended)\n  game:   a step=2");
+}
+
+// A script folder in which the first place's script is replaced.
+class BrokenScripts : public ::testing::Test {
+  protected:
+    void SetUp() override
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "torvel-scripts-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        folder = pattern;
+    }
+    void TearDown() override
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+    void FirstScript(const std::string& text)
+    {
+        std::ofstream(folder / "world001.door1.solution", std::ios::binary) << text;
+    }
+    std::filesystem::path folder;
+};
+
+TEST_F(BrokenScripts, TheDriverNamesTheMissionScriptAndStepWhereTheGameCannotGoOn)
+{
+    const struct {
+        const char* script;
+        Hands hands;
+        const char* said;
+    } cases[] = {
+        {"10 1 0\n", Hands::Touch,
+         "mission 1 (world001.door1.solution), step 10 by touch: the script ends with the mission still running"},
+        {"10 1 0\n1 0 0 fire\n", Hands::Keyboard,
+         "mission 1 (world001.door1.solution), step 0 by keyboard: script line 2: fire is no input of the game"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        FirstScript(c.script);
+        Driver::DriverOptions options;
+        options.runDir = RunDir;
+        options.scripts = folder.string();
+        options.hands = c.hands;
+        Driver::GameDriver driver(options);
+        try {
+            driver.Run();
+            ADD_FAILURE() << "the drive went on";
+        } catch (const Replay::Progression::Stuck& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(c.said, 0), 0u) << e.what();
+        }
+    }
 }
 
 } // namespace

@@ -81,6 +81,10 @@ GameDriver::~GameDriver()
     // The game and its window go before the folder they were running in.
     feeder.reset();
     game.reset();
+    if (logQuietened) {
+        SDL_SetLogOutputFunction(previousLog, previousLogData);
+        XELO::Logger::SetMinimumLevel(previousLogLevel);
+    }
     std::error_code ignored;
     if (!previousDirectory.empty()) {
         fs::current_path(previousDirectory, ignored);
@@ -116,6 +120,9 @@ DriveReport GameDriver::Run()
     // software rasteriser over all of them, which parallel test runs cannot afford.
     setenv("SDL_RENDER_DRIVER", "software", 1);
     setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
+    SDL_GetLogOutputFunction(&previousLog, &previousLogData);
+    previousLogLevel = XELO::Logger::GetMinimumLevel();
+    logQuietened = true;
     SDL_SetLogOutputFunction(&QuietLog, nullptr);
     XELO::Logger::SetMinimumLevel(XELO::LogLevel::WARN);
 

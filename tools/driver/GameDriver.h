@@ -5,6 +5,9 @@
 #include "Progression.h"
 
 #include "WindowsPhoneTorvelGlimo/Game1.h"
+#include "XELO/Logger.h"
+
+#include <SDL3/SDL_log.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -78,6 +81,11 @@ class GameDriver {
     void Finish();
 
     DriverOptions options;
+    // What the drive quietened, given back when it is over.
+    bool logQuietened = false;
+    SDL_LogOutputFunction previousLog = nullptr;
+    void* previousLogData = nullptr;
+    XELO::LogLevel previousLogLevel = XELO::LogLevel::TRACE;
     std::filesystem::path home;
     std::filesystem::path previousDirectory;
     std::unique_ptr<WindowsPhoneTorvelGlimo::Game1> game;
