@@ -169,7 +169,10 @@ void Decor::GlimoStepSafe(const GlimoFrame& f)
     const bool flying = HeroStates::Flying.Any(*this);
     bool safe = m_glimoFocus && !m_glimoAir && HeroStates::Reshaped.None(*this) && !m_glimoShield && !m_glimoHide &&
                 !f.vertigoLeft && !f.vertigoRight && m_glimoTransport == -1;
-    safe = safe && (!flying || GlimoIsGround());
+    // On foot, not falling is not enough either: a wind at the edge of a ledge can
+    // hold the hero over the void, and a restart there drops him into it again
+    // before he has control.
+    safe = safe && (!(flying || GlimoOnFoot()) || GlimoIsGround());
     // A restart point must stay harmless whatever the frame: drops and
     // lightning count even while they are idle.
     TinyPoint cel;
