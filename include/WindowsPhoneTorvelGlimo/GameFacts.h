@@ -296,6 +296,8 @@ inline constexpr IconRange Teleporters{330, 333};
 // Key doors 1, 2, 3 open with key bits 1, 2, 4.
 inline constexpr IconRange KeyDoors{334, 336};
 inline constexpr int Bridge = 364;
+// A standing plank, then its shaking and falling frames until it is gone.
+inline constexpr IconRange BridgeFrames{364, 372};
 inline constexpr int Trap = 373;
 inline constexpr int Saw = 378;
 inline constexpr int SawStopped = 379;

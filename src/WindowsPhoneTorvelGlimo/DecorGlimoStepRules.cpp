@@ -170,13 +170,11 @@ void Decor::GlimoStepSafe(const GlimoFrame& f)
     bool safe = m_glimoFocus && !m_glimoAir && !m_glimoBalloon && !m_glimoEcrase && !m_glimoShield && !m_glimoHide &&
                 !f.vertigoLeft && !f.vertigoRight && m_glimoTransport == -1;
     safe = safe && (!flying || GlimoIsGround());
-    // A restart point must stay harmless whatever the frame: drops and
-    // lightning count even while they are idle.
-    TinyPoint cel;
+    // A restart point must stay harmless whatever the frame: a restart that
+    // kills again at once would lose the mission in a loop the player cannot
+    // break.
     const TinyPoint p = m_glimoPos;
-    safe = safe && !IsLave(p) && !IsPiege(p) && !IsGoutte(p, true) && !IsScie(p) && !IsBridge(p, cel) &&
-           IsTeleporte(p) == -1 && !IsBlitz(p, true) && !IsTemp(p);
-    safe = safe && !IsBalleTraj(p) && !IsMoveTraj(p);
+    safe = safe && IsRestartPlace(p) && IsTeleporte(p) == -1 && !IsBalleTraj(p) && !IsMoveTraj(p);
     if (!safe) {
         return;
     }
