@@ -29,8 +29,8 @@ bool CentreWithin(TinyPoint pos, int first, int last)
 bool IsHazardCell(int icon)
 {
     using namespace CellIcon;
-    return icon == Lava || icon == Trap || icon == Saw || icon == Crusher ||
-           LightningFlash.contains(icon) || icon == Drop || icon == DropIdle;
+    return icon == Lava || icon == Trap || icon == Saw || icon == Crusher || LightningFlash.contains(icon) ||
+           icon == Drop || icon == DropIdle;
 }
 
 // Footing that gives way, comes and goes or carries the hero off.

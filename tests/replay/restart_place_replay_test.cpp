@@ -71,7 +71,8 @@ TEST(RestartPlaceReplay, DeathOnACollapsingBridgeComesBackOnFirmGroundBeforeIt)
     WaitForComeback(session, lives);
 
     const Decor& d = session.World();
-    EXPECT_LT(d.m_glimoPos.X + WindowsPhoneTorvelGlimo::kHeroBox.right, 9 * 64) << "a foot is still over the first plank";
+    EXPECT_LT(d.m_glimoPos.X + WindowsPhoneTorvelGlimo::kHeroBox.right, 9 * 64)
+        << "a foot is still over the first plank";
     EXPECT_TRUE(d.IsRestartPlace(d.m_glimoPos));
     ExpectStandsThere(session);
 }
