@@ -491,4 +491,29 @@ inline constexpr TinyPoint kHeroCellOffset{2, 6};
 // A steered hero whose position falls below this line has fallen out of the world.
 inline constexpr int kFallOutY = 6305;
 
+// A hero whose ground goes falls from this speed; each frame he moves down by
+// kFallPixelsPerSpeed times his speed, and the speed grows by kFallGravity up
+// to the limit (a jump starts with a speed of its own and falls the same way).
+inline constexpr double kFallFirstSpeed = 1.0;
+inline constexpr double kFallGravity = 2.0;
+inline constexpr double kFallSpeedLimit = 20.0;
+inline constexpr double kFallPixelsPerSpeed = 2.0;
+
+// The frames a hero who steps off an edge at height fromY falls before his
+// position passes toY.
+constexpr int FallFrames(int fromY, int toY)
+{
+    double y = fromY;
+    double speed = kFallFirstSpeed;
+    int frames = 0;
+    while (y <= toY) {
+        y += kFallPixelsPerSpeed * speed;
+        if (speed < kFallSpeedLimit) {
+            speed += kFallGravity;
+        }
+        frames++;
+    }
+    return frames;
+}
+
 } // namespace WindowsPhoneTorvelGlimo
