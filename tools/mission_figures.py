@@ -32,7 +32,8 @@ import sys
 # to let a change through.
 LONGEST_DEADLY_FALL = 30
 WORLD_MARGIN = {}  # world: share of variants that win, for its least forgiving mission
-TRAINING_FRAMES = {}  # mission: frames of perfect play
+MISSION_MARGIN = {11: 0.90}  # mission: share of variants that win
+TRAINING_FRAMES = {11: 1200}  # mission: frames of perfect play
 MIN_PATH = {}  # world: cells
 
 HEADER_OPTIONS = ("doors", "lives", "last-world", "expect")
@@ -176,7 +177,7 @@ def main():
     for number, r in sorted(results.items()):
         if not r["won"]:
             failures.append("mission %d: its solution does not win" % number)
-        limit = WORLD_MARGIN.get(number // 10)
+        limit = MISSION_MARGIN.get(number, WORLD_MARGIN.get(number // 10))
         if limit is not None and r["margin"] < limit:
             failures.append("mission %d: timing margin %.0f%% below %.0f%%" % (number, 100 * r["margin"], 100 * limit))
         frames = TRAINING_FRAMES.get(number)
