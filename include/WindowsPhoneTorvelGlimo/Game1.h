@@ -99,6 +99,18 @@ class Game1 : public Microsoft::Xna::Framework::Game, public IGame1 {
     InputPad& getInputPadProperty() { return inputPad; }
     IPixmap& getPixmapProperty() { return *pixmap; }
 
+    // How the last mission that ended in play ended, and how many have ended so
+    // far: the world is reused at once for the next one, so this is all that is
+    // left to see of it afterwards.
+    struct MissionEnd {
+        int mission = 0;
+        int term = 0;
+        int heroAction = 0;
+        TinyPoint heroPos;
+    };
+    const MissionEnd& getLastMissionEndProperty() const { return lastMissionEnd; }
+    int getMissionEndCountProperty() const { return missionEndCount; }
+
     // A picture centred at (x, y) at scale s, each edge truncated toward zero.
     static TinyRect PictureRect(double x, double y, double s);
     // The letter of a player: A for player 0.
@@ -141,6 +153,8 @@ class Game1 : public Microsoft::Xna::Framework::Game, public IGame1 {
     int fadeOutMission = 0;
     // The game pad's Back button was down at the previous update.
     bool backButtonDown = false;
+    MissionEnd lastMissionEnd;
+    int missionEndCount = 0;
 };
 
 } // namespace WindowsPhoneTorvelGlimo

@@ -115,6 +115,11 @@ class Worlds {
     // Never fails.
     static void DeleteCurrentGame();
 
+    // Removes what a crash between writing a file and renaming it left beside the
+    // progress block and the mission in progress. The game calls it once at its
+    // start; never fails.
+    static void RemoveStaleTemporaries();
+
   private:
     // The whole file, or nothing when it does not exist; storage errors throw.
     static std::optional<std::vector<unsigned char>> ReadStorageFile(const std::string& name, std::size_t limit);

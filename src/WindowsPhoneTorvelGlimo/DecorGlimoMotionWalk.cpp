@@ -70,7 +70,9 @@ void Decor::GlimoStepWalk(GlimoFrame& f)
 
     const bool startsSteering = m_glimoSpeedX != 0.0 && m_glimoLastSpeedX == 0.0 && !m_glimoAir;
     const bool stopsSteering = m_glimoSpeedX == 0.0 && m_glimoLastSpeedX != 0.0;
-    if ((startsSteering || stopsSteering) && m_glimoSpeedY != 0.0 &&
+    // Only a hero in control stands up: a death or a teleport that were set standing
+    // would never reach their end.
+    if ((startsSteering || stopsSteering) && m_glimoSpeedY != 0.0 && m_glimoFocus &&
         !IsOneOf(m_glimoAction, {D::ACTION_STOPPOP, D::ACTION_POP})) {
         GlimoSetAction(D::ACTION_STOP);
     }

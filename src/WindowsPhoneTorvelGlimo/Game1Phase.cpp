@@ -3,6 +3,7 @@
 #include "WindowsPhoneTorvelGlimo/Game1.h"
 
 #include "Microsoft/Xna/Framework/Input/GamePad.h"
+#include "WindowsPhoneTorvelGlimo/Worlds.h"
 #include "XELO/Logger.h"
 
 #include <string>
@@ -29,6 +30,25 @@ bool FadesOut(Phase phase)
 {
     return phase == Phase::Init || phase == Phase::MainSetup || phase == Phase::PlaySetup ||
            phase == Phase::Pause || phase == Phase::Resume;
+}
+
+// The button that leaves a menu screen the way it came; None where there is none.
+Glyph BackGlyph(Phase phase)
+{
+    switch (phase) {
+    case Phase::MainSetup:
+    case Phase::PlaySetup:
+        return Glyph::SetupReturn;
+    case Phase::Pause:
+        return Glyph::PauseContinue;
+    case Phase::Resume:
+        return Glyph::ResumeMenu;
+    case Phase::Win:
+    case Phase::Lost:
+        return Glyph::WinLostReturn;
+    default:
+        return Glyph::None;
+    }
 }
 
 } // namespace
@@ -163,6 +183,7 @@ void Game1::Update(Microsoft::Xna::Framework::GameTime& gameTime)
         startTime = gameTime.getTotalGameTimeProperty();
         pixmap->LoadContent();
         sound->LoadContent();
+        Worlds::RemoveStaleTemporaries();
         gameData.Read();
         inputPad.setPixmapOriginProperty(pixmap->getOriginProperty());
         SetPhase(Phase::Wait);
@@ -250,8 +271,13 @@ bool Game1::HandleButton(Glyph b)
         SetPhase(Phase::PlaySetup);
         return true;
     case Glyph::PlayPause:
-        SetPhase(Phase::Pause);
-        return true;
+        // Escape brings it on every screen; only play has a pause screen, a menu
+        // screen goes back as its own back button does.
+        if (phase == Phase::Play) {
+            SetPhase(Phase::Pause);
+            return true;
+        }
+        return BackGlyph(phase) != Glyph::None && HandleButton(BackGlyph(phase));
     case Glyph::WinLostReturn:
     case Glyph::PauseMenu:
     case Glyph::ResumeMenu:
@@ -298,6 +324,8 @@ void Game1::PlayStep(Glyph b)
     if (term == 0) {
         return;
     }
+    lastMissionEnd = {mission, term, decor.m_glimoAction, decor.m_glimoPos};
+    missionEndCount++;
     XELO::Logger::Debug("Game1::Update levelTerminated term=" + std::to_string(term) +
                             " mission=" + std::to_string(mission),
                         XELO::LogCategory::APPLICATION);

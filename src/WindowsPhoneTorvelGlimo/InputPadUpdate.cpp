@@ -25,8 +25,6 @@ constexpr std::array<Keys, 7> padKeys = {Keys::LeftControl, Keys::Up,    Keys::R
 
 // A keyboard entry carries X = -1 and the key code in Y.
 constexpr int keyboardEntryX = -1;
-// Where a key is hit-tested: the buttons see it as a touch in the top-left corner.
-constexpr TinyPoint keyboardHitPoint{1, 1};
 // Arrow keys put the knob this far from the pad's centre.
 constexpr int keyKnobOffset = 30;
 // The knob steers only beyond this distance from the centre.
@@ -96,21 +94,26 @@ void InputPad::Update()
         keyPressedDown = keyPressedDown || (keyboardPressed && key == Keys::Down);
         keyPressedLeft = keyPressedLeft || (keyboardPressed && key == Keys::Left);
         keyPressedRight = keyPressedRight || (keyboardPressed && key == Keys::Right);
-        const TinyPoint touchOrClick = keyboardPressed ? keyboardHitPoint : entry;
-
-        if (!accelStarted && Misc::IsInside(padBounds, touchOrClick)) {
-            padPressed = true;
-            padTouchPos = touchOrClick;
-        }
         if (keyPressedUp || keyPressedDown || keyPressedLeft || keyPressedRight) {
             padPressed = true;
         }
 
-        Glyph pressedGlyph = ButtonDetect(touchOrClick);
-        if (pressedGlyph != Glyph::None) {
-            pressedGlyphs.push_back(pressedGlyph);
-        }
-        if (keyboardPressed) {
+        // A key is not a finger on the screen: hit-testing it would make a held
+        // arrow a gesture zone, which then hides the action released beside it.
+        Glyph pressedGlyph = Glyph::None;
+        if (!keyboardPressed) {
+            if (!accelStarted && Misc::IsInside(padBounds, entry)) {
+                padPressed = true;
+                padTouchPos = entry;
+            }
+            pressedGlyph = ButtonDetect(entry);
+            if (pressedGlyph != Glyph::None) {
+                pressedGlyphs.push_back(pressedGlyph);
+            }
+            if (inSetup && accelSlider.Move(entry)) {
+                gameData->setAccelSensitivityProperty(accelSlider.getValueProperty());
+            }
+        } else {
             Glyph keyGlyph = Glyph::None;
             if (key == Keys::LeftControl) {
                 keyGlyph = Glyph::PlayJump;
@@ -123,10 +126,6 @@ void InputPad::Update()
                 pressedGlyph = keyGlyph;
                 pressedGlyphs.push_back(keyGlyph);
             }
-        }
-
-        if (inSetup && accelSlider.Move(touchOrClick)) {
-            gameData->setAccelSensitivityProperty(accelSlider.getValueProperty());
         }
 
         if (pressedGlyph == Glyph::PlayJump) {

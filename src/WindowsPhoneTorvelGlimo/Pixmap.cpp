@@ -5,6 +5,7 @@
 #include "Microsoft/Xna/Framework/Graphics/GraphicsDevice.h"
 #include "Microsoft/Xna/Framework/Input/Touch/TouchPanel.h"
 #include "WindowsPhoneTorvelGlimo/Misc.h"
+#include "WindowsPhoneTorvelGlimo/PlayArea.h"
 #include "WindowsPhoneTorvelGlimo/Tables.h"
 #include "WindowsPhoneTorvelGlimo/Text.h"
 #include "XELO/Logger.h"
@@ -173,9 +174,10 @@ Pixmap::ScreenSize Pixmap::GetScreenSize() const
 void Pixmap::UpdateGeometry()
 {
     const ScreenSize screen = GetScreenSize();
-    zoom = std::min(screen.width / Def::LXIMAGE, screen.height / Def::LYIMAGE);
-    originX = (screen.width - zoom * Def::LXIMAGE) / 2;
-    originY = (screen.height - zoom * Def::LYIMAGE) / 2;
+    const PlayArea area = PlayArea::OnScreen(screen.width, screen.height);
+    zoom = area.zoom;
+    originX = area.originX;
+    originY = area.originY;
 }
 
 Texture2D Pixmap::LoadTexture(const std::string& asset)
@@ -227,13 +229,7 @@ bool Pixmap::Finish()
 TinyRect Pixmap::getDrawBoundsProperty()
 {
     const ScreenSize screen = GetScreenSize();
-    if (screen.width == 0 || screen.height == 0) {
-        return TinyRect();
-    }
-    if (screen.width / screen.height >= 4.0 / 3.0) {
-        return TinyRect(0, static_cast<int>(screen.width / screen.height * Def::LYIMAGE), 0, Def::LYIMAGE);
-    }
-    return TinyRect(0, Def::LXIMAGE, 0, static_cast<int>(screen.height / screen.width * Def::LXIMAGE));
+    return PlayArea::DrawBounds(screen.width, screen.height);
 }
 
 TinyPoint Pixmap::getOriginProperty()
@@ -250,13 +246,7 @@ void Pixmap::SetHotSpot(double cameraZoom, double x, double y)
 
 TinyPoint Pixmap::HotSpotToHud(TinyPoint pos)
 {
-    if (hotSpotZoom == 0) {
-        return pos;
-    }
-    const int hx = static_cast<int>(hotSpotX);
-    const int hy = static_cast<int>(hotSpotY);
-    return TinyPoint(static_cast<int>((pos.X - hx) / hotSpotZoom) + hx - static_cast<int>(originX),
-                     static_cast<int>((pos.Y - hy) / hotSpotZoom) + hy - static_cast<int>(originY));
+    return HotSpot{hotSpotZoom, hotSpotX, hotSpotY}.ToHud(pos, PlayArea{zoom, originX, originY});
 }
 
 void Pixmap::DrawChar(int rank, TinyPoint pos, double size)

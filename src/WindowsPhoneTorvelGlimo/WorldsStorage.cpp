@@ -2,8 +2,10 @@
 
 #include "System/IO/FileMode.h"
 #include "System/IO/IsolatedStorage/IsolatedStorageException.h"
+#include "XELO/Logger.h"
 
 #include <algorithm>
+#include <exception>
 #include <filesystem>
 #include <optional>
 #include <system_error>
@@ -64,6 +66,11 @@ void RemoveStaleTemporary(const std::filesystem::path& temporary)
     std::filesystem::remove_all(temporary, error);
 }
 
+std::string TemporaryName(const std::string& name)
+{
+    return name + ".new";
+}
+
 } // namespace
 
 IsolatedStorageFile Worlds::getUserStoreForApplication()
@@ -91,10 +98,23 @@ std::optional<std::vector<unsigned char>> Worlds::ReadStorageFile(const std::str
     return bytes;
 }
 
+void Worlds::RemoveStaleTemporaries()
+{
+    try {
+        const std::filesystem::path root = getUserStoreForApplication().getRootDirectoryProperty();
+        for (const std::string* name : {&getGameDataFilenameProperty(), &getCurrentGameFilenameProperty()}) {
+            RemoveStaleTemporary(root / TemporaryName(*name));
+        }
+    } catch (const std::exception& e) {
+        // The next write removes it anyway, or fails with its own message.
+        XELO::Logger::Error(std::string("Worlds::RemoveStaleTemporaries: ") + e.what());
+    }
+}
+
 void Worlds::ReplaceStorageFile(const std::string& name, const unsigned char* data, std::size_t size,
                                 const BlockWriter& writer)
 {
-    const std::string temporaryName = name + ".new";
+    const std::string temporaryName = TemporaryName(name);
     std::optional<std::filesystem::path> root;
     try {
         const IsolatedStorageFile store = getUserStoreForApplication();

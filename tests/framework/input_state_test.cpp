@@ -175,3 +175,27 @@ TEST(InputState, TouchCollectionIndexPastTheEndThrows)
     EXPECT_THROW((void)TouchCollection()[0], std::out_of_range);
     EXPECT_FALSE(TouchPanel::GetCapabilities().getIsConnectedProperty());
 }
+
+// A quick click begins and ends between two reads of the mouse: its press is
+// still shown once, where it was made, and a held button reads as before.
+TEST(InputState, AClickBetweenTwoSnapshotsIsShownOnceWhereItWasMade)
+{
+    InputManager::SetMousePosition(40, 50);
+    InputManager::SetMouseButtonState(MouseButton::Left, ButtonState::Pressed);
+    InputManager::SetMousePosition(300, 200);
+    InputManager::SetMouseButtonState(MouseButton::Left, ButtonState::Released);
+
+    const MouseState click = Mouse::GetState();
+    EXPECT_EQ(click.getLeftButtonProperty(), ButtonState::Pressed);
+    EXPECT_EQ(click.getXProperty(), 40);
+    EXPECT_EQ(click.getYProperty(), 50);
+    const MouseState after = Mouse::GetState();
+    EXPECT_EQ(after.getLeftButtonProperty(), ButtonState::Released);
+    EXPECT_EQ(after.getXProperty(), 300);
+
+    InputManager::SetMouseButtonState(MouseButton::Left, ButtonState::Pressed);
+    EXPECT_EQ(Mouse::GetState().getLeftButtonProperty(), ButtonState::Pressed);
+    EXPECT_EQ(Mouse::GetState().getLeftButtonProperty(), ButtonState::Pressed);
+    InputManager::SetMouseButtonState(MouseButton::Left, ButtonState::Released);
+    EXPECT_EQ(Mouse::GetState().getLeftButtonProperty(), ButtonState::Released);
+}

@@ -94,6 +94,48 @@ TEST_F(Game1Test, ThePauseScreenAndThePlaySetupResumeTheMissionWithoutReloadingI
     EXPECT_EQ(readsAfter, 1);
 }
 
+// Escape is held on every screen, but only play has a pause screen to open: a
+// menu screen goes back as its back button does, and the start screen has none.
+TEST_F(Game1Test, EscapeGoesBackOnAMenuScreenAndPausesOnlyThePlay)
+{
+    ToStartScreen();
+    Frames(Game1::FadeOutLength);
+    Key(Input::Keys::Escape);
+    Frames(Game1::FadeOutLength + 2);
+    EXPECT_EQ(game->getPhaseProperty(), Phase::Init);
+    EXPECT_EQ(game->getFadeOutPhaseProperty(), Phase::None);
+
+    Click(Glyph::InitSetup);
+    ASSERT_TRUE(FramesUntil(Phase::MainSetup, Game1::FadeOutLength + 2));
+    Frames(Game1::FadeOutLength);
+    Key(Input::Keys::Escape);
+    ASSERT_TRUE(FramesUntil(Phase::Init, Game1::FadeOutLength + 2));
+
+    Frames(Game1::FadeOutLength);
+    Click(Glyph::InitPlay);
+    ASSERT_TRUE(FramesUntil(Phase::Play, Game1::FadeOutLength + 3));
+    Frames(5);
+    Key(Input::Keys::Escape);
+    ASSERT_EQ(game->getPhaseProperty(), Phase::Pause);
+    Frames(Game1::FadeOutLength);
+    Click(Glyph::PauseSetup);
+    ASSERT_TRUE(FramesUntil(Phase::PlaySetup, Game1::FadeOutLength + 2));
+    Frames(Game1::FadeOutLength);
+    Key(Input::Keys::Escape);
+    ASSERT_TRUE(FramesUntil(Phase::Play, Game1::FadeOutLength + 2));
+    Key(Input::Keys::Escape);
+    ASSERT_EQ(game->getPhaseProperty(), Phase::Pause);
+    Frames(Game1::FadeOutLength);
+    Key(Input::Keys::Escape);
+    ASSERT_TRUE(FramesUntil(Phase::Play, Game1::FadeOutLength + 2));
+    // Back in the same mission, never left nor reloaded: the hero stands on the map.
+    EXPECT_EQ(game->getMissionProperty(), 1);
+    EXPECT_EQ(game->getMissionEndCountProperty(), 0);
+    Frames(40);
+    EXPECT_EQ(game->getPhaseProperty(), Phase::Play);
+    EXPECT_EQ(game->getDecorProperty().m_nbVies, game->getGameDataProperty().getNbViesProperty());
+}
+
 TEST_F(Game1Test, SetupFromTheStartScreenReturnsToIt)
 {
     ToStartScreen();

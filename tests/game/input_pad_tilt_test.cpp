@@ -120,7 +120,7 @@ TEST_F(InputPadTilt, TiltReplacesThePadWhileItRuns)
     Key(Keys::Left, false);
     Key(Keys::Up, false);
     MouseUp();
-    EXPECT_EQ(Step(), Glyph::Cheat11); // the arrow's hit at (1, 1)
+    EXPECT_EQ(Step(), Glyph::None); // an arrow touches no button
 
     const std::vector<Glyph> glyphs = pad.getButtonGlyphsProperty();
     EXPECT_EQ(std::vector<Glyph>(glyphs.begin(), glyphs.begin() + 4),

@@ -111,7 +111,7 @@ TEST_F(InputPadSteering, JumpAndDownActOnlyWhileHeld)
     Mouse(Middle(Glyph::PlayJump));
     EXPECT_EQ(Step(), Glyph::None);
     EXPECT_EQ(decor->m_keyPress, Def::KEY_JUMP);
-    EXPECT_EQ(pad.getPressedGlyphsProperty(), (std::vector<Glyph>{Glyph::PlayJump, Glyph::Cheat11, Glyph::PlayJump}));
+    EXPECT_EQ(pad.getPressedGlyphsProperty(), (std::vector<Glyph>{Glyph::PlayJump, Glyph::PlayJump}));
     Key(Keys::LeftControl, false);
     MouseUp();
     EXPECT_EQ(Step(), Glyph::None);
@@ -204,11 +204,12 @@ TEST_F(InputPadTest, KeysStandForTheirPlayButtons)
         Glyph fired;
         int clicks;
     };
-    // An arrow is also hit-tested at (1, 1), the first gesture zone.
+    // A key is no finger on the screen: an arrow steers and touches no button.
     const Case cases[] = {
         {Keys::Escape, Glyph::PlayPause, 1},
         {Keys::Space, Glyph::PlayAction, 0},
-        {Keys::Left, Glyph::Cheat11, 0},
+        {Keys::Left, Glyph::None, 0},
+        {Keys::Up, Glyph::None, 0},
     };
     for (const Case& c : cases) {
         const int before = Clicks();
@@ -220,15 +221,40 @@ TEST_F(InputPadTest, KeysStandForTheirPlayButtons)
     }
 }
 
-TEST_F(InputPadTest, ArrowUnderTheCheatMenuHitsTheFirstCheatAndClosesTheMenu)
+TEST_F(InputPadTest, AnArrowUnderTheCheatMenuHitsNoCheatAndLeavesTheMenuOpen)
 {
     pad.setPhaseProperty(Phase::Play);
     pad.setShowCheatMenuProperty(true);
     Key(Keys::Up);
     pad.Update();
-    EXPECT_FALSE(pad.getShowCheatMenuProperty());
+    EXPECT_TRUE(pad.getShowCheatMenuProperty());
     Key(Keys::Up, false);
-    EXPECT_EQ(Step(), Glyph::Cheat1);
+    EXPECT_EQ(Step(), Glyph::None);
+}
+
+// Walking and acting at once: the action fires on the release of Space whatever
+// arrows are still held, once, and the arrows never make the cheat gesture.
+TEST_F(InputPadTest, SpaceReleasedWhileArrowsAreHeldFiresTheActionOnce)
+{
+    pad.setPhaseProperty(Phase::Play);
+    for (const std::vector<Keys>& arrows :
+         {std::vector<Keys>{Keys::Right}, std::vector<Keys>{Keys::Left, Keys::Up}, std::vector<Keys>{Keys::Down}}) {
+        SCOPED_TRACE(static_cast<int>(arrows.front()));
+        for (Keys arrow : arrows) {
+            Key(arrow);
+        }
+        EXPECT_EQ(Step(), Glyph::None);
+        Key(Keys::Space);
+        EXPECT_EQ(Step(), Glyph::None);
+        EXPECT_EQ(pad.getPressedGlyphsProperty(), std::vector<Glyph>{Glyph::PlayAction});
+        Key(Keys::Space, false);
+        EXPECT_EQ(Step(), Glyph::PlayAction);
+        EXPECT_EQ(Step(), Glyph::None);
+        for (Keys arrow : arrows) {
+            Key(arrow, false);
+        }
+        EXPECT_EQ(Step(), Glyph::None);
+    }
 }
 
 TEST_F(InputPadTest, JumpAndDownDoNotCloseTheCheatMenu)
@@ -304,6 +330,18 @@ TEST_F(InputPadTest, DrawsTheVisibleButtonsWithTheirSettings)
     gameData.setAccelActiveProperty(true);
     pad.Draw();
     EXPECT_FALSE(pixmap.parts.empty());
+}
+
+// xdotool's click: down and up before the next update. The button fires once.
+TEST_F(InputPadTest, AClickQuickerThanAnUpdateFiresItsButtonOnce)
+{
+    pad.setPhaseProperty(Phase::Init);
+    Mouse(Middle(Glyph::InitPlay));
+    MouseUp();
+    EXPECT_EQ(Step(), Glyph::None);
+    EXPECT_EQ(Step(), Glyph::InitPlay);
+    EXPECT_EQ(Step(), Glyph::None);
+    EXPECT_EQ(Clicks(), 1);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // What a crash between writing a save and renaming it leaves behind must not
 // get in the way of the next save, nor be written through.
+#include "game1_fixture.h"
 #include "worlds_fixture.h"
 
 #include "WindowsPhoneTorvelGlimo/Worlds.h"
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+using TorvelTest::Game1Test;
 using WindowsPhoneTorvelGlimo::Worlds;
 
 namespace {
@@ -63,4 +65,21 @@ TEST_F(WorldsFileTest, ALeftoverTemporaryIsRemovedBeforeTheNextSave)
             EXPECT_EQ(TextOf(outside), "not the game's");
         }
     }
+}
+
+// The game's first update clears what a crash left, before anything is written:
+// a player who only looks at the start screen must not keep the leftovers.
+TEST_F(Game1Test, TheFirstUpdateRemovesTheLeftoverTemporariesAndKeepsTheFiles)
+{
+    namespace fs = std::filesystem;
+    fs::create_directories(Storage());
+    PutText(Storage() / "TorvelGlimo.new", std::string(100, 'x'));
+    PutText(Storage() / "CurrentGame.new" / "inside", "x");
+    PutText(Storage() / "CurrentGame", "DescFile: _mission_=34 \n");
+
+    Frame();
+
+    EXPECT_FALSE(fs::exists(fs::symlink_status(Storage() / "TorvelGlimo.new")));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(Storage() / "CurrentGame.new")));
+    EXPECT_EQ(TextOf(Storage() / "CurrentGame"), "DescFile: _mission_=34 \n");
 }

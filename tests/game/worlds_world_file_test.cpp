@@ -3,7 +3,11 @@
 #include "WindowsPhoneTorvelGlimo/Worlds.h"
 #include "worlds_lines.h"
 
+#include <filesystem>
+#include <functional>
 #include <string>
+
+#include <sys/stat.h>
 
 using WindowsPhoneTorvelGlimo::TinyPoint;
 using WindowsPhoneTorvelGlimo::Worlds;
@@ -86,13 +90,32 @@ TEST_F(WorldsFileTest, CarriageReturnsStayInTheirLines)
     EXPECT_EQ(Worlds::GetDecorField(*lines, count, "Decor", 0, 1), std::nullopt);
 }
 
-TEST_F(WorldsFileTest, AnEmptyWorldFileGivesNoLinesButNoError)
+// A pipe would block the open for ever (this test would then time out); a
+// directory or an empty file is no world either.
+TEST_F(WorldsFileTest, WhatIsNoWorldFileIsLoggedAsDamagedAndNeverOpened)
 {
-    PutText("worlds/world003.txt", "");
-    const std::optional<Worlds::Lines> lines = Worlds::ReadWorld(0, 3);
-    ASSERT_TRUE(lines.has_value());
-    EXPECT_TRUE(lines->empty());
-    EXPECT_EQ(LogIndex("Fatal error"), -1);
+    namespace fs = std::filesystem;
+    const struct {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+        const char* logged;
+    } cases[] = {
+        {"an empty file", [](const fs::path& p) { PutText(p, ""); }, "empty"},
+        {"a directory", [](const fs::path& p) { fs::create_directories(p); }, "a directory"},
+        {"a named pipe", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, "a named pipe"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all("worlds/world003.txt");
+        fs::create_directories("worlds");
+        c.make("worlds/world003.txt");
+        EXPECT_EQ(Worlds::ReadWorld(0, 3), std::nullopt);
+        const int cause = LogIndex(std::string("[ERROR][APPLICATION] Damaged world file (") + c.logged +
+                                   "): worlds/world003.txt");
+        ASSERT_GE(cause, 0);
+        EXPECT_EQ(LogIndex("[ERROR][APPLICATION] Fatal error. Loading world failed: worlds/world003.txt"), cause + 1);
+        log_.clear();
+    }
 }
 
 TEST_F(WorldsFileTest, AMissingWorldFileLogsTwoErrorsAndGivesNoList)

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 using namespace ReplayTest;
@@ -103,6 +105,50 @@ TEST(HazardsReplay, TeleporterCarriesTheHeroToTheFirstPartnerFoundColumnsFirst)
     EXPECT_EQ(d.m_glimoPos.X, 40 * 64);
     EXPECT_EQ(d.m_glimoPos.Y, FloorRow * 64 - 64 + Decor::GLIMOOFFY) << "arrived and landed on the floor";
     EXPECT_NE(d.m_glimoAction, Def::ACTION_TELEPORTE);
+}
+
+// A player who presses a diagonal while the hero dies or teleports (left or
+// right changing while up or down is held) must not freeze him there: the death
+// and the teleport run to their end and he gets control back.
+TEST(HazardsReplay, ADiagonalPressedWhileTheHeroHasNoControlDoesNotFreezeHim)
+{
+    const int t = CellIcon::Teleporters.first + 2;
+    const struct {
+        const char* what;
+        int hazardX;
+        int hazardY;
+        int icon;
+    } cases[] = {
+        {"lava", 5, FloorRow - 1, CellIcon::Lava},
+        {"teleporter", 4, FloorRow - 2, t},
+    };
+    for (const auto& c : cases) {
+        for (const int dy : {-1, 1}) {
+            SCOPED_TRACE(std::string(c.what) + (dy < 0 ? ", up held" : ", down held"));
+            FixtureWorld world;
+            world.Row(0, 60, FloorRow);
+            world.Cell(c.hazardX, c.hazardY, c.icon);
+            world.Cell(40, FloorRow - 2, t);
+            world.StartOn(1, FloorRow - 1);
+            Replay::Session session(0);
+            Start(session, world);
+            const int lives = session.World().m_nbVies;
+            for (int i = 0; i < 200 && session.World().m_glimoFocus; i++) {
+                session.Step(Walk(1));
+            }
+            ASSERT_FALSE(session.World().m_glimoFocus);
+            int steps = 0;
+            for (; steps < 400 && !session.World().m_glimoFocus && !session.Ended(); steps++) {
+                FrameInput diagonal;
+                diagonal.steerX = steps % 2;
+                diagonal.steerY = dy;
+                session.Step(diagonal);
+            }
+            EXPECT_TRUE(session.World().m_glimoFocus) << "still without control after " << steps << " steps";
+            EXPECT_FALSE(session.Ended());
+            EXPECT_EQ(session.World().m_nbVies, c.icon == CellIcon::Lava ? lives - 1 : lives);
+        }
+    }
 }
 
 } // namespace

@@ -22,8 +22,9 @@ TEST(ReplayScript, ReadsRunsWithTheirKeysAndButtonAndSkipsComments)
                                           "12 1 0            # walk right\n"
                                           "3 -1 1 jump down\n"
                                           "1 0 0 action\n"
-                                          "2 0 -1 fire press=PlayPause\n");
-    ASSERT_EQ(runs.size(), 4u);
+                                          "2 0 -1\n"
+                                          "1 0 -1 press=PlayAction\n");
+    ASSERT_EQ(runs.size(), 5u);
     EXPECT_EQ(runs[0].line, 3);
     EXPECT_EQ(runs[0].count, 12);
     EXPECT_EQ(runs[0].input.steerX, 1);
@@ -32,8 +33,9 @@ TEST(ReplayScript, ReadsRunsWithTheirKeysAndButtonAndSkipsComments)
     EXPECT_EQ(runs[1].input.steerY, 1);
     EXPECT_EQ(runs[1].input.keys, Def::KEY_JUMP | Def::KEY_DOWN);
     EXPECT_EQ(runs[2].input.button, Def::ButtonGlyph::PlayAction);
-    EXPECT_EQ(runs[3].input.keys, Def::KEY_FIRE);
-    EXPECT_EQ(runs[3].input.button, Def::ButtonGlyph::PlayPause);
+    EXPECT_EQ(runs[3].input.button, Def::ButtonGlyph::None);
+    EXPECT_EQ(runs[4].input.steerY, -1);
+    EXPECT_EQ(runs[4].input.button, Def::ButtonGlyph::PlayAction);
 }
 
 TEST(ReplayScript, AMalformedLineIsRefusedByItsNumber)
@@ -47,6 +49,11 @@ TEST(ReplayScript, AMalformedLineIsRefusedByItsNumber)
         "5 1 0 hop",                 // unknown word
         "5 1 0 press=InitPlay",      // not a button of the play screen
         "5 1 0 action press=PlayJump", // two buttons at once
+        // what no player can give the game
+        "5 1 0 fire",            // no key holds the fire bit
+        "1 1 0 press=PlayPause", // opens the pause screen
+        "1 1 0 press=PlayJump",  // jump acts while held
+        "2 1 0 action",          // let go twice in a row
     };
     for (const char* line : lines) {
         SCOPED_TRACE(line);
@@ -57,6 +64,28 @@ TEST(ReplayScript, AMalformedLineIsRefusedByItsNumber)
             EXPECT_EQ(std::string(e.what()).rfind("script line 2: ", 0), 0u) << e.what();
         }
     }
+}
+
+TEST(ReplayScript, AButtonIsLetGoOnlyAfterAStepThatHeldIt)
+{
+    const struct {
+        const char* script;
+        int line;
+    } refused[] = {
+        {"1 0 0 action\n5 1 0\n", 1},
+        {"# first\n\n1 0 0 press=PlayAction\n", 3},
+        {"5 1 0\n1 0 0 action\n1 1 0 action\n", 3},
+    };
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.script);
+        try {
+            Replay::ParseScript(r.script);
+            ADD_FAILURE() << "accepted";
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(std::string(e.what()).rfind("script line " + std::to_string(r.line) + ": ", 0), 0u) << e.what();
+        }
+    }
+    EXPECT_EQ(Replay::ParseScript("5 1 0\n1 0 0 action\n1 0 0\n1 0 0 action\n").size(), 4u);
 }
 
 TEST(ReplayPlayer, DoorListsOpenSinglesAndRanges)

@@ -12,8 +12,8 @@ using WindowsPhoneTorvelGlimo::Def;
 
 namespace {
 
-// The buttons of the play screen that reach the world; the other glyphs are the
-// game shell's own and never get here.
+// The buttons of the play screen. Only the action button is ever let go to the
+// world: jump and down act while held, and pause opens the pause screen instead.
 constexpr std::pair<const char*, Def::ButtonGlyph> playButtons[] = {
     {"PlayAction", Def::ButtonGlyph::PlayAction},
     {"PlayJump", Def::ButtonGlyph::PlayJump},
@@ -52,6 +52,10 @@ int ParseSteer(int line, const std::string& word, const char* what)
 Def::ButtonGlyph ParseButton(int line, const std::string& name)
 {
     for (const auto& [known, glyph] : playButtons) {
+        if (name == known && glyph != Def::ButtonGlyph::PlayAction) {
+            Fail(line, "the game never lets " + name + " go to the world: jump and down act while held, pause "
+                       "opens the pause screen");
+        }
         if (name == known) {
             return glyph;
         }
@@ -84,7 +88,7 @@ ScriptRun ParseLine(int line, std::istringstream& words)
         } else if (word == "down") {
             run.input.keys |= Def::KEY_DOWN;
         } else if (word == "fire") {
-            run.input.keys |= Def::KEY_FIRE;
+            Fail(line, "fire is no input of the game: no key, finger or button holds it");
         } else if (word == "action" || word.rfind("press=", 0) == 0) {
             if (pressed) {
                 Fail(line, "only one button can be released per step");
@@ -120,6 +124,20 @@ std::vector<ScriptRun> ParseScript(const std::string& text)
         }
         std::istringstream whole(raw);
         runs.push_back(ParseLine(line, whole));
+    }
+    // A button acts when it is let go, so it is held on the step before: never on
+    // the first step, never on two steps in a row.
+    bool lastStepReleased = true;
+    for (const ScriptRun& run : runs) {
+        const bool releases = run.input.button != Def::ButtonGlyph::None;
+        if (releases && lastStepReleased) {
+            Fail(run.line, runs.front().line == run.line ? "the first step cannot let a button go: it was never pressed"
+                                                         : "a button cannot be let go on two steps in a row");
+        }
+        if (releases && run.count > 1) {
+            Fail(run.line, "a button cannot be let go on two steps in a row; write a count of 1");
+        }
+        lastStepReleased = releases;
     }
     return runs;
 }

@@ -24,10 +24,13 @@ struct ScriptRun {
 };
 
 // A script is plain text, one run per line:
-//     COUNT DX DY [jump] [down] [fire] [action | press=GLYPH]   # comment
-// DX and DY are -1, 0 or 1; "action" releases the action button on every step
-// of the run (write a count of 1 to press it once). Blank lines and everything
-// after "#" are ignored. A malformed line throws std::runtime_error naming it.
+//     COUNT DX DY [jump] [down] [action]   # comment
+// DX and DY are -1, 0 or 1; "action" (or "press=PlayAction") lets the action
+// button go on the step, which a player does once, after holding it on the step
+// before: its run has a count of 1 and never follows another. Only what the game
+// can be given is read: no "fire", no other button let go. Blank lines and
+// everything after "#" are ignored. A malformed line throws std::runtime_error
+// naming it.
 std::vector<ScriptRun> ParseScript(const std::string& text);
 
 } // namespace Replay

@@ -2,6 +2,7 @@
 
 #include "FrameInput.h"
 #include "Session.h"
+#include "Trace.h"
 #include "WorldFile.h"
 
 #include "WindowsPhoneTorvelGlimo/GameFacts.h"
@@ -20,8 +21,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Every world has its key; the game has this many.
-constexpr int kWorlds = 12;
 // No honest game needs more missions than the tree holds, several times over.
 constexpr int kMaxMissions = 400;
 // Mission doors of a hub: 1 ... 8.
@@ -47,18 +46,6 @@ std::array<int, GameData::DoorsLength> DoorsOf(const GameData& player)
     return doors;
 }
 
-// The result a door script promises in its header ("# expect: term=N").
-bool ExpectedTerm(const std::string& text, int& term)
-{
-    static const std::regex expect(R"((^|\n)# expect: term=(-?[0-9]+))");
-    std::smatch match;
-    if (!std::regex_search(text, match, expect)) {
-        return false;
-    }
-    term = std::stoi(match[2].str());
-    return true;
-}
-
 } // namespace
 
 Progression::Progression(std::string worldsDir, std::string scriptsDir, std::uint32_t worldSeed)
@@ -66,16 +53,18 @@ Progression::Progression(std::string worldsDir, std::string scriptsDir, std::uin
 {
 }
 
-std::string Progression::ScriptFor(int mission) const
+Progression::~Progression() = default;
+
+std::string ScriptForPlace(int mission, const GameData& player)
 {
     const auto doors = DoorsOf(player);
     if (mission == WindowsPhoneTorvelGlimo::kMainMapMission) {
         // Keys open the gold doors one by one, so the next world is one past the keys won.
         int keys = 0;
-        while (keys < kWorlds && doors[WindowsPhoneTorvelGlimo::kKeyWinFlags + keys + 1] == 1) {
+        while (keys < kWorldCount && doors[WindowsPhoneTorvelGlimo::kKeyWinFlags + keys + 1] == 1) {
             keys++;
         }
-        return Name(mission, keys == kWorlds ? ".final.solution" : ".door" + std::to_string(keys + 1) + ".solution");
+        return Name(mission, keys == kWorldCount ? ".final.solution" : ".door" + std::to_string(keys + 1) + ".solution");
     }
     if (mission % 10 == 0) {
         // Door 1 is always open; each win opens the next, and the hero stands at the last one open.
@@ -86,6 +75,26 @@ std::string Progression::ScriptFor(int mission) const
         return Name(mission, ".door" + std::to_string(door) + ".solution");
     }
     return Name(mission, ".solution");
+}
+
+bool StopsAfter(int mission, int term, int lastWorld)
+{
+    if (term == -2) {
+        return true;
+    }
+    const bool keyWon = term == WindowsPhoneTorvelGlimo::kMainMapMission && mission % 10 != 0 &&
+                        mission != WindowsPhoneTorvelGlimo::kMainMapMission;
+    return keyWon && lastWorld < kWorldCount && mission / 10 >= lastWorld;
+}
+
+std::optional<int> PromisedTerm(const std::string& scriptText)
+{
+    static const std::regex expect(R"((^|\n)# expect: term=(-?[0-9]+))");
+    std::smatch match;
+    if (!std::regex_search(scriptText, match, expect)) {
+        return std::nullopt;
+    }
+    return std::stoi(match[2].str());
 }
 
 int Progression::PlayMission(int mission, const std::string& script)
@@ -100,31 +109,38 @@ int Progression::PlayMission(int mission, const std::string& script)
         throw Stuck(where + ": there is no script " + scriptPath + " for this place");
     }
     const std::string text = ReadText(scriptPath);
-    Session session(seed);
-    session.Start(ReadWorldFile(worldPath), mission, player);
+    Session& played = *session;
+    played.Start(ReadWorldFile(worldPath), mission, player);
     for (const ScriptRun& run : ParseScript(text)) {
-        for (int k = 0; k < run.count && !session.Ended(); k++) {
-            session.Step(run.input);
+        for (int k = 0; k < run.count && !played.Ended(); k++) {
+            played.Step(run.input);
+            if (trace == nullptr) {
+                continue;
+            }
+            const WindowsPhoneTorvelGlimo::Decor& world = played.World();
+            *trace << (played.Ended() ? TraceEnd(script, played.Steps(), world.IsTerminated(), world.m_glimoAction,
+                                                  world.m_glimoPos)
+                                       : TraceStep(script, played.Steps(), world))
+                   << '\n';
         }
     }
-    const int term = session.World().IsTerminated();
-    if (!session.Ended()) {
-        throw Stuck(where + ": the script ends after " + std::to_string(session.Steps()) +
+    const int term = played.World().IsTerminated();
+    if (!played.Ended()) {
+        throw Stuck(where + ": the script ends after " + std::to_string(played.Steps()) +
                     " steps with the mission still running");
     }
-    int expected = 0;
-    if (ExpectedTerm(text, expected)) {
-        if (term != expected) {
-            throw Stuck(where + ": the door script should lead to term=" + std::to_string(expected) +
+    if (const std::optional<int> expected = PromisedTerm(text)) {
+        if (term != *expected) {
+            throw Stuck(where + ": the door script should lead to term=" + std::to_string(*expected) +
                         " but ended with term=" + std::to_string(term));
         }
-    } else if (session.GetOutcome() != Outcome::Won) {
-        throw Stuck(where + ": the solution should win but ended with result=" + OutcomeName(session.GetOutcome()) +
+    } else if (played.GetOutcome() != Outcome::Won) {
+        throw Stuck(where + ": the solution should win but ended with result=" + OutcomeName(played.GetOutcome()) +
                     " term=" + std::to_string(term));
     }
     // As the shell does at every end: the lives and doors are kept before the next start.
-    session.KeepProgress();
-    player = session.Player();
+    played.KeepProgress();
+    player = played.Player();
     return term;
 }
 
@@ -132,17 +148,16 @@ void Progression::Play(int lastWorld)
 {
     player = GameData();
     steps.clear();
+    session = std::make_unique<Session>(seed);
     int mission = WindowsPhoneTorvelGlimo::kMainMapMission;
     while (static_cast<int>(steps.size()) < kMaxMissions) {
-        const std::string script = ScriptFor(mission);
+        const std::string script = ScriptForPlace(mission, player);
         const int term = PlayMission(mission, script);
         steps.push_back({mission, script, term});
         if (term == -2) {
             return;
         }
-        const bool keyWon = term == WindowsPhoneTorvelGlimo::kMainMapMission && mission % 10 != 0 &&
-                            mission != WindowsPhoneTorvelGlimo::kMainMapMission;
-        if (keyWon && lastWorld < kWorlds && mission / 10 >= lastWorld) {
+        if (StopsAfter(mission, term, lastWorld)) {
             return;
         }
         mission = term;

@@ -3,11 +3,16 @@
 #include "WindowsPhoneTorvelGlimo/GameData.h"
 
 #include <cstdint>
+#include <memory>
+#include <optional>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace Replay {
+
+class Session;
 
 // The whole game played headless from a new player, the way the shell moves
 // through the tree: each mission started for the player's progress, played with
@@ -18,6 +23,16 @@ namespace Replay {
 // (worldNNN.doorW.solution, W = keys won + 1) or, with every key, the final
 // script (world001.final.solution); in a hub the door after the last one opened
 // (worldNNN.doorK.solution); in a mission its own solution (worldNNN.solution).
+// The script stored for where the player stands (see Progression), by file name.
+std::string ScriptForPlace(int mission, const WindowsPhoneTorvelGlimo::GameData& player);
+// Every world has its key; the game has this many.
+inline constexpr int kWorldCount = 12;
+// Whether a game played until lastWorld's key (kWorldCount: to the end) stops
+// after mission ended with term.
+bool StopsAfter(int mission, int term, int lastWorld);
+// The result a door script promises in its header ("# expect: term=N"), if any.
+std::optional<int> PromisedTerm(const std::string& scriptText);
+
 class Progression {
   public:
     // One mission played: which, with what, and the result it ended on.
@@ -36,11 +51,15 @@ class Progression {
     // worlds: the folder of the compiled worldNNN.txt files; scripts: the folder of
     // the mission sources and their scripts.
     Progression(std::string worlds, std::string scripts, std::uint32_t seed);
+    ~Progression();
 
     // Plays from a new player until the final mission is won, or, with lastWorld
     // below the number of worlds, until that world's key is won and the hero is
     // back on the main map. Throws Stuck.
     void Play(int lastWorld);
+
+    // Receives a line for every step of every mission (see Trace.h) when set.
+    void SetTrace(std::ostream* out) { trace = out; }
 
     const std::vector<Step>& Steps() const { return steps; }
     const WindowsPhoneTorvelGlimo::GameData& Player() const { return player; }
@@ -48,13 +67,15 @@ class Progression {
     int LastTerm() const { return steps.empty() ? 0 : steps.back().term; }
 
   private:
-    std::string ScriptFor(int mission) const;
     // Plays one mission; returns its result.
     int PlayMission(int mission, const std::string& script);
 
     std::string worlds;
     std::string scripts;
     std::uint32_t seed;
+    std::ostream* trace = nullptr;
+    // One world for the whole game, as the game keeps it.
+    std::unique_ptr<Session> session;
     WindowsPhoneTorvelGlimo::GameData player;
     std::vector<Step> steps;
 };

@@ -73,6 +73,8 @@ Session::Session(std::uint32_t seed) : decor(std::make_unique<Decor>())
 {
     WindowsPhoneTorvelGlimo::Tables::Init();
     decor->m_random = std::make_unique<System::Random>(seed);
+    // The game hands its services to the world once, when it is made.
+    decor->Create(&sound, &pixmap, &gameData);
 }
 
 void Session::Start(const WindowsPhoneTorvelGlimo::Worlds::Lines& world, int mission,
@@ -80,7 +82,6 @@ void Session::Start(const WindowsPhoneTorvelGlimo::Worlds::Lines& world, int mis
 {
     gameData = player;
     WindowsPhoneTorvelGlimo::MissionFlow::NoteVisit(gameData, mission);
-    decor->Create(&sound, &pixmap, &gameData);
     decor->ReadLines(world);
     WindowsPhoneTorvelGlimo::MissionFlow::Begin(*decor, gameData, mission);
     decor->setDrawBoundsProperty(pixmap.getDrawBoundsProperty());

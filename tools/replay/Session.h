@@ -1,7 +1,7 @@
 #pragma once
 
 #include "FrameInput.h"
-#include "PixmapRecorder.h"
+#include "GamePixmapRecorder.h"
 #include "SoundRecorder.h"
 #include "WindowsPhoneTorvelGlimo/Decor.h"
 #include "WindowsPhoneTorvelGlimo/GameData.h"
@@ -25,9 +25,10 @@ enum class Outcome {
 
 const char* OutcomeName(Outcome outcome);
 
-// One mission played headless the way the game plays it: a drawing service that
-// records, a silent sound service, the world's random source seeded, and every
-// step one game frame.
+// Missions played headless the way the game plays them: a drawing service that
+// records and answers the world as the game's does, a silent sound service, the
+// world's random source seeded, and every step one game frame. Like the game, a
+// session keeps one world for all the missions it starts, one after the other.
 class Session {
   public:
     explicit Session(std::uint32_t seed);
@@ -36,7 +37,8 @@ class Session {
     Session& operator=(const Session&) = delete;
 
     // Starts the mission of these world-file lines for the player selected in
-    // player, in the game's order (the visit noted, the world read, the lives and
+    // player, in the same world as the mission before, in the game's order (the
+    // visit noted, the world read, the lives and
     // door flags copied in, the doors adapted, the hero placed before the last
     // world's door, the play preparation, the world's sounds), then the first
     // drawn frame.
@@ -64,11 +66,11 @@ class Session {
     WindowsPhoneTorvelGlimo::Decor& World() { return *decor; }
     const WindowsPhoneTorvelGlimo::Decor& World() const { return *decor; }
     // What the last step drew and played.
-    Hosting::PixmapRecorder& Pixmap() { return pixmap; }
+    Hosting::GamePixmapRecorder& Pixmap() { return pixmap; }
     Hosting::SoundRecorder& Sound() { return sound; }
 
   private:
-    Hosting::PixmapRecorder pixmap;
+    Hosting::GamePixmapRecorder pixmap;
     Hosting::SoundRecorder sound;
     WindowsPhoneTorvelGlimo::GameData gameData;
     // Too large for the stack of a caller.

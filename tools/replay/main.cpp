@@ -2,6 +2,7 @@
 // hero's state, so that missions and the world engine can be proven by replays.
 // Same world, script and seed: the same output, byte for byte.
 
+#include "CommandLine.h"
 #include "FrameInput.h"
 #include "PlayerSetup.h"
 #include "Session.h"
@@ -9,9 +10,7 @@
 
 #include "XELO/Logger.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <exception>
 #include <fstream>
 #include <iostream>
@@ -50,18 +49,6 @@ struct Options {
     std::string script;
 };
 
-long ParseInt(const std::string& option, const std::string& text, long low, long high)
-{
-    errno = 0;
-    char* end = nullptr;
-    const long value = std::strtol(text.c_str(), &end, 10);
-    if (text.empty() || *end != '\0' || errno != 0 || value < low || value > high) {
-        throw std::runtime_error(option + " wants a whole number " + std::to_string(low) + " ... " +
-                                 std::to_string(high) + ", not \"" + text + "\"");
-    }
-    return value;
-}
-
 Expectation ParseExpectation(const std::string& text)
 {
     Expectation e;
@@ -71,7 +58,7 @@ Expectation ParseExpectation(const std::string& text)
         e.kind = Expectation::Kind::Lost;
     } else if (text.rfind("term=", 0) == 0) {
         e.kind = Expectation::Kind::Term;
-        e.term = static_cast<int>(ParseInt("--expect term=", text.substr(5), -2, 100000));
+        e.term = static_cast<int>(Replay::ParseWholeNumber("--expect term=", text.substr(5), -2, 100000));
     } else {
         throw std::runtime_error("--expect wants win, lost or term=N, not \"" + text + "\"");
     }
@@ -81,39 +68,31 @@ Expectation ParseExpectation(const std::string& text)
 Options ParseOptions(int argc, char** argv)
 {
     Options o;
-    std::vector<std::string> files;
-    for (int i = 1; i < argc; i++) {
-        const std::string arg = argv[i];
-        const auto value = [&]() -> std::string {
-            if (i + 1 >= argc) {
-                throw std::runtime_error(arg + " wants a value");
+    const std::vector<std::string> files =
+        Replay::ReadArguments(argc, argv, [&](const std::string& arg, const Replay::OptionValue& value) {
+            if (arg == "--seed") {
+                o.seed = static_cast<std::uint32_t>(Replay::ParseWholeNumber(arg, value(), 0, 4294967295L));
+            } else if (arg == "--every") {
+                o.every = static_cast<int>(Replay::ParseWholeNumber(arg, value(), 1, 100000000));
+            } else if (arg == "--mission") {
+                o.mission = static_cast<int>(Replay::ParseWholeNumber(arg, value(), 0, 100000));
+            } else if (arg == "--progress") {
+                o.progress = value();
+            } else if (arg == "--gamer") {
+                o.gamer = static_cast<int>(Replay::ParseWholeNumber(arg, value(), 0, 2));
+            } else if (arg == "--doors") {
+                o.doors = value();
+            } else if (arg == "--lives") {
+                o.lives = static_cast<int>(Replay::ParseWholeNumber(arg, value(), 0, 255));
+            } else if (arg == "--last-world") {
+                o.lastWorld = static_cast<int>(Replay::ParseWholeNumber(arg, value(), 0, 255));
+            } else if (arg == "--expect") {
+                o.expect = ParseExpectation(value());
+            } else {
+                return false;
             }
-            return argv[++i];
-        };
-        if (arg == "--seed") {
-            o.seed = static_cast<std::uint32_t>(ParseInt(arg, value(), 0, 4294967295L));
-        } else if (arg == "--every") {
-            o.every = static_cast<int>(ParseInt(arg, value(), 1, 100000000));
-        } else if (arg == "--mission") {
-            o.mission = static_cast<int>(ParseInt(arg, value(), 0, 100000));
-        } else if (arg == "--progress") {
-            o.progress = value();
-        } else if (arg == "--gamer") {
-            o.gamer = static_cast<int>(ParseInt(arg, value(), 0, 2));
-        } else if (arg == "--doors") {
-            o.doors = value();
-        } else if (arg == "--lives") {
-            o.lives = static_cast<int>(ParseInt(arg, value(), 0, 255));
-        } else if (arg == "--last-world") {
-            o.lastWorld = static_cast<int>(ParseInt(arg, value(), 0, 255));
-        } else if (arg == "--expect") {
-            o.expect = ParseExpectation(value());
-        } else if (arg.rfind("--", 0) == 0) {
-            throw std::runtime_error("unknown option " + arg);
-        } else {
-            files.push_back(arg);
-        }
-    }
+            return true;
+        });
     if (files.size() != 2) {
         throw std::runtime_error("give one world file and one script file");
     }

@@ -51,6 +51,11 @@ struct InternalMouseState {
     ButtonState LeftButton = ButtonState::Released;
     ButtonState RightButton = ButtonState::Released;
     ButtonState MiddleButton = ButtonState::Released;
+    // A left press that no snapshot has shown yet, and where it was made: a quick
+    // click ends between two updates and would otherwise never be seen.
+    bool LeftPressUnreported = false;
+    int LeftPressX = 0;
+    int LeftPressY = 0;
 };
 
 struct InternalGamePadState {

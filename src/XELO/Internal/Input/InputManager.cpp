@@ -75,6 +75,11 @@ void InputManager::SetMouseButtonState(MouseButton button, ButtonState buttonSta
     switch (button) {
     case MouseButton::Left:
         mouse.LeftButton = buttonState;
+        if (buttonState == ButtonState::Pressed) {
+            mouse.LeftPressUnreported = true;
+            mouse.LeftPressX = mouse.X;
+            mouse.LeftPressY = mouse.Y;
+        }
         break;
     case MouseButton::Right:
         mouse.RightButton = buttonState;
@@ -164,7 +169,15 @@ void InputManager::SetGamePadAxisValue(PlayerIndex index, GamePadAxis axis, floa
 
 MouseState InputManager::GetMouseState()
 {
-    const InternalMouseState& m = State().Mouse;
+    InternalMouseState& m = State().Mouse;
+    // Like a touch point, a press is shown in exactly one snapshot even when it
+    // was let go before it: the click counts once, where it was made.
+    const bool clickedBetween = m.LeftPressUnreported && m.LeftButton == ButtonState::Released;
+    m.LeftPressUnreported = false;
+    if (clickedBetween) {
+        return MouseState(m.LeftPressX, m.LeftPressY, m.ScrollWheelValue, ButtonState::Pressed, m.MiddleButton,
+                          m.RightButton);
+    }
     return MouseState(m.X, m.Y, m.ScrollWheelValue, m.LeftButton, m.MiddleButton, m.RightButton);
 }
 

@@ -145,10 +145,11 @@ void KeyEvent(const SDL_KeyboardEvent& key, bool down)
 
 void MouseButtonEvent(const SDL_MouseButtonEvent& button, bool down)
 {
+    // The position first, so that a press is recorded where it was made.
+    UpdateMousePosition(button.windowID, button.x, button.y);
     if (auto converted = SdlInputConversion::MouseButtonFromSdl(button.button)) {
         InputManager::SetMouseButtonState(*converted, down ? ButtonState::Pressed : ButtonState::Released);
     }
-    UpdateMousePosition(button.windowID, button.x, button.y);
 }
 
 void GamePadAxisEvent(const SDL_GamepadAxisEvent& motion)
