@@ -11,17 +11,9 @@
 namespace {
 
 using namespace ReplayTest;
-using Replay::FrameInput;
 namespace CellIcon = WindowsPhoneTorvelGlimo::CellIcon;
 
 constexpr int FloorRow = 10;
-
-FrameInput Walk(int dx)
-{
-    FrameInput input;
-    input.steerX = dx;
-    return input;
-}
 
 int CentreColumn(const Decor& d)
 {
