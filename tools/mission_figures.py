@@ -14,7 +14,8 @@ Per mission:
   fall      the frames of the longest fall that ends in a death (void or lava)
   margin    the share of variants that still win when every line of the
             solution is made one frame shorter, kept or made one frame longer,
-            chosen at random (a line is never made shorter than one frame)
+            chosen at random (a line is never made shorter than one frame, and
+            a button's release stays one step long)
 
 Everything is played by torvel_replay; the same tree always prints the same table.
 """
@@ -31,6 +32,7 @@ import sys
 # The limits the tree keeps. Raise them as missions are reworked; never lower one
 # to let a change through.
 LONGEST_DEADLY_FALL = 30
+LOWEST_MARGIN = 0.40  # every mission: share of variants that win
 WORLD_MARGIN = {}  # world: share of variants that win, for its least forgiving mission
 MISSION_MARGIN = {11: 0.90}  # mission: share of variants that win
 TRAINING_FRAMES = {11: 1200}  # mission: frames of perfect play
@@ -99,7 +101,12 @@ def vary(lines, rng):
         if not m:
             out.append(line)
             continue
-        count = max(1, int(m.group(2)) + rng.choice((-1, 0, 1)))
+        shift = rng.choice((-1, 0, 1))
+        if re.search(r"\b(action|press=)", m.group(3) or ""):
+            # A button is let go once, on one step: its moment moves with the lines
+            # before it, its length cannot.
+            shift = 0
+        count = max(1, int(m.group(2)) + shift)
         out.append("%s%d%s" % (m.group(1), count, m.group(3) or ""))
     return "\n".join(out)
 
@@ -177,7 +184,7 @@ def main():
     for number, r in sorted(results.items()):
         if not r["won"]:
             failures.append("mission %d: its solution does not win" % number)
-        limit = MISSION_MARGIN.get(number, WORLD_MARGIN.get(number // 10))
+        limit = MISSION_MARGIN.get(number, WORLD_MARGIN.get(number // 10, LOWEST_MARGIN))
         if limit is not None and r["margin"] < limit:
             failures.append("mission %d: timing margin %.0f%% below %.0f%%" % (number, 100 * r["margin"], 100 * limit))
         frames = TRAINING_FRAMES.get(number)
