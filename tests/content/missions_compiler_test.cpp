@@ -311,6 +311,9 @@ TEST_F(MissionCompilerTest, RefusesHiddenHeroesLongFallsTwinNamesAndCreaturesAsS
         {"the same edge at the bottom of the world", sunk, nullptr},
         {"a creature as a secret", smallMission("goal 3 1\nbomb 2 1 secret\n"),
          "a.mission:17: only a treasure or an egg can be hidden as a secret"},
+        {"a secret out of reach", smallMission("goal 3 1\negg 8 1 secret\n"),
+         "a.mission:17: the secret at cell (8, 1) cannot be reached from the start"},
+        {"a secret a jump above him", smallMission("goal 3 1\negg 2 0 secret\n"), nullptr},
     };
     for (const auto& c : cases) {
         std::string out;

@@ -232,9 +232,10 @@ std::vector<Target> targetsOf(const Mission& m)
     std::vector<Target> targets;
     for (const auto& o : m.objects) {
         const bool goal = isGoalType(o.type);
-        if (!goal && o.type != T::Treasure)
+        // A secret is worth hiding only where the hero can get to it.
+        if (!goal && o.type != T::Treasure && !o.secret)
             continue;
-        Target t{goal ? "goal" : "treasure", o.line, goal, {}};
+        Target t{goal ? "goal" : (o.secret ? "secret" : "treasure"), o.line, goal, {}};
         // The hero picks an object up when their boxes overlap well inside its cell.
         for (int x = (o.posStart.x + 16) / kCell; x <= (o.posStart.x + 47) / kCell; ++x)
             for (int y = (o.posStart.y + 16) / kCell; y <= (o.posStart.y + 47) / kCell; ++y)
