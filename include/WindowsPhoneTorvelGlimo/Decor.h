@@ -395,6 +395,9 @@ class Decor {
     bool IsRessort(TinyPoint pos) const;
     bool IsTemp(TinyPoint pos) const;
     bool IsBridge(TinyPoint pos, TinyPoint& celBridge) const;
+    // Whether a hero standing at pos could be given the controls back there:
+    // firm footing under both feet and no hazard cell within a cell of him.
+    bool IsRestartPlace(TinyPoint pos) const;
     int IsDoor(TinyPoint pos, TinyPoint& celPorte) const;
     int IsTeleporte(TinyPoint pos) const;
     bool IsSurfWater(TinyPoint pos) const;

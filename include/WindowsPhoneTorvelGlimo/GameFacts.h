@@ -296,6 +296,8 @@ inline constexpr IconRange Teleporters{330, 333};
 // Key doors 1, 2, 3 open with key bits 1, 2, 4.
 inline constexpr IconRange KeyDoors{334, 336};
 inline constexpr int Bridge = 364;
+// A standing plank, then its shaking and falling frames until it is gone.
+inline constexpr IconRange BridgeFrames{364, 372};
 inline constexpr int Trap = 373;
 inline constexpr int Saw = 378;
 inline constexpr int SawStopped = 379;
@@ -536,5 +538,30 @@ inline constexpr int kHeroHalf = Def::DIMGLIMOX / 2;
 inline constexpr TinyPoint kHeroCellOffset{2, 6};
 // A steered hero whose position falls below this line has fallen out of the world.
 inline constexpr int kFallOutY = 6305;
+
+// A hero whose ground goes falls from this speed; each frame he moves down by
+// kFallPixelsPerSpeed times his speed, and the speed grows by kFallGravity up
+// to the limit (a jump starts with a speed of its own and falls the same way).
+inline constexpr double kFallFirstSpeed = 1.0;
+inline constexpr double kFallGravity = 2.0;
+inline constexpr double kFallSpeedLimit = 20.0;
+inline constexpr double kFallPixelsPerSpeed = 2.0;
+
+// The frames a hero who steps off an edge at height fromY falls before his
+// position passes toY.
+constexpr int FallFrames(int fromY, int toY)
+{
+    double y = fromY;
+    double speed = kFallFirstSpeed;
+    int frames = 0;
+    while (y <= toY) {
+        y += kFallPixelsPerSpeed * speed;
+        if (speed < kFallSpeedLimit) {
+            speed += kFallGravity;
+        }
+        frames++;
+    }
+    return frames;
+}
 
 } // namespace WindowsPhoneTorvelGlimo

@@ -23,6 +23,23 @@ bool CentreWithin(TinyPoint pos, int first, int last)
     return m >= first && m <= last;
 }
 
+// Cells that hurt now or a few frames later: a drop hanging still falls, the
+// lightning strikes again. A saw stopped by its lever stays stopped until the
+// hero pulls the lever again, so it is walked through and stood beside.
+bool IsHazardCell(int icon)
+{
+    using namespace CellIcon;
+    return icon == Lava || icon == Trap || icon == Saw || icon == Crusher || LightningFlash.contains(icon) ||
+           icon == Drop || icon == DropIdle;
+}
+
+// Footing that gives way, comes and goes or carries the hero off.
+bool IsUnsteadyCell(int icon)
+{
+    using namespace CellIcon;
+    return BridgeFrames.contains(icon) || icon == TimedBlock || ConveyorFrames.contains(icon);
+}
+
 } // namespace
 
 bool Decor::IsLave(TinyPoint pos) const
@@ -119,6 +136,29 @@ bool Decor::IsBridge(TinyPoint pos, TinyPoint& celBridge) const
         }
     }
     return false;
+}
+
+bool Decor::IsRestartPlace(TinyPoint pos) const
+{
+    // Both feet count, not only the centre line: a hero brought back with one
+    // foot on a plank that is already shaking falls again as soon as he lands.
+    const int feetY = pos.Y + kFeetY;
+    for (const int x : {pos.X + kHeroBox.left, pos.X + kCentreX, pos.X + kHeroBox.right}) {
+        if (IsUnsteadyCell(CellAt(*this, x, feetY)) || IsUnsteadyCell(CellAt(*this, x, pos.Y))) {
+            return false;
+        }
+    }
+    // One cell of room on every side of the hero's cells, from the row above
+    // his head down to the row he stands on.
+    const int column = (pos.X + kCentreX) / kCellSize;
+    for (int x = column - 1; x <= column + 1; x++) {
+        for (int y = pos.Y / kCellSize - 1; y <= feetY / kCellSize; y++) {
+            if (IsHazardCell(Grid::Icon(m_decor, TinyPoint(x, y)))) {
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 int Decor::IsDoor(TinyPoint pos, TinyPoint& celPorte) const

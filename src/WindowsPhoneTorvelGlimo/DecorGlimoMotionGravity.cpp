@@ -9,7 +9,7 @@ void Decor::GlimoStepGravity(GlimoFrame& f)
 
     if (footOrSkate && !m_glimoAir && m_glimoTransport == -1 && m_glimoFocus && f.groundFree) {
         GlimoSetAction(Def::ACTION_AIR);
-        m_glimoVitesseY = 1.0;
+        m_glimoVitesseY = kFallFirstSpeed;
         m_glimoAir = true;
     }
 
@@ -46,9 +46,9 @@ void Decor::GlimoStepGravity(GlimoFrame& f)
         }
         m_glimoVitesseY = 1.0;
     }
-    f.end.Y += static_cast<int>(2.0 * m_glimoVitesseY);
-    if (m_glimoVitesseY < 20.0) {
-        m_glimoVitesseY += 2.0;
+    f.end.Y += static_cast<int>(kFallPixelsPerSpeed * m_glimoVitesseY);
+    if (m_glimoVitesseY < kFallSpeedLimit) {
+        m_glimoVitesseY += kFallGravity;
     }
 
     if (m_glimoVitesseY >= 0.0) {

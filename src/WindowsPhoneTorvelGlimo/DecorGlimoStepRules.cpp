@@ -173,13 +173,11 @@ void Decor::GlimoStepSafe(const GlimoFrame& f)
     // hold the hero over the void, and a restart there drops him into it again
     // before he has control.
     safe = safe && (!(flying || GlimoOnFoot()) || GlimoIsGround());
-    // A restart point must stay harmless whatever the frame: drops and
-    // lightning count even while they are idle.
-    TinyPoint cel;
+    // A restart point must stay harmless whatever the frame: a restart that
+    // kills again at once would lose the mission in a loop the player cannot
+    // break.
     const TinyPoint p = m_glimoPos;
-    safe = safe && !IsLave(p) && !IsPiege(p) && !IsGoutte(p, true) && !IsScie(p) && !IsBridge(p, cel) &&
-           IsTeleporte(p) == -1 && !IsBlitz(p, true) && !IsTemp(p);
-    safe = safe && !IsBalleTraj(p) && !IsMoveTraj(p);
+    safe = safe && IsRestartPlace(p) && IsTeleporte(p) == -1 && !IsBalleTraj(p) && !IsMoveTraj(p);
     if (!safe) {
         return;
     }

@@ -42,10 +42,10 @@ class MissionCompilerTest : public ::testing::Test {
     void write(const std::string& name, const std::string& text) { std::ofstream(dir_ / "src" / name) << text; }
 
     // Runs the compiler; returns its exit status and fills output with what it printed.
-    int run(std::string& output, const std::string& inventory = kInventory)
+    int run(std::string& output, const std::string& inventory = kInventory, const std::string& extra = "")
     {
         const std::string cmd = "'" + kTool + "' --missions '" + (dir_ / "src").string() + "' --inventory '" +
-                                inventory + "' --out '" + (dir_ / "out").string() + "' 2>&1";
+                                inventory + "' --out '" + (dir_ / "out").string() + "' " + extra + " 2>&1";
         FILE* p = popen(cmd.c_str(), "r");
         if (!p)
             return -1;
@@ -83,12 +83,13 @@ class MissionCompilerTest : public ::testing::Test {
     fs::path dir_;
 };
 
-// A playable little mission: hero on a 4 x 3 block of earth, treasure and goal beside him.
+// A playable little mission: hero on a 4 x 3 block of earth, treasure and goal beside him,
+// lava where he would walk off the block.
 std::string smallMission(const std::string& objects = "treasure 2 1\ngoal 3 1\n",
                          const std::string& start = "1 1 right")
 {
     return "mission 15\nregion 3\nmusic 4\nstart " + start +
-           "\ndecor\n\n\n####\n####\n####\nend\nbigdecor\n R\nend\nobjects\n" + objects + "end\n";
+           "\ndecor\n\n\n####L\n####\n####\nend\nbigdecor\n R\nend\nobjects\n" + objects + "end\n";
 }
 
 std::map<int, std::string> inventoryNames()
@@ -181,16 +182,16 @@ TEST_F(MissionCompilerTest, EdgesSnowSandIceAndMossPerCellWithoutChangingSolidit
         const std::string l(letter);
         const std::string block = l + l + l + l;
         write("legend.txt", "legend\n. = empty\nN = snow\nn = snow\nS = sand\ns = sand\nI = ice\ni = ice\n"
-                            "G = moss\ng = moss\nend\n");
-        write("a.mission", "mission 15\nstart 1 1 right\ndecor\n\n\n" + block + "\n\n     " + l + "\n\n" + block + "\n" +
-                               block + "\nend\nobjects\ngoal 3 1\nend\n");
+                            "G = moss\ng = moss\nL = 68\nend\n");
+        write("a.mission", "mission 15\nstart 1 1 right\ndecor\n\n\n" + block + "\n\n     " + l + "\n\n" + block +
+                               "\n" + block + "\nLLLLLLLLL\nend\nobjects\ngoal 3 1\nend\n");
         std::string out;
         ASSERT_EQ(run(out), 0) << letter << ": " << out;
         const Worlds::Lines lines = linesOf(readOut("world015.txt"));
         const struct {
             int x, y;
             bool top, bottom;
-        } cases[] = {{0, 2, true, true}, {2, 2, true, true}, {5, 4, true, true},
+        } cases[] = {{0, 2, true, true},  {2, 2, true, true},  {5, 4, true, true},
                      {1, 6, true, false}, {3, 6, true, false}, {1, 7, false, true}};
         for (const auto& c : cases) {
             const int icon = cell(lines, "Decor", c.x, c.y);
@@ -227,7 +228,7 @@ TEST_F(MissionCompilerTest, RefusesAnInventoryWhoseMaterialWouldChangePlayOrHide
             inventory += "icons/object-m\t" + line + "\n";
         const fs::path path = dir_ / "inventory.tsv";
         std::ofstream(path) << inventory;
-        write("legend.txt", "legend\n. = empty\n# = glass\nend\nbiglegend\nR = 16\nend\n");
+        write("legend.txt", "legend\n. = empty\n# = glass\nL = 68\nend\nbiglegend\nR = 16\nend\n");
         write("a.mission", smallMission());
         fs::remove_all(dir_ / "out");
         std::string out;
@@ -276,17 +277,82 @@ TEST_F(MissionCompilerTest, StopsOnDesignerMistakesWithFileAndLine)
         {"bad region", "mission 15\nregion 12\nstart 1 1 right\nend\n", "a.mission:2: only the backgrounds"},
         {"no start", "mission 15\ndecor\n####\nend\n", "has no 'start x y left|right' line"},
         {"unclosed block", "mission 15\nstart 1 1 right\ndecor\n####\n", "block 'decor' has no 'end'"},
-        {"world door to nowhere", "mission 1\nlegend\nw = 158\nend\nstart 1 1 right\ndecor\n\n .w\n####\nend\n",
+        {"world door to nowhere", "mission 1\nlegend\nw = 158\nend\nstart 1 1 right\ndecor\n\n .w\n####L\nend\n",
          "a.mission:8: the door at cell (2, 1) leads to mission 10, which does not exist"},
-        {"late world door to nowhere",
-         "mission 1\nlegend\nw = 412\nend\nstart 1 1 right\ndecor\n\n .w\n####\nend\n",
+        {"late world door to nowhere", "mission 1\nlegend\nw = 412\nend\nstart 1 1 right\ndecor\n\n .w\n####L\nend\n",
          "a.mission:8: the door at cell (2, 1) leads to mission 110, which does not exist"},
-        {"hub sign to nowhere", "mission 10\nstart 1 1 right\ndecor\n\n .1\n####\nend\n",
+        {"hub sign to nowhere", "mission 10\nstart 1 1 right\ndecor\n\n .1\n####L\nend\n",
          "a.mission:5: the door at cell (2, 1) leads to mission 11, which does not exist"},
         {"icon zero", "mission 15\nlegend\nx = 0\nend\nstart 1 1 right\n", "a.mission:3: icon 0 is outside"},
     };
     for (const auto& c : cases)
         expectRefused(c.what, c.source, c.message);
+}
+
+TEST_F(MissionCompilerTest, RefusesHiddenHeroesLongFallsTwinNamesAndCreaturesAsSecrets)
+{
+    std::string sunk = "mission 15\nstart 1 96 right\ndecor\n";
+    for (int row = 0; row < 97; ++row)
+        sunk += "\n";
+    sunk += "####\nend\nobjects\ngoal 3 96\nend\n";
+    const struct {
+        const char* what;
+        std::string source;
+        const char* message; // nullptr: accepted
+    } cases[] = {
+        {"a bush on the walking line",
+         "mission 15\nlegend\nb = 49\nend\nstart 1 1 right\ndecor\n\n  b\n####L\nend\nobjects\ngoal 3 1\nend\n",
+         "a.mission:8: the scenery at cell (2, 1) stands where the hero walks"},
+        {"a bush out of his way",
+         "mission 15\nlegend\nb = 49\nend\nstart 1 1 right\ndecor\n  b\n\n####L\nend\nobjects\ngoal 3 1\nend\n",
+         nullptr},
+        {"an edge high over the void", "mission 15\nstart 1 1 right\ndecor\n\n\n####\nend\nobjects\ngoal 3 1\nend\n",
+         "a.mission:5: walking off the edge at cell (3, 1) the hero falls 154 frames before he dies"},
+        {"the same edge at the bottom of the world", sunk, nullptr},
+        {"a creature as a secret", smallMission("goal 3 1\nbomb 2 1 secret\n"),
+         "a.mission:17: only a treasure or an egg can be hidden as a secret"},
+        {"a secret out of reach", smallMission("goal 3 1\negg 8 1 secret\n"),
+         "a.mission:17: the secret at cell (8, 1) cannot be reached from the start"},
+        {"a secret a jump above him", smallMission("goal 3 1\negg 2 0 secret\n"), nullptr},
+    };
+    for (const auto& c : cases) {
+        std::string out;
+        if (c.message) {
+            expectRefused(c.what, c.source, c.message);
+            continue;
+        }
+        EXPECT_EQ(compile(c.source, out), 0) << c.what << ": printed\n" << out;
+    }
+
+    write("b.mission", "mission 16\nname Twin Peaks\n" + smallMission().substr(11));
+    write("a.mission", "mission 15\nname Twin Peaks\n" + smallMission().substr(11));
+    std::string out;
+    EXPECT_NE(run(out), 0);
+    EXPECT_NE(out.find("b.mission:2: the name \"Twin Peaks\" is also the name of"), std::string::npos) << out;
+}
+
+TEST_F(MissionCompilerTest, FiguresCountCreaturesSecretsAndTheLongestDeadlyFall)
+{
+    write("a.mission", smallMission("treasure 2 1 secret\negg 1 1\nbomb 2 1\nspider 3 0\ngoal 3 1\n"));
+    const fs::path figures = dir_ / "figures.tsv";
+    std::string out;
+    ASSERT_EQ(run(out, kInventory, "--figures '" + figures.string() + "'"), 0) << out;
+    std::ifstream in(figures);
+    std::string line;
+    std::vector<std::string> lines;
+    while (std::getline(in, line))
+        if (!line.empty() && line[0] != '#')
+            lines.push_back(line);
+    ASSERT_EQ(lines.size(), 1u);
+    std::stringstream cols(lines[0]);
+    int mission = 0, creatures = 0, secrets = 0, fall = 0;
+    cols >> mission >> creatures >> secrets >> fall;
+    EXPECT_EQ(mission, 15);
+    EXPECT_EQ(creatures, 2);
+    EXPECT_EQ(secrets, 1);
+    // Off the block's edge he drops straight into the lava beside it.
+    EXPECT_GT(fall, 0);
+    EXPECT_LT(fall, 10);
 }
 
 TEST_F(MissionCompilerTest, RefusesTwoSourcesOfOneMission)
@@ -305,7 +371,7 @@ TEST_F(MissionCompilerTest, EveryKindOfWhiteSpaceIsWhiteSpace)
     for (const std::string blank : {"\v", "\f", " \t\v\f\r", "\v\v"}) {
         SCOPED_TRACE(::testing::PrintToString(blank));
         fs::remove_all(dir_ / "out");
-        write("a.mission", blank + "\nmission 15\n" + blank + "\nregion 3\nstart 1 1 right\ndecor\n\n\n####\nend\n" +
+        write("a.mission", blank + "\nmission 15\n" + blank + "\nregion 3\nstart 1 1 right\ndecor\n\n\n####L\nend\n" +
                                "objects\n" + blank + "\ngoal 3 1" + blank + "\n" + blank + "\nend\n");
         std::string out;
         const int status = run(out);
@@ -346,13 +412,13 @@ TEST_F(MissionCompilerTest, MalformedNumbersEndWithFileLineAndExitCodeOne)
 namespace {
 
 // A mission on ground that starts at row 6 (source line 10; decor row y is line 4 + y),
-// the hero at (1, 5); objects start at line 12 + rows.
+// the hero at (1, 5), a lava floor under the rows; objects start at line 13 + rows.
 std::string onGround(const std::vector<std::string>& rows, const std::string& objects)
 {
     std::string text = "mission 15\nstart 1 5 right\ndecor\n\n\n\n\n\n\n";
     for (const auto& r : rows)
         text += r + "\n";
-    return text + "end\nobjects\n" + objects + "end\n";
+    return text + "LLLLLLLLLLLLLLLLLLLL\nend\nobjects\n" + objects + "end\n";
 }
 
 // Walls of crusher (column 3) and lightning (column 6) cells, floor to sky, between
@@ -362,7 +428,7 @@ std::string hazardWalls()
     std::string text = "mission 15\nstart 1 5 right\nlegend\nx = crusher\nz = lightning\nend\ndecor\n";
     for (int row = 0; row < 6; row++)
         text += "   x  z   \n";
-    return text + "##########\nend\nobjects\ngoal 8 5\nend\n";
+    return text + "##########L\nend\nobjects\ngoal 8 5\nend\n";
 }
 
 } // namespace
@@ -376,14 +442,14 @@ TEST_F(MissionCompilerTest, RefusesWhatWalkingJumpsAndLiftsCannotFinish)
         std::string message;
     } cases[] = {
         {"gap of three cells", onGround(wideGap, "goal 10 5\n"),
-         "a.mission:14: the goal at cell (10, 5) cannot be reached from the start"},
+         "a.mission:15: the goal at cell (10, 5) cannot be reached from the start"},
         {"treasure three cells up", onGround({"##########"}, "treasure 3 2\ngoal 8 5\n"),
-         "a.mission:13: the treasure at cell (3, 2) cannot be reached from the start"},
+         "a.mission:14: the treasure at cell (3, 2) cannot be reached from the start"},
         // The pit is jumped over on the way, but a hero who drops in stays there.
         {"closed pit", onGround({"####  ######", "####  ######", "####  ######", "############"}, "goal 10 5\n"),
          "a.mission:12: the hero can get to cell (4, 8) (and 1 more) and no longer reach the goal from there"},
         {"bird into the ground", onGround({"##########"}, "goal 8 5\nbird 3 4 to 3 7 speed 40 40\n"),
-         "a.mission:14: the object's trip from (192, 256) to (192, 448) pixels runs into solid decor at (192, 324)"},
+         "a.mission:15: the object's trip from (192, 256) to (192, 448) pixels runs into solid decor at (192, 324)"},
     };
     for (const auto& c : cases)
         expectRefused(c.what, c.source, c.message);
@@ -401,10 +467,9 @@ TEST_F(MissionCompilerTest, AcceptsRoutesTheModelKnowsAndWarnsWhereItKnowsTooLit
         {"lift over a wide gap", onGround({"##      ######"}, "lift 2 6 to 7 6 speed 60 60 wait 20 20\ngoal 11 5\n"),
          nullptr},
         // A crusher only flattens and lightning burns half the time: neither bars the way.
-        {"crusher and lightning on the way",
-         hazardWalls(), nullptr},
+        {"crusher and lightning on the way", hazardWalls(), nullptr},
         {"helicopter over the gap", onGround(wideGap, "helicopter 2 5\ngoal 10 5\n"),
-         "a.mission:15: warning: the goal at cell (10, 5) cannot be reached from the start by walking, jumps and "
+         "a.mission:16: warning: the goal at cell (10, 5) cannot be reached from the start by walking, jumps and "
          "lifts; the mission uses a helicopter"},
     };
     for (const auto& c : cases) {
@@ -427,10 +492,10 @@ TEST_F(MissionCompilerTest, GoldDoorsGuardTheWorldsInTheOrderTheyOpen)
     const auto map = [](const std::string& towers, const std::string& road, int start, int goal) {
         return "mission 1\nlegend\na = 158\nb = 159\ng = 183\nend\nstart " + std::to_string(start) +
                " 3 right\ndecor\n" + towers + "\n" + towers + "\n" + towers + "\n" + road +
-               "\n#############\nend\nobjects\ngoal " + std::to_string(goal) + " 3\nend\n";
+               "\n#############L\nend\nobjects\ngoal " + std::to_string(goal) + " 3\nend\n";
     };
-    write("hub10.mission", "mission 10\nstart 1 1 right\ndecor\n\n\n####\nend\n");
-    write("hub20.mission", "mission 20\nstart 1 1 right\ndecor\n\n\n####\nend\n");
+    write("hub10.mission", "mission 10\nstart 1 1 right\ndecor\n\n\n####L\nend\n");
+    write("hub20.mission", "mission 20\nstart 1 1 right\ndecor\n\n\n####L\nend\n");
     const struct {
         const char* what;
         std::string source;

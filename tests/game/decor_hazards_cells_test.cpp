@@ -207,4 +207,43 @@ TEST_F(HazardCellsTest, SurfaceIsTheLineAboveTheSurfaceCell)
     EXPECT_FALSE(decor->IsOutWater(TinyPoint(128, 6 * 64 - 30)));
 }
 
+TEST_F(HazardCellsTest, RestartPlaceKeepsACellAwayFromHazardsAndOffGivingFooting)
+{
+    // The hero stands at X 128 (centre column 2, feet over X 140 ... 176) in row 9.
+    struct Case {
+        std::string name;
+        int x;
+        int y;
+        int icon;
+        int heroX;
+        bool safe;
+    };
+    const Case cases[] = {
+        {"bare floor", 2, 9, CellIcon::Empty, 128, true},
+        {"lava beside him", 3, 9, CellIcon::Lava, 128, false},
+        {"lava in the floor beside him", 1, 10, CellIcon::Lava, 128, false},
+        {"lava two cells off", 4, 9, CellIcon::Lava, 128, true},
+        {"saw beside him", 3, 9, CellIcon::Saw, 128, false},
+        {"saw stopped by its lever", 1, 9, CellIcon::SawStopped, 128, true},
+        {"trap in the floor beside him", 3, 10, CellIcon::Trap, 128, false},
+        {"crusher beside him", 1, 9, CellIcon::Crusher, 128, false},
+        {"idle drop over his head", 2, 8, CellIcon::DropIdle, 128, false},
+        {"lightning beside him", 3, 9, CellIcon::Lightning, 128, false},
+        {"standing plank", 2, 10, CellIcon::Bridge, 128, false},
+        {"shaking plank under one foot", 3, 10, CellIcon::BridgeFrames.at(2), 150, false},
+        {"plank beside his feet", 3, 10, CellIcon::Bridge, 128, true},
+        {"vanishing block", 2, 10, CellIcon::TimedBlock, 128, false},
+        {"belt", 2, 10, CellIcon::ConveyorFrames.first, 128, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int before = decor->m_decor[c.x][c.y].icon;
+        if (c.icon != CellIcon::Empty) {
+            decor->m_decor[c.x][c.y].icon = c.icon;
+        }
+        EXPECT_EQ(decor->IsRestartPlace(TinyPoint(c.heroX, StandY)), c.safe);
+        decor->m_decor[c.x][c.y].icon = before;
+    }
+}
+
 } // namespace

@@ -222,13 +222,15 @@ TEST_F(SceneTest, ATrainingHintShowsTheFirstRecordThatApplies)
         int text; // 0: no hint
     };
     // Training 1: (1..3, any, always) then (4, treasures 0) then (6, treasures 1).
-    // The hero's cell is taken at his centre, 30 pixels in.
+    // The hero's cell is taken at his centre, 30 pixels in; training 1 sits at the
+    // bottom of the world, where its hints are read.
+    constexpr int y1 = 90 * 64;
     const Case cases[] = {
-        {11, false, false, {4 * 64 - 30, 640}, 0, MyResource::TX_TRAINING101 + 1},
-        {11, false, false, {4 * 64 - 31, 640}, 0, MyResource::TX_TRAINING101},
-        {11, false, true, {4 * 64, 640}, 0, MyResource::TX_TRAINING101 + 1 + 10000},
-        {11, false, false, {4 * 64, 640}, 1, 0},
-        {11, true, false, {4 * 64, 640}, 0, 0},
+        {11, false, false, {4 * 64 - 30, y1}, 0, MyResource::TX_TRAINING101 + 1},
+        {11, false, false, {4 * 64 - 31, y1}, 0, MyResource::TX_TRAINING101},
+        {11, false, true, {4 * 64, y1}, 0, MyResource::TX_TRAINING101 + 1 + 10000},
+        {11, false, false, {4 * 64, y1}, 1, 0},
+        {11, true, false, {4 * 64, y1}, 0, 0},
         {15, false, false, {4 * 64, 640}, 0, 0},
         {14, false, false, {10 * 64, 640}, 0, MyResource::TX_TRAINING401},
     };

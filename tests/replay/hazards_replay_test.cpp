@@ -15,13 +15,6 @@ namespace CellIcon = WindowsPhoneTorvelGlimo::CellIcon;
 
 constexpr int FloorRow = 10;
 
-FrameInput Walk(int dx)
-{
-    FrameInput input;
-    input.steerX = dx;
-    return input;
-}
-
 // Walks right until the hero's centre line is well inside column x.
 void WalkInto(Replay::Session& session, int x)
 {

@@ -88,6 +88,14 @@ class FixtureWorld {
     std::vector<std::string> objects;
 };
 
+// One frame of steering left (-1), nowhere (0) or right (1), no key held.
+inline Replay::FrameInput Walk(int dx)
+{
+    Replay::FrameInput input;
+    input.steerX = dx;
+    return input;
+}
+
 // Starts a fixture world for a new player, in a mission without training hints.
 inline void Start(Replay::Session& session, const FixtureWorld& world, int mission = 21)
 {

@@ -56,6 +56,8 @@ void checkObjects(const Mission& m)
                                   "object at (" + std::to_string(p.x) + ", " + std::to_string(p.y) +
                                       ") pixels lies outside the world");
         goal = goal || isGoalType(o.type);
+        if (o.secret && o.type != facts::ObjectType::Treasure && o.type != facts::ObjectType::Egg)
+            throw DesignError(m.file, o.line, "only a treasure or an egg can be hidden as a secret");
     }
     if (!m.isMap() && !goal)
         throw DesignError(m.file, 1, "mission " + std::to_string(m.number) + " has no goal");
@@ -95,6 +97,14 @@ void checkMission(const Mission& m)
 
 void checkTree(const std::map<int, Mission>& missions)
 {
+    // The player tells missions apart by their titles on the hub signs and the win screen.
+    std::map<std::string, const Mission*> names;
+    for (const auto& [number, m] : missions) {
+        const auto [seen, fresh] = names.emplace(m.name, &m);
+        if (!fresh && !m.name.empty())
+            throw DesignError(m.file, m.nameLine,
+                              "the name \"" + m.name + "\" is also the name of " + seen->second->file);
+    }
     for (const auto& [number, m] : missions) {
         for (int x = 0; x < kCells; ++x) {
             for (int y = 0; y < kCells; ++y) {

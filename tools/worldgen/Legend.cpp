@@ -53,7 +53,8 @@ int mismatchCost(unsigned want, unsigned have)
     auto count = [](unsigned bits, unsigned side) { return (bits & side) ? 1 : 0; };
     using D = DecorInventory;
     return 16 * count(want ^ have, D::Top) + 8 * count(missing, D::Bottom) + 4 * count(extra, D::Bottom) +
-           2 * (count(missing, D::Left) + count(missing, D::Right)) + 3 * (count(extra, D::Left) + count(extra, D::Right));
+           2 * (count(missing, D::Left) + count(missing, D::Right)) +
+           3 * (count(extra, D::Left) + count(extra, D::Right));
 }
 
 } // namespace
@@ -83,6 +84,13 @@ void DecorInventory::load(const std::string& path)
             throw DesignError(path, lineNo, "bad icon number '" + cols[1] + "'");
         const std::string& name = cols[2];
         names_.emplace(name, *first);
+        if (cols.size() > 3 && cols[3] == "decoration") {
+            const auto last = dash == std::string::npos ? first : parseInt(cols[1].substr(dash + 1));
+            if (!last)
+                throw DesignError(path, lineNo, "bad icon range '" + cols[1] + "'");
+            for (int icon = *first; icon <= *last; ++icon)
+                decorations_.insert(icon);
+        }
         // material.sides[.extra] with sides made of t/b/l/r or "none"; the
         // partial shapes are not edge tiles and stay out of the choice.
         const auto dot = name.find('.');

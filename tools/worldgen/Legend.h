@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -29,11 +30,14 @@ class DecorInventory {
     void checkMaterials(const std::string& path) const;
     // Whether the edge tile at icon draws the top rim of its block.
     bool showsTop(int icon) const;
+    // Whether the icon is scenery only (a bush, flowers, a sign), with no ground in it.
+    bool isDecoration(int icon) const { return decorations_.count(icon) != 0; }
 
   private:
     std::map<std::string, int> names_;
     std::map<std::string, std::vector<Tile>> materials_;
     std::map<int, unsigned> sidesOf_;
+    std::set<int> decorations_;
 };
 
 // What a legend symbol stands for: a fixed icon, or a material to edge by its neighbours.

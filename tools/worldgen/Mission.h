@@ -44,6 +44,9 @@ struct Object {
     Point posEnd;
     int channel = facts::Def::CHELEMENT;
     int icon = 0;
+    // A treasure or an egg hidden off the main path; the world file does not
+    // store it, the mission figures count it.
+    bool secret = false;
     int line = 0; // where it was declared, for messages
 };
 
@@ -54,6 +57,7 @@ struct Mission {
     std::string file;
     int number = 0;
     std::string name; // the designer's title, for the missions table
+    int nameLine = 1;
     int region = 0;
     int music = 1;
     Point startCell;

@@ -77,4 +77,13 @@ bool isGoalType(int type)
     return type == T::Goal || type == T::GoalKey;
 }
 
+bool isCreatureType(int type)
+{
+    for (const T t : {T::Creature, T::HangingCreature, T::Bulldozer, T::SpinningCreature, T::Fish, T::Bird, T::Wasp,
+                      T::EnemyHelicopter, T::EnemyTank, T::Catcher, T::SleepingFollower})
+        if (type == t)
+            return true;
+    return false;
+}
+
 } // namespace worldgen

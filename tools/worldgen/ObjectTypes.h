@@ -17,5 +17,7 @@ struct ObjectType {
 const ObjectType* findObjectType(const std::string& name);
 const std::vector<ObjectType>& objectTypes();
 bool isGoalType(int type);
+// What walks, swims, flies or lies in wait to end the hero's try.
+bool isCreatureType(int type);
 
 } // namespace worldgen

@@ -92,7 +92,7 @@ Object parseObject(const std::string& file, int line, const std::vector<std::str
         throw DesignError(file, line, "unknown object type '" + w[0] + "'");
     if (w.size() < 3)
         throw DesignError(file, line,
-                          "an object reads 'type x y [to x y] [speed a r] [wait s e] [icon n] [channel c]'");
+                          "an object reads 'type x y [to x y] [speed a r] [wait s e] [icon n] [channel c] [secret]'");
     Object o;
     o.line = line;
     o.type = kind->type;
@@ -121,6 +121,9 @@ Object parseObject(const std::string& file, int line, const std::vector<std::str
         } else if (key == "channel") {
             o.channel = needInt(file, line, w, k + 1, "channel");
             k += 2;
+        } else if (key == "secret") {
+            o.secret = true;
+            k += 1;
         } else {
             throw DesignError(file, line, "unknown object parameter '" + key + "'");
         }
@@ -177,6 +180,7 @@ Mission Parser::parse(const std::string& path) const
             haveNumber = true;
         } else if (key == "name") {
             m.name = trim(t.substr(key.size()));
+            m.nameLine = line;
             if (m.name.empty())
                 throw DesignError(src.file, line, "name reads 'name Words of the title'");
         } else if (key == "region") {
@@ -254,8 +258,7 @@ Mission Parser::parse(const std::string& path) const
         const auto [x, y] = faults.front();
         throw DesignError(src.file, decorRows[y].first,
                           "the ground at cell (" + std::to_string(x) + ", " + std::to_string(y) +
-                              ") can be walked on but its tile " + std::to_string(m.decor[x][y]) +
-                              " shows no top rim");
+                              ") can be walked on but its tile " + std::to_string(m.decor[x][y]) + " shows no top rim");
     }
     return m;
 }

@@ -103,8 +103,7 @@ struct PreviewPainter::Sheets {
     explicit Sheets(const std::string& contentDir)
         : decor(contentDir + "/icons/object-m.png", 64, 1, 21, 64),
           element(contentDir + "/icons/element.png", 60, 0, 16, 60),
-          explo(contentDir + "/icons/explo.png", 144, 0, 10, 144),
-          hero(contentDir + "/icons/glimo.png", 60, 0, 16, 60),
+          explo(contentDir + "/icons/explo.png", 144, 0, 10, 144), hero(contentDir + "/icons/glimo.png", 60, 0, 16, 60),
           shadow(contentDir + "/icons/glimo1.png", 60, 0, 16, 60)
     {
     }

@@ -46,11 +46,20 @@ bool deadly(int icon)
 std::string beyondModel(const Mission& m)
 {
     static const std::set<int> known = {
-        facts::ToInt(T::Lift),     facts::ToInt(T::Treasure),         facts::ToInt(T::Egg),
-        facts::ToInt(T::Goal),     facts::ToInt(T::GoalKey),          facts::ToInt(T::Creature),
-        facts::ToInt(T::Bulldozer), facts::ToInt(T::HangingCreature), facts::ToInt(T::SpinningCreature),
-        facts::ToInt(T::Fish),     facts::ToInt(T::Bird),             facts::ToInt(T::Wasp),
-        facts::ToInt(T::EnemyHelicopter), facts::ToInt(T::EnemyTank),
+        facts::ToInt(T::Lift),
+        facts::ToInt(T::Treasure),
+        facts::ToInt(T::Egg),
+        facts::ToInt(T::Goal),
+        facts::ToInt(T::GoalKey),
+        facts::ToInt(T::Creature),
+        facts::ToInt(T::Bulldozer),
+        facts::ToInt(T::HangingCreature),
+        facts::ToInt(T::SpinningCreature),
+        facts::ToInt(T::Fish),
+        facts::ToInt(T::Bird),
+        facts::ToInt(T::Wasp),
+        facts::ToInt(T::EnemyHelicopter),
+        facts::ToInt(T::EnemyTank),
     };
     for (const auto& o : m.objects)
         if (!known.count(o.type))
@@ -113,7 +122,8 @@ class Model {
                 continue;
             const int lift = static_cast<int>(lifts_.size());
             lifts_.emplace_back();
-            const int steps = std::max(std::abs(o.posEnd.x - o.posStart.x), std::abs(o.posEnd.y - o.posStart.y)) / 8 + 1;
+            const int steps =
+                std::max(std::abs(o.posEnd.x - o.posStart.x), std::abs(o.posEnd.y - o.posStart.y)) / 8 + 1;
             std::set<int> cells;
             for (int s = 0; s <= steps; ++s) {
                 const int px = o.posStart.x + (o.posEnd.x - o.posStart.x) * s / steps;
@@ -215,9 +225,10 @@ std::vector<Target> targetsOf(const Mission& m)
     std::vector<Target> targets;
     for (const auto& o : m.objects) {
         const bool goal = isGoalType(o.type);
-        if (!goal && o.type != T::Treasure)
+        // A secret is worth hiding only where the hero can get to it.
+        if (!goal && o.type != T::Treasure && !o.secret)
             continue;
-        Target t{goal ? "goal" : "treasure", o.line, goal, {}};
+        Target t{goal ? "goal" : (o.secret ? "secret" : "treasure"), o.line, goal, {}};
         // The hero picks an object up when their boxes overlap well inside its cell.
         for (int x = (o.posStart.x + 16) / kCell; x <= (o.posStart.x + 47) / kCell; ++x)
             for (int y = (o.posStart.y + 16) / kCell; y <= (o.posStart.y + 47) / kCell; ++y)
@@ -420,6 +431,62 @@ std::vector<std::string> checkReach(const Mission& m)
                            " by walking, jumps and lifts; the mission uses " + beyond +
                            ", which its solution replay has to prove");
     return warnings;
+}
+
+DeadlyFall longestDeadlyFall(const Mission& m)
+{
+    const Model model(m);
+    const auto fallTo = [](int row, int toY) { return facts::FallFrames(row * kCell + facts::kHeroCellOffset.Y, toY); };
+    DeadlyFall longest;
+    for (int x = 0; x < kCells; ++x)
+        for (int y = 0; y < kCells; ++y) {
+            if (!model.stand(x, y) || Cell::Water.contains(m.decor[x][y]))
+                continue;
+            for (int c : {x - 1, x + 1}) {
+                if (!model.free(c, y) || model.stand(c, y))
+                    continue;
+                int frames = 0;
+                for (int r = y + 1;; ++r) {
+                    if (r >= kCells) {
+                        frames = fallTo(y, facts::kFallOutY);
+                        break;
+                    }
+                    if (!model.free(c, r)) {
+                        // Lava kills once the hero's head is in its cell.
+                        if (deadly(m.decor[c][r]))
+                            frames = fallTo(y, r * kCell - 1);
+                        break;
+                    }
+                    if (model.stand(c, r))
+                        break;
+                }
+                if (frames > longest.frames)
+                    longest = {frames, {x, y}};
+            }
+        }
+    return longest;
+}
+
+void checkFalls(const Mission& m)
+{
+    const DeadlyFall fall = longestDeadlyFall(m);
+    if (fall.frames > kLongestDeadlyFall)
+        throw DesignError(m.file, m.decorLine + fall.edge.y,
+                          "walking off the edge at cell (" + std::to_string(fall.edge.x) + ", " +
+                              std::to_string(fall.edge.y) + ") the hero falls " + std::to_string(fall.frames) +
+                              " frames before he dies, more than " + std::to_string(kLongestDeadlyFall) +
+                              ": sit the mission lower in the world or put lava or water under the drop");
+}
+
+void checkScenery(const Mission& m, const DecorInventory& inventory)
+{
+    const Model model(m);
+    for (int y = 0; y < kCells; ++y)
+        for (int x = 0; x < kCells; ++x)
+            if (inventory.isDecoration(m.decor[x][y]) && model.stand(x, y))
+                throw DesignError(m.file, m.decorLine + y,
+                                  "the scenery at cell (" + std::to_string(x) + ", " + std::to_string(y) +
+                                      ") stands where the hero walks and would hide him; move it off the path");
 }
 
 } // namespace worldgen

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Legend.h"
 #include "Mission.h"
 
 #include <string>
@@ -24,5 +25,24 @@ std::vector<std::string> checkReach(const Mission& m);
 // be the only way to world k + 1 and the last the only way to the goal. Throws
 // DesignError naming the gold door that does not. checkReach runs it for the main map.
 void checkGoldDoors(const Mission& m);
+
+// The longest fall that ends in a death: from a standing place (a lift's deck
+// included) the hero walks off an edge and drops out of the world or into lava.
+// A fall onto floor or into water is a descent, not counted. frames is 0 when
+// no fall kills.
+struct DeadlyFall {
+    int frames = 0;
+    Point edge; // the standing cell he walks off
+};
+DeadlyFall longestDeadlyFall(const Mission& m);
+
+// Throws DesignError, with the source line of the edge's row, when a deadly fall
+// lasts longer than a player waits for his next try.
+void checkFalls(const Mission& m);
+
+// Throws DesignError, with the source line, for scenery drawn where the hero
+// stands or walks: the decor is drawn over him, so it would hide him.
+void checkScenery(const Mission& m, const DecorInventory& inventory);
+constexpr int kLongestDeadlyFall = 30;
 
 } // namespace worldgen

@@ -2,10 +2,14 @@
 //
 //   torvel_worldgen --missions content/missions --inventory content/art-inventory.tsv
 //                   --out BUILD/game/worlds [--preview BUILD/mission-review --content BUILD/game/Content]
+//                   [--figures FILE]
 //
+// --figures writes one line per mission (number, creatures, secrets, the frames of
+// its longest deadly fall, name) for tools/mission_figures.py.
 // Every *.mission file of the missions folder is compiled; legend.txt there is the
 // shared legend. A designer mistake stops the run with "file:line: what" and exit code 1.
 #include "Check.h"
+#include "ObjectTypes.h"
 #include "Parser.h"
 #include "Preview.h"
 #include "Reach.h"
@@ -23,7 +27,7 @@ using namespace worldgen;
 namespace {
 
 struct Options {
-    std::string missions, inventory, out, preview, content;
+    std::string missions, inventory, out, preview, content, figures;
 };
 
 Options parseArgs(int argc, char** argv)
@@ -42,12 +46,14 @@ Options parseArgs(int argc, char** argv)
             o.preview = value;
         else if (key == "--content")
             o.content = value;
+        else if (key == "--figures")
+            o.figures = value;
         else
             throw std::runtime_error("unknown option " + key);
     }
     if (o.missions.empty() || o.inventory.empty() || o.out.empty())
         throw std::runtime_error("usage: torvel_worldgen --missions DIR --inventory decor.tsv --out DIR "
-                                 "[--preview DIR --content DIR]");
+                                 "[--preview DIR --content DIR] [--figures FILE]");
     return o;
 }
 
@@ -68,6 +74,20 @@ void writeIfChanged(const fs::path& path, const std::string& text)
         throw std::runtime_error(path.string() + ": cannot be written");
 }
 
+std::string figuresText(const std::map<int, Mission>& missions)
+{
+    std::string text = "# mission\tcreatures\tsecrets\tdeadly-fall-frames\tname\n";
+    for (const auto& [number, m] : missions) {
+        const auto creatures =
+            std::count_if(m.objects.begin(), m.objects.end(), [](const Object& o) { return isCreatureType(o.type); });
+        const auto secrets =
+            std::count_if(m.objects.begin(), m.objects.end(), [](const Object& o) { return o.secret; });
+        text += std::to_string(number) + '\t' + std::to_string(creatures) + '\t' + std::to_string(secrets) + '\t' +
+                std::to_string(longestDeadlyFall(m).frames) + '\t' + m.name + '\n';
+    }
+    return text;
+}
+
 int run(const Options& o)
 {
     DecorInventory inventory;
@@ -85,6 +105,8 @@ int run(const Options& o)
         checkMission(m);
         for (const std::string& warning : checkReach(m))
             std::cerr << warning << '\n';
+        checkScenery(m, inventory);
+        checkFalls(m);
         const int number = m.number;
         if (missions.count(number))
             throw DesignError(m.file, 1,
@@ -101,6 +123,8 @@ int run(const Options& o)
         for (const auto& [number, m] : missions)
             painter.write(m, (fs::path(o.preview) / worldFileName(number)).replace_extension(".png"));
     }
+    if (!o.figures.empty())
+        writeIfChanged(o.figures, figuresText(missions));
     std::cout << "torvel_worldgen: " << missions.size() << " missions compiled\n";
     return 0;
 }
