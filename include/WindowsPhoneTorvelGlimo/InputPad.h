@@ -4,6 +4,7 @@
 #include "Microsoft/Devices/Sensors/AccelerometerReading.h"
 #include "Microsoft/Devices/Sensors/SensorReadingEventArgs.h"
 #include "WindowsPhoneTorvelGlimo/Def.h"
+#include "WindowsPhoneTorvelGlimo/SetupVolumes.h"
 #include "WindowsPhoneTorvelGlimo/Slider.h"
 #include "WindowsPhoneTorvelGlimo/TinyPoint.h"
 #include "WindowsPhoneTorvelGlimo/TinyRect.h"
@@ -18,6 +19,7 @@ class GameData;
 class IGame1;
 class IPixmap;
 class ISound;
+class PlayerSettings;
 
 // Everything the player does with the hands, turned once per update into the
 // buttons held, the one button released and the hero's steering. Touches, the
@@ -57,6 +59,9 @@ class InputPad {
     Def::ButtonGlyph ButtonDetect(TinyPoint pos) const;
 
     void StartMission(int mission);
+    // The desktop settings (key bindings, volumes); the game lends them after construction.
+    void setSettingsProperty(PlayerSettings* settings);
+    const SetupVolumes& getSetupVolumesProperty() const { return volumes; }
     void Update();
     void Draw();
 
@@ -110,6 +115,8 @@ class InputPad {
     SensorSwitch sensorStop;
     // F11 was down at the previous update: full screen toggles on the press only.
     bool fullScreenKeyDown;
+    PlayerSettings* settings = nullptr;
+    SetupVolumes volumes;
 };
 
 } // namespace WindowsPhoneTorvelGlimo

@@ -164,6 +164,7 @@ void Game1::Update(Microsoft::Xna::Framework::GameTime& gameTime)
         pixmap->LoadContent();
         sound->LoadContent();
         gameData.Read();
+        settings.Read();
         inputPad.setPixmapOriginProperty(pixmap->getOriginProperty());
         SetPhase(Phase::Wait);
         return;

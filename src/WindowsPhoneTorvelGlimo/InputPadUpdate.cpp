@@ -125,7 +125,9 @@ void InputPad::Update()
             }
         }
 
-        if (inSetup && accelSlider.Move(touchOrClick)) {
+        // A volume slider keeps the drag it has, even where the tilt slider's wide area reaches.
+        const bool onVolume = inSetup && !keyboardPressed && volumes.Touch(touchOrClick);
+        if (inSetup && !onVolume && accelSlider.Move(touchOrClick)) {
             gameData->setAccelSensitivityProperty(accelSlider.getValueProperty());
         }
 
@@ -141,6 +143,8 @@ void InputPad::Update()
             showCheatMenu = false;
         }
     }
+
+    volumes.EndUpdate(touchOrClickCount > 0);
 
     // The gesture zones are secret and the action button is pressed too often to click.
     if (Def::isNotOneOf(buttonGlyph, Glyph::None, Glyph::PlayAction, Glyph::Cheat11, Glyph::Cheat12, Glyph::Cheat21,

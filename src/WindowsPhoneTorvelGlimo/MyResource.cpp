@@ -215,7 +215,9 @@ std::map<int, std::string> MyResource::InitializeEN()
         {TX_TRAINING304a, "Plunge. Use \x0c \x0b \x08 \n to direct."},
         {TX_TRAINING305a, "Take a helicopter \t then take off with \x08."},
     };
-    return BuildTexts(texts, reworded);
+    std::map<int, std::string> result = BuildTexts(texts, reworded);
+    AddDesktopTexts(result, Language::English);
+    return result;
 }
 
 std::map<int, std::string> MyResource::InitializeFR()
@@ -286,7 +288,9 @@ std::map<int, std::string> MyResource::InitializeFR()
         {TX_TRAINING304a, "Plonge. Utilise \x0c \x0b \x08 \n pour te diriger."},
         {TX_TRAINING305a, "Prend un hélico \t puis décole avec \x08."},
     };
-    return BuildTexts(texts, reworded);
+    std::map<int, std::string> result = BuildTexts(texts, reworded);
+    AddDesktopTexts(result, Language::French);
+    return result;
 }
 
 } // namespace WindowsPhoneTorvelGlimo
