@@ -38,6 +38,7 @@ class SetupVolumes {
     int Volume(Which which) const;
     // The track of a slider, where the menu focus ring goes.
     TinyRect TrackRect(Which which) const;
+    TinyRect KnobRect(Which which) const;
     void Draw(IPixmap& pixmap) const;
 
   private:

@@ -24,8 +24,9 @@ class Slider {
     // The knob's travel, left and right ends.
     int getPosLeftProperty() const { return topLeftCorner.X + static_cast<int>(11 * zoom); }
     int getPosRightProperty() const { return topLeftCorner.X + static_cast<int>(113 * zoom); }
-    // The gauge frame the knob runs along.
+    // The gauge frame the knob runs along, and the knob's square on it.
     TinyRect getTrackProperty() const;
+    TinyRect getKnobProperty() const;
 
     // Follows a touch; true when the value changed.
     bool Move(TinyPoint pos);

@@ -59,6 +59,7 @@ void InputPad::Draw()
     if (inSetup) {
         volumes.Draw(*pixmap);
     }
+    DrawMenuFocus();
 }
 
 } // namespace WindowsPhoneTorvelGlimo

@@ -61,6 +61,13 @@ TinyRect SetupVolumes::TrackRect(Which which) const
     return sliders_[static_cast<std::size_t>(which)].getTrackProperty();
 }
 
+TinyRect SetupVolumes::KnobRect(Which which) const
+{
+    Slider slider = sliders_[static_cast<std::size_t>(which)];
+    slider.setValueProperty(Volume(which) / static_cast<double>(PlayerSettings::MaxVolume));
+    return slider.getKnobProperty();
+}
+
 TinyRect SetupVolumes::RowRect(Which which) const
 {
     const TinyRect track = TrackRect(which);

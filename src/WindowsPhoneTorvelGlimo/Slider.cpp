@@ -31,6 +31,14 @@ TinyRect Slider::getTrackProperty() const
                     topLeftCorner.Y + static_cast<int>(Def::DIMJAUGEY * zoom));
 }
 
+TinyRect Slider::getKnobProperty() const
+{
+    const int knobX = getPosLeftProperty() + static_cast<int>(Value_ * (getPosRightProperty() - getPosLeftProperty()));
+    const int knobY = topLeftCorner.Y + static_cast<int>(Def::DIMJAUGEY / 2.0 * zoom);
+    const int knobHalf = static_cast<int>(KnobHalf * zoom);
+    return TinyRect(knobX - knobHalf, knobX + knobHalf, knobY - knobHalf, knobY + knobHalf);
+}
+
 bool Slider::Move(TinyPoint pos)
 {
     const int x = topLeftCorner.X;
@@ -60,11 +68,7 @@ void Slider::Draw(IPixmap& pixmap) const
     pixmap.DrawPart(Def::CHJAUGE, TinyPoint(x - origin.X, y - origin.Y), TinyRect(0, Def::DIMJAUGEX, 0, Def::DIMJAUGEY),
                     zoom);
 
-    const int knobX = getPosLeftProperty() + static_cast<int>(Value_ * (getPosRightProperty() - getPosLeftProperty()));
-    const int knobY = y + static_cast<int>(Def::DIMJAUGEY / 2.0 * zoom);
-    const int knobHalf = static_cast<int>(KnobHalf * zoom);
-    pixmap.DrawIcon(Def::CHPAD, KnobIcon,
-                    TinyRect(knobX - knobHalf, knobX + knobHalf, knobY - knobHalf, knobY + knobHalf), 1.0, false);
+    pixmap.DrawIcon(Def::CHPAD, KnobIcon, getKnobProperty(), 1.0, false);
 
     if (!endPictures) {
         return;
