@@ -30,9 +30,10 @@ class ControlInput {
     static constexpr float StickPress = 0.5f;
     static constexpr float StickRelease = 0.3f;
 
-    // touching: a finger or the mouse button is down in this update.
+    // Reads the first connected pad along with the keys; touching: a finger or the
+    // mouse button is down in this update.
     void Read(const KeyBindings& bindings, const Microsoft::Xna::Framework::Input::KeyboardState& keyboard,
-              const Microsoft::Xna::Framework::Input::GamePadState& pad, bool touching);
+              bool touching);
 
     bool IsHeld(PlayControl control) const;
     // The same for the control whose default key is key (None when no control has it).
@@ -49,6 +50,8 @@ class ControlInput {
 
     // The lowest-numbered connected pad: when the first pad is pulled out, the next one plays.
     static Microsoft::Xna::Framework::Input::GamePadState FirstConnectedGamePad();
+    // Its slot, 0 ... 3, or -1 when no pad is connected.
+    static int FirstConnectedSlot();
 
   private:
     enum Direction : int { Up = 0, Down, Left, Right };
@@ -65,7 +68,7 @@ class ControlInput {
     bool menuPress_ = false;
     bool menuBack_ = false;
     bool touching_ = false;
-    bool padConnected_ = false;
+    int padSlot_ = -1;
     bool padLost_ = false;
     InputDevice lastDevice_ = InputDevice::Keyboard;
 };

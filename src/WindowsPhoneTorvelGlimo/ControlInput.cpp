@@ -14,6 +14,9 @@ using Microsoft::Xna::Framework::Input::KeyboardState;
 
 namespace {
 
+// The framework keeps four pad slots.
+constexpr int MaxGamePads = 4;
+
 bool IsPressed(ButtonState state)
 {
     return state == ButtonState::Pressed;
@@ -32,20 +35,26 @@ std::size_t Index(PlayControl control)
 
 } // namespace
 
-GamePadState ControlInput::FirstConnectedGamePad()
+int ControlInput::FirstConnectedSlot()
 {
-    for (PlayerIndex player : {PlayerIndex::One, PlayerIndex::Two, PlayerIndex::Three, PlayerIndex::Four}) {
-        GamePadState state = GamePad::GetState(player);
-        if (state.getIsConnectedProperty()) {
-            return state;
+    for (int slot = 0; slot < MaxGamePads; slot++) {
+        if (GamePad::GetState(static_cast<PlayerIndex>(slot)).getIsConnectedProperty()) {
+            return slot;
         }
     }
-    return GamePadState();
+    return -1;
 }
 
-void ControlInput::Read(const KeyBindings& bindings, const KeyboardState& keyboard, const GamePadState& pad,
-                        bool touching)
+GamePadState ControlInput::FirstConnectedGamePad()
 {
+    const int slot = FirstConnectedSlot();
+    return slot < 0 ? GamePadState() : GamePad::GetState(static_cast<PlayerIndex>(slot));
+}
+
+void ControlInput::Read(const KeyBindings& bindings, const KeyboardState& keyboard, bool touching)
+{
+    const int slot = FirstConnectedSlot();
+    const GamePadState pad = slot < 0 ? GamePadState() : GamePad::GetState(static_cast<PlayerIndex>(slot));
     const auto& buttons = pad.getButtonsProperty();
     const auto stick = pad.getLeftThumbstickProperty();
     // The game's stick Y grows upwards, its steering downwards.
@@ -104,8 +113,9 @@ void ControlInput::Read(const KeyBindings& bindings, const KeyboardState& keyboa
     if (touching && !touching_) {
         lastDevice_ = InputDevice::Touch;
     }
-    padLost_ = padConnected_ && !pad.getIsConnectedProperty() && lastDevice_ == InputDevice::GamePad;
-    padConnected_ = pad.getIsConnectedProperty();
+    // Another pad taking over counts as losing the one in the player's hands.
+    padLost_ = padSlot_ >= 0 && slot != padSlot_ && lastDevice_ == InputDevice::GamePad;
+    padSlot_ = slot;
     keys_ = pressed;
     padInputs_ = padInputs;
     touching_ = touching;

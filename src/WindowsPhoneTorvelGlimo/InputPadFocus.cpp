@@ -50,10 +50,8 @@ std::vector<MenuFocus::Target> InputPad::getFocusTargetsProperty() const
 
 Def::ButtonGlyph InputPad::UpdateMenuFocus()
 {
+    // Called on every screen, so that a screen left and entered again starts afresh.
     const std::vector<Target> targets = getFocusTargetsProperty();
-    if (targets.empty()) {
-        return Glyph::None;
-    }
     const MenuMove sliderMove = menuFocus.Update(Phase_, targets, controls.getMenuMoveProperty());
     const Target* focused = menuFocus.Focused(targets);
     if (focused != nullptr && sliderMove != MenuMove::None) {

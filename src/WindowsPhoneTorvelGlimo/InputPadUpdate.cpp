@@ -73,7 +73,7 @@ void InputPad::Update()
     Microsoft::Xna::Framework::Input::KeyboardState keyboard = Microsoft::Xna::Framework::Input::Keyboard::GetState();
     // The keys of the list stand for their controls: any key bound to one, or the pad, holds it.
     controls.Read(settings != nullptr ? settings->getKeyBindingsProperty() : KeyBindings(), keyboard,
-                  ControlInput::FirstConnectedGamePad(), touchOrClickCount > 0);
+                  touchOrClickCount > 0);
     for (Keys key : padKeys) {
         if (controls.IsDefaultKeyHeld(key)) {
             touchesOrClicks.push_back(TinyPoint{keyboardEntryX, static_cast<int>(key)});
