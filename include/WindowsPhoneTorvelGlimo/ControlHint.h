@@ -30,8 +30,11 @@ class ControlHint {
     static constexpr int KeyCapMiddleIcon = 25;
     static constexpr int KeyCapRightIcon = 26;
     static constexpr int ButtonCapIcon = 27;
-    // The crosses pushed right, down, left and up follow each other.
+    // The crosses with the arm pushed right, down, left and up.
     static constexpr int CrossRightIcon = 28;
+    static constexpr int CrossDownIcon = 29;
+    static constexpr int CrossLeftIcon = 22;
+    static constexpr int CrossUpIcon = 31;
 
     // The pieces of a hint for the keyboard or the pad; a name in braces that is no
     // control stays as it is written.

@@ -45,6 +45,8 @@ class ControlInput {
     // The pad's B is held.
     bool getMenuBackProperty() const { return menuBack_; }
     InputDevice getLastDeviceProperty() const { return lastDevice_; }
+    // For the tools that show a screen as one device's player sees it.
+    void setLastDeviceProperty(InputDevice device) { lastDevice_ = device; }
     // The pad being played with went away in this update.
     bool getPadLostProperty() const { return padLost_; }
 

@@ -34,11 +34,11 @@ ControlHint::Piece PadPiece(PlayControl control)
     case PlayControl::Right:
         return {ControlHint::Kind::Cross, "", ControlHint::CrossRightIcon};
     case PlayControl::Down:
-        return {ControlHint::Kind::Cross, "", ControlHint::CrossRightIcon + 1};
+        return {ControlHint::Kind::Cross, "", ControlHint::CrossDownIcon};
     case PlayControl::Left:
-        return {ControlHint::Kind::Cross, "", ControlHint::CrossRightIcon + 2};
+        return {ControlHint::Kind::Cross, "", ControlHint::CrossLeftIcon};
     case PlayControl::Up:
-        return {ControlHint::Kind::Cross, "", ControlHint::CrossRightIcon + 3};
+        return {ControlHint::Kind::Cross, "", ControlHint::CrossUpIcon};
     }
     return {};
 }

@@ -52,7 +52,7 @@ TEST(ControlHintTest, ControlsInBracesBecomeTheCapsOfTheDeviceUsedLast)
         {"{action}{pause}", InputDevice::GamePad, &defaults,
          {{Kind::ButtonCap, "B", -1}, {Kind::KeyCap, "Start", -1}}},
         {"{left}{right}{up}{down}", InputDevice::GamePad, &defaults,
-         {{Kind::Cross, "", 30}, {Kind::Cross, "", 28}, {Kind::Cross, "", 31}, {Kind::Cross, "", 29}}},
+         {{Kind::Cross, "", 22}, {Kind::Cross, "", 28}, {Kind::Cross, "", 31}, {Kind::Cross, "", 29}}},
         {"{action} {pause}", InputDevice::Keyboard, &defaults,
          {{Kind::KeyCap, MyResource::LoadString(30000 + 32), -1}, {Kind::Words, " ", -1},
           {Kind::KeyCap, MyResource::LoadString(30000 + 27), -1}}},
@@ -139,7 +139,7 @@ class HintDeviceTest : public SceneTest {
     {
         std::vector<int> caps;
         for (const auto& call : pixmap.icons) {
-            if (call.channel == Def::CHPAD && call.icon >= ControlHint::KeyCapLeftIcon) {
+            if (call.channel == Def::CHPAD && call.icon != 15) {
                 caps.push_back(call.icon);
             }
         }

@@ -102,21 +102,22 @@ void panel(cairo_t* cr)
 
 void focusRing(cairo_t* cr)
 {
-    // A warm glow round the button the keys or the pad have chosen, open in the middle.
+    // A cool glow round the button the keys or the pad have chosen, open in the middle;
+    // the chosen player's halo is warm, so the two never look alike.
     cairo_pattern_t* glow = cairo_pattern_create_radial(kC, kC, 52, kC, kC, 70);
-    cairo_pattern_add_color_stop_rgba(glow, 0, 1.0, 0.85, 0.25, 0.0);
-    cairo_pattern_add_color_stop_rgba(glow, 0.45, 1.0, 0.85, 0.25, 0.85);
-    cairo_pattern_add_color_stop_rgba(glow, 1, 1.0, 0.85, 0.25, 0.0);
+    cairo_pattern_add_color_stop_rgba(glow, 0, 0.35, 0.90, 1.0, 0.0);
+    cairo_pattern_add_color_stop_rgba(glow, 0.45, 0.35, 0.90, 1.0, 0.9);
+    cairo_pattern_add_color_stop_rgba(glow, 1, 0.35, 0.90, 1.0, 0.0);
     cairo_set_source(cr, glow);
     circlePath(cr, kC, kC, 70);
     cairo_fill(cr);
     cairo_pattern_destroy(glow);
     cairo_set_line_width(cr, 7);
-    cairo_set_source_rgb(cr, 1.0, 0.84, 0.18);
+    cairo_set_source_rgb(cr, 0.30, 0.85, 1.0);
     circlePath(cr, kC, kC, 62);
     cairo_stroke(cr);
     cairo_set_line_width(cr, 2.5);
-    cairo_set_source_rgb(cr, 1.0, 1.0, 0.92);
+    cairo_set_source_rgb(cr, 0.92, 1.0, 1.0);
     circlePath(cr, kC, kC, 62);
     cairo_stroke(cr);
 }
@@ -189,19 +190,20 @@ void dpad(cairo_t* cr, double angle)
         cairo_close_path(c);
     };
     capFace(cr, cross);
+    // The pushed arm is lit whole, so that it reads at the size of a letter.
     cairo_save(cr);
     cairo_translate(cr, kC, kC);
     cairo_rotate(cr, angle);
-    cairo_move_to(cr, 56, 0);
-    cairo_line_to(cr, 30, -17);
-    cairo_line_to(cr, 30, 17);
+    roundedRect(cr, 22, -20, 38, 40, 6);
+    cairo_set_source_rgb(cr, 1.0, 0.80, 0.16);
+    cairo_fill(cr);
+    cairo_move_to(cr, 54, 0);
+    cairo_line_to(cr, 32, -13);
+    cairo_line_to(cr, 32, 13);
     cairo_close_path(cr);
+    cairo_set_source_rgb(cr, 0.30, 0.18, 0.02);
+    cairo_fill(cr);
     cairo_restore(cr);
-    cairo_set_source_rgb(cr, 1.0, 0.84, 0.18);
-    cairo_fill_preserve(cr);
-    cairo_set_line_width(cr, 2.5);
-    cairo_set_source_rgb(cr, 0.35, 0.22, 0.02);
-    cairo_stroke(cr);
 }
 
 } // namespace
@@ -239,8 +241,11 @@ void makePad(const Output& out)
     draw(25, [](cairo_t* cr) { keyCap(cr, -60, 200); });
     draw(26, [](cairo_t* cr) { keyCap(cr, -60, 134); });
     draw(27, roundCap);
+    // Right, down, left and up; 30 stays empty, the drawing service hides it with the
+    // finger controls on machines without a touch screen.
+    const int crosses[] = {28, 29, 22, 31};
     for (int k = 0; k < 4; ++k) {
-        draw(28 + k, [k](cairo_t* cr) { dpad(cr, k * kPi / 2); });
+        draw(crosses[k], [k](cairo_t* cr) { dpad(cr, k * kPi / 2); });
     }
     checkAgainstInventory(sheet, out);
     sheet.save(out.content);
