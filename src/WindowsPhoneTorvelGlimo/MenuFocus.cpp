@@ -23,51 +23,50 @@ Centre CentreOf(const TinyRect& r)
     return Centre{(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
 }
 
+// Where the focus starts on a screen, and the button that goes back from it. The
+// start screen is where the game begins: leaving it is the window's business.
+struct ScreenButtons {
+    Phase phase;
+    Glyph start;
+    Glyph back;
+};
+constexpr ScreenButtons screenButtons[] = {
+    {Phase::Init, Glyph::InitPlay, Glyph::None},
+    {Phase::MainSetup, Glyph::SetupReturn, Glyph::SetupReturn},
+    {Phase::PlaySetup, Glyph::SetupReturn, Glyph::SetupReturn},
+    {Phase::Pause, Glyph::PauseContinue, Glyph::PauseContinue},
+    {Phase::Resume, Glyph::ResumeContinue, Glyph::ResumeMenu},
+    {Phase::Lost, Glyph::WinLostReturn, Glyph::WinLostReturn},
+    {Phase::Win, Glyph::WinLostReturn, Glyph::WinLostReturn},
+};
+
+const ScreenButtons* ButtonsOf(Phase phase)
+{
+    for (const ScreenButtons& screen : screenButtons) {
+        if (screen.phase == phase) {
+            return &screen;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
 bool MenuFocus::IsMenuPhase(Phase phase)
 {
-    return phase == Phase::Init || phase == Phase::MainSetup || phase == Phase::PlaySetup || phase == Phase::Pause ||
-           phase == Phase::Resume || phase == Phase::Lost || phase == Phase::Win;
+    return ButtonsOf(phase) != nullptr;
 }
 
 Glyph MenuFocus::DefaultGlyph(Phase phase)
 {
-    switch (phase) {
-    case Phase::Init:
-        return Glyph::InitPlay;
-    case Phase::MainSetup:
-    case Phase::PlaySetup:
-        return Glyph::SetupReturn;
-    case Phase::Pause:
-        return Glyph::PauseContinue;
-    case Phase::Resume:
-        return Glyph::ResumeContinue;
-    case Phase::Lost:
-    case Phase::Win:
-        return Glyph::WinLostReturn;
-    default:
-        return Glyph::None;
-    }
+    const ScreenButtons* screen = ButtonsOf(phase);
+    return screen != nullptr ? screen->start : Glyph::None;
 }
 
 Glyph MenuFocus::BackGlyph(Phase phase)
 {
-    switch (phase) {
-    case Phase::MainSetup:
-    case Phase::PlaySetup:
-        return Glyph::SetupReturn;
-    case Phase::Pause:
-        return Glyph::PauseContinue;
-    case Phase::Resume:
-        return Glyph::ResumeMenu;
-    case Phase::Lost:
-    case Phase::Win:
-        return Glyph::WinLostReturn;
-    default:
-        // The start screen is where the game begins; leaving it is the window's business.
-        return Glyph::None;
-    }
+    const ScreenButtons* screen = ButtonsOf(phase);
+    return screen != nullptr ? screen->back : Glyph::None;
 }
 
 int MenuFocus::Neighbour(const std::vector<Target>& targets, int from, MenuMove move)
@@ -76,6 +75,8 @@ int MenuFocus::Neighbour(const std::vector<Target>& targets, int from, MenuMove 
         return from;
     }
     const Centre c = CentreOf(targets[static_cast<std::size_t>(from)].rect);
+    const int dx = move == MenuMove::Right ? 1 : (move == MenuMove::Left ? -1 : 0);
+    const int dy = move == MenuMove::Down ? 1 : (move == MenuMove::Up ? -1 : 0);
     int best = from;
     long bestScore = 0;
     for (int i = 0; i < static_cast<int>(targets.size()); i++) {
@@ -83,28 +84,9 @@ int MenuFocus::Neighbour(const std::vector<Target>& targets, int from, MenuMove 
             continue;
         }
         const Centre t = CentreOf(targets[static_cast<std::size_t>(i)].rect);
-        int ahead = 0;
-        int sideways = 0;
-        switch (move) {
-        case MenuMove::Up:
-            ahead = c.y - t.y;
-            sideways = t.x - c.x;
-            break;
-        case MenuMove::Down:
-            ahead = t.y - c.y;
-            sideways = t.x - c.x;
-            break;
-        case MenuMove::Left:
-            ahead = c.x - t.x;
-            sideways = t.y - c.y;
-            break;
-        case MenuMove::Right:
-            ahead = t.x - c.x;
-            sideways = t.y - c.y;
-            break;
-        case MenuMove::None:
-            break;
-        }
+        // How far the target lies in the direction of the move, and how far off to its side.
+        const int ahead = (t.x - c.x) * dx + (t.y - c.y) * dy;
+        const int sideways = (t.x - c.x) * dy + (t.y - c.y) * dx;
         if (ahead <= 0) {
             continue;
         }

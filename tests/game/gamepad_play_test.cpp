@@ -1,6 +1,6 @@
 // Playing with a game pad: SDL's virtual pads, through the input bridge, steer the
 // hero as the arrows do, jump, act and pause; pads come and go while playing.
-#include "XELO/Internal/Input/SdlInputBridge.h"
+#include "VirtualPads.h"
 #include "input_pad_fixture.h"
 
 #include <SDL3/SDL.h>
@@ -11,68 +11,17 @@
 namespace TorvelTest {
 namespace {
 
-using XELO::Internal::Input::SdlInputBridge;
-
 class GamePadPlayTest : public InputPadTest {
   protected:
     void SetUp() override
     {
-        SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
-        ASSERT_TRUE(SdlInputBridge::EnsureGamePadSubsystem()) << SDL_GetError();
+        ASSERT_TRUE(pads.Available()) << SDL_GetError();
         pad.setPhaseProperty(Phase::Play);
         pad.StartMission(11);
     }
-    void TearDown() override
-    {
-        while (!joysticks.empty()) {
-            Unplug(SDL_GetJoystickID(joysticks.back()));
-        }
-    }
 
-    SDL_JoystickID Plug()
-    {
-        SDL_VirtualJoystickDesc desc;
-        SDL_INIT_INTERFACE(&desc);
-        desc.type = SDL_JOYSTICK_TYPE_GAMEPAD;
-        desc.naxes = SDL_GAMEPAD_AXIS_COUNT;
-        desc.nbuttons = SDL_GAMEPAD_BUTTON_COUNT;
-        desc.name = "play test pad";
-        const SDL_JoystickID id = SDL_AttachVirtualJoystick(&desc);
-        EXPECT_NE(id, 0u) << SDL_GetError();
-        joysticks.push_back(SDL_OpenJoystick(id));
-        Drain();
-        return id;
-    }
-    void Unplug(SDL_JoystickID id)
-    {
-        for (auto it = joysticks.begin(); it != joysticks.end(); ++it) {
-            if (SDL_GetJoystickID(*it) == id) {
-                SDL_CloseJoystick(*it);
-                joysticks.erase(it);
-                break;
-            }
-        }
-        EXPECT_TRUE(SDL_DetachVirtualJoystick(id)) << SDL_GetError();
-        Drain();
-    }
-    SDL_Joystick* Handle(SDL_JoystickID id) const
-    {
-        for (SDL_Joystick* joystick : joysticks) {
-            if (SDL_GetJoystickID(joystick) == id) {
-                return joystick;
-            }
-        }
-        return nullptr;
-    }
-    // What the host's loop does before every update.
-    static void Drain()
-    {
-        SDL_UpdateJoysticks();
-        SDL_Event event;
-        while (SDL_PollEvent(&event)) {
-            SdlInputBridge::ProcessEvent(event);
-        }
-    }
+    SDL_JoystickID Plug() { return pads.Plug(); }
+    void Unplug(SDL_JoystickID id) { pads.Unplug(id); }
     // One update; returns the button it released. The directions, like the arrow keys,
     // are also hit-tested in the screen's top-left corner, where the cheat gesture's
     // first zone lies; what that does is not the pad's business, so it reads as none here.
@@ -84,14 +33,12 @@ class GamePadPlayTest : public InputPadTest {
     // One update with a button of a pad held or let go.
     Glyph Button(SDL_JoystickID id, SDL_GamepadButton button, bool down)
     {
-        EXPECT_TRUE(SDL_SetJoystickVirtualButton(Handle(id), button, down));
-        Drain();
+        pads.SetButton(id, button, down);
         return Step();
     }
     Glyph Stick(SDL_JoystickID id, SDL_GamepadAxis axis, double push)
     {
-        EXPECT_TRUE(SDL_SetJoystickVirtualAxis(Handle(id), axis, static_cast<Sint16>(push * 32767)));
-        Drain();
+        pads.SetAxis(id, axis, push);
         return Step();
     }
     void ExpectSpeed(double x, double y, const std::string& what) const
@@ -100,7 +47,7 @@ class GamePadPlayTest : public InputPadTest {
         EXPECT_EQ(decor->m_glimoSpeedY, y) << what;
     }
 
-    std::vector<SDL_Joystick*> joysticks;
+    TestSupport::VirtualPads pads;
 };
 
 TEST_F(GamePadPlayTest, TheCrossSteersAndTheButtonsJumpActAndPause)

@@ -1,10 +1,10 @@
 // The volume sliders of the setup screens, driven through the input pad.
+#include "HeadlessSdl.h"
 #include "WindowsPhoneTorvelGlimo/PlayerSettings.h"
 #include "input_pad_fixture.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 namespace TorvelTest {
@@ -17,11 +17,7 @@ class SetupVolumesTest : public InputPadTest {
   protected:
     void SetUp() override
     {
-        previous = std::filesystem::current_path();
-        std::string pattern = (std::filesystem::temp_directory_path() / "torvel-volumes-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        directory = pattern;
-        std::filesystem::current_path(directory);
+        std::filesystem::current_path(directory.path());
         pad.setPhaseProperty(Phase::MainSetup);
         pad.setSettingsProperty(&settings);
     }
@@ -30,11 +26,13 @@ class SetupVolumesTest : public InputPadTest {
         MouseUp();
         pad.Update();
         std::filesystem::current_path(previous);
-        std::filesystem::remove_all(directory);
     }
 
     TinyRect Track(SetupVolumes::Which which) const { return pad.getSetupVolumesProperty().TrackRect(which); }
-    bool FileExists() const { return std::filesystem::exists(directory / ".xelo_isolated_storage" / "Settings.txt"); }
+    bool FileExists() const
+    {
+        return std::filesystem::exists(directory.path() / ".xelo_isolated_storage" / "Settings.txt");
+    }
     static int Stored(SetupVolumes::Which which)
     {
         PlayerSettings stored;
@@ -43,8 +41,8 @@ class SetupVolumesTest : public InputPadTest {
     }
 
     PlayerSettings settings;
-    std::filesystem::path previous;
-    std::filesystem::path directory;
+    const std::filesystem::path previous = std::filesystem::current_path();
+    TestSupport::TempDir directory{"torvel-volumes"};
 };
 
 TEST_F(SetupVolumesTest, ADragSetsTheVolumeAndIsSavedWhenLetGo)
