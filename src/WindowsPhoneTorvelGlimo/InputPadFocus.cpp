@@ -109,7 +109,9 @@ void InputPad::DrawMenuFocus() const
     case MenuFocus::Slider::None:
         break;
     }
-    pixmap->DrawIcon(Def::CHPAD, FocusRingIcon, Misc::Inflate(ring, FocusRingMargin), 1.0, false);
+    // A knob's square is mostly empty round its ball; the ring hugs the ball instead.
+    const int margin = focused->slider == MenuFocus::Slider::None ? FocusRingMargin : -ring.getWidthProperty() / 8;
+    pixmap->DrawIcon(Def::CHPAD, FocusRingIcon, Misc::Inflate(ring, margin), 1.0, false);
 }
 
 } // namespace WindowsPhoneTorvelGlimo
