@@ -42,8 +42,15 @@ class MenuFocus {
     // The focused target, if the screen has it.
     const Target* Focused(const std::vector<Target>& targets) const;
 
+    // Whether the keys or buttons held may press on this screen: those still held
+    // from the screen before (the jump button held as the hero fell) count only
+    // once they have been let go.
+    bool PressArmed(Def::Phase phase, bool held);
+
   private:
     Def::Phase phase_ = Def::Phase::None;
+    Def::Phase armedPhase_ = Def::Phase::None;
+    bool armed_ = false;
     Target focus_;
     bool placed_ = false;
 };

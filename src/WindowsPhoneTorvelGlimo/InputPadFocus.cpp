@@ -76,6 +76,9 @@ Def::ButtonGlyph InputPad::UpdateMenuFocus()
     const bool backListed = std::any_of(targets.begin(), targets.end(), [back](const Target& t) {
         return t.glyph == back && t.slider == MenuFocus::Slider::None;
     });
+    if (!menuFocus.PressArmed(Phase_, controls.getMenuPressProperty() || controls.getMenuBackProperty())) {
+        return Glyph::None;
+    }
     if (controls.getMenuBackProperty() && back != Glyph::None && backListed) {
         return back;
     }

@@ -108,6 +108,17 @@ const MenuFocus::Target* MenuFocus::Focused(const std::vector<Target>& targets) 
     return found == targets.end() ? nullptr : &*found;
 }
 
+bool MenuFocus::PressArmed(Phase phase, bool held)
+{
+    if (phase != armedPhase_) {
+        armedPhase_ = phase;
+        armed_ = !held;
+    } else if (!held) {
+        armed_ = true;
+    }
+    return armed_ && held;
+}
+
 MenuMove MenuFocus::Update(Phase phase, const std::vector<Target>& targets, MenuMove move)
 {
     if (phase != phase_ || Focused(targets) == nullptr) {

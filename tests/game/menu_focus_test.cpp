@@ -196,6 +196,29 @@ TEST_F(MenuFocusTest, ThePadsAPressesAndItsBGoesBackWhereTheScreenHasAWayBack)
     EXPECT_EQ(pad.getControlsProperty().getLastDeviceProperty(), InputDevice::GamePad);
 }
 
+TEST_F(MenuFocusTest, AKeyStillHeldFromPlayPressesNothingOnTheNextScreen)
+{
+    // The action key held as the hero is lost, then the pad's B held as the game is won.
+    const std::pair<Phase, bool> screens[] = {{Phase::Lost, false}, {Phase::Win, true}};
+    for (const auto& [screen, onThePad] : screens) {
+        pad.setPhaseProperty(Phase::Play);
+        if (onThePad) {
+            Input::SetGamePadConnection(PlayerIndex::One, true);
+            Input::SetGamePadButtonState(PlayerIndex::One, GamePadButton::B, ButtonState::Pressed);
+        } else {
+            Key(Keys::Space);
+        }
+        Step();
+        pad.setPhaseProperty(screen);
+        EXPECT_EQ(Step(), Glyph::None);
+        Input::SetGamePadConnection(PlayerIndex::One, false);
+        Key(Keys::Space, false);
+        // The action button of play is let go (the screen has nothing to do with it).
+        EXPECT_NE(Step(), Glyph::WinLostReturn) << "letting go of it leaves the screen alone";
+        EXPECT_EQ(Tap(Keys::Space), Glyph::WinLostReturn) << "a fresh press does press";
+    }
+}
+
 TEST_F(MenuFocusTest, TheRingShowsForTheKeysAndThePadAndGoesWithTheMouse)
 {
     pad.Update();
