@@ -15,6 +15,10 @@ export NODE_PATH="${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs"
 
 web_install_tools() {
   install_pkgs "${WEB_PKGS[@]}"
+  # A Node from outside Debian brings its own npm, which Debian's would replace.
+  if ! command -v npm >/dev/null; then
+    install_pkgs npm
+  fi
   local tool
   for tool in emcc emcmake optipng oggenc node; do
     if ! command -v "$tool" >/dev/null; then
@@ -157,7 +161,9 @@ web_data() {
 }
 
 web_site() {
-  local dir="$1" site="$1/site" packager
+  local dir site packager
+  dir="$(cd "$1" && pwd)"
+  site="$dir/site"
   packager="$(web_packager)"
   web_data "$dir/data"
   say "putting the site together in $site"
