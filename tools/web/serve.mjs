@@ -1,7 +1,7 @@
 // A small static server for the site folder, on the loopback address only:
 // node serve.mjs SITE_DIR PORT. It compresses with gzip what the browser
 // accepts that way, as a web host would, and prints what it sent when asked
-// (GET /__transferred, used by the browser test to measure a first play).
+// per path (GET /__transferred, used by the browser test to measure a first play).
 import { createServer } from 'node:http';
 import { readFile, stat } from 'node:fs/promises';
 import { extname, join, normalize, resolve, sep } from 'node:path';
@@ -20,7 +20,7 @@ const types = {
   '.png': 'image/png',
 };
 const gzipped = new Map();
-let transferred = 0;
+const transferred = {};
 
 // Only files inside the site folder: a path that climbs out of it is not found.
 function fileOf(urlPath) {
@@ -52,7 +52,7 @@ async function body(file, wantsGzip) {
 const server = createServer(async (request, response) => {
   if (request.url === '/__transferred') {
     response.writeHead(200, { 'content-type': 'application/json', 'cache-control': 'no-store' });
-    response.end(JSON.stringify({ bytes: transferred }));
+    response.end(JSON.stringify(transferred));
     return;
   }
   const file = fileOf(request.url || '/');
@@ -83,7 +83,8 @@ const server = createServer(async (request, response) => {
     response.end();
     return;
   }
-  transferred += found.bytes.length;
+  const path = (request.url || '/').split('?')[0];
+  transferred[path] = (transferred[path] || 0) + found.bytes.length;
   response.end(found.bytes);
 });
 

@@ -128,7 +128,7 @@ web_native_content() {
 web_game() {
   local dir="$1" prefix="$2"
   say "building the game for the web in $dir"
-  emcmake cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  emcmake cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DCMAKE_C_FLAGS_RELEASE="-O2 -DNDEBUG" \
     -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
     -DCMAKE_PROJECT_INCLUDE="$web_tools/project_include.cmake" >&2
   cmake --build "$dir" -j "$jobs" --target TorvelGlimo >&2
@@ -172,12 +172,29 @@ web_site() {
   cp "$web_tools/page/index.html" "$web_tools/page/page.js" "$web_tools/page/page.css" "$site.new/"
   cp "$dir/game/TorvelGlimo.js" "$dir/game/TorvelGlimo.wasm" "$site.new/"
   cp "$web_icon" "$site.new/icon.png"
-  (cd "$dir/data" && python3 "$packager" "$site.new/TorvelGlimo.data" --preload Content worlds \
+  # Two packages: what the first play needs, which the page waits for, and
+  # the backgrounds of the later worlds, which it fetches once the game runs.
+  local first=() later=() f region
+  local regions
+  regions=" $(cat "$dir/data/worlds/world001.txt" "$dir"/data/worlds/world01?.txt 2>/dev/null |
+               grep -o 'region=[0-9]*' | cut -d= -f2 | sort -un | tr '\n' ' ')"
+  for f in $(cd "$dir/data" && find Content worlds -type f | sort); do
+    case "$f" in
+      Content/backgrounds/decor[0-9][0-9][0-9].png)
+        region="${f#Content/backgrounds/decor}"
+        region="$((10#${region%.png}))"
+        if [[ "$regions" == *" $region "* ]]; then first+=("$f"); else later+=("$f"); fi ;;
+      *) first+=("$f") ;;
+    esac
+  done
+  (cd "$dir/data" && python3 "$packager" "$site.new/TorvelGlimo.data" --preload "${first[@]}" \
      --js-output="$site.new/TorvelGlimo.data.js" >&2)
+  (cd "$dir/data" && python3 "$packager" "$site.new/TorvelGlimo.later.data" --preload "${later[@]}" \
+     --js-output="$site.new/TorvelGlimo.later.data.js" >&2)
   rm -rf "$site"
   mv "$site.new" "$site"
   local f
-  for f in TorvelGlimo.wasm TorvelGlimo.js TorvelGlimo.data TorvelGlimo.data.js; do
+  for f in TorvelGlimo.wasm TorvelGlimo.js TorvelGlimo.data TorvelGlimo.data.js TorvelGlimo.later.data; do
     say "  $f: $(stat -c %s "$site/$f") bytes, $(gzip -9c "$site/$f" | wc -c) gzipped"
   done
 }

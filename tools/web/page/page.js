@@ -182,6 +182,8 @@
       loading.hidden = true;
       fitCanvas();
       canvas.focus();
+      // The later worlds' backgrounds come while the first ones are played.
+      load(['TorvelGlimo.later.data.js'], 0);
     }],
     onAbort: function (what) {
       showProblem('Torvel Glimo stopped with an error (' + what + '). Reload the page to start again.');

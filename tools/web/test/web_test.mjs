@@ -31,6 +31,9 @@ const PLAYER_B = { x: 76, y: 272 };
 // Mean difference per channel (0..255) under which two pictures show the same
 // screen: the animated parts (sparkles, the hero's idle moves) stay far below.
 const SAME_SCREEN = 12;
+// What a first play may download: the page, the game and the data it starts
+// with (the later worlds' backgrounds follow while it is played).
+const FIRST_PLAY_BYTES = 5000000;
 // How far (game pixels) the map's camera may stand from the native picture's:
 // the preview centres a cell, the game follows the hero.
 const MAP_SHIFT = 16;
@@ -233,6 +236,14 @@ try {
     await waitForScreen(first.page, references.start, 'start');
     const errors = first.lines.filter((l) => l.type === 'error' || l.type === 'pageerror');
     expect(errors.length === 0, 'console errors: ' + errors.map((l) => l.text).join(' | '));
+  });
+
+  await step('the first play downloads at most 5 MB', async () => {
+    const sent = await (await fetch(url + '__transferred')).json();
+    const first = Object.entries(sent).filter(([path]) => !path.includes('.later.'));
+    const bytes = first.reduce((sum, [, size]) => sum + size, 0);
+    console.log(`[web-test]         first play: ${bytes} bytes (${first.map(([p, b]) => `${p} ${b}`).join(', ')})`);
+    expect(bytes <= FIRST_PLAY_BYTES, `${bytes} bytes before the game could be played`);
   });
 
   await step('the canvas is 800 × 480 at the default window size and keeps the aspect in a larger one', async () => {
