@@ -198,3 +198,17 @@ web_site() {
     say "  $f: $(stat -c %s "$site/$f") bytes, $(gzip -9c "$site/$f" | wc -c) gzipped"
   done
 }
+
+# playwright-core as the lock file pins it, into DIR/node_modules; it drives
+# the system's Chromium and downloads no browser of its own. The scripts that
+# import it are copied beside it, where Node resolves the import.
+web_npm() {
+  local dir="$1"
+  mkdir -p "$dir"
+  cp "$web_tools/test/package.json" "$web_tools/test/package-lock.json" "$dir/"
+  # Installed again only when the lock file changed since the last install.
+  if ! cmp -s "$dir/package-lock.json" "$dir/node_modules/.installed-lock.json" 2>/dev/null; then
+    (cd "$dir" && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error >&2) || return 1
+    cp "$dir/package-lock.json" "$dir/node_modules/.installed-lock.json"
+  fi
+}

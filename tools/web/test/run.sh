@@ -28,16 +28,9 @@ web_native_content "$native"
 web_game "$web" "$web_sdl_prefix"
 web_site "$web"
 
-# playwright-core as the lock file pins it; it drives the Chromium of the
-# system and downloads no browser of its own.
-mkdir -p "$web/npm"
-cp "$root/tools/web/test/package.json" "$root/tools/web/test/package-lock.json" "$web/npm/"
-if ! cmp -s "$web/npm/package-lock.json" "$web/npm/node_modules/.package-lock.json" 2>/dev/null; then
-  if ! (cd "$web/npm" && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error >&2); then
-    skip "npm could not install playwright-core from the lock file"
-  fi
+if ! web_npm "$web/npm"; then
+  skip "npm could not install playwright-core from the lock file"
 fi
-# Beside its node_modules, where Node resolves the module's import.
 cp "$root/tools/web/test/web_test.mjs" "$web/npm/"
 
 # The native drawings the page's pictures are compared with: the start screen,

@@ -208,6 +208,15 @@ void Game::browserFrame(void* self)
         });
         return;
     }
+    // SDL's renderer puts the loop on the display's refresh when it sets its
+    // swap interval; the game's pace is its own target, so it is set back.
+    const int wanted = static_cast<int>(game.getTargetMsFrameTimeProperty() + 0.5);
+    int mode = 0;
+    int value = 0;
+    emscripten_get_main_loop_timing(&mode, &value);
+    if (mode != EM_TIMING_SETTIMEOUT || value != wanted) {
+        emscripten_set_main_loop_timing(EM_TIMING_SETTIMEOUT, wanted);
+    }
     const std::uint64_t start = game.clock_->GetTicks();
     const System::TimeSpan elapsed =
         System::TimeSpan::FromMilliseconds(static_cast<double>(start - game.browserLastStart_));
