@@ -96,9 +96,13 @@
     gateTypes.forEach(function (type) { window.removeEventListener(type, gate, true); });
     var replay = held;
     held = [];
+    // With the spacing they had: the game reads the buttons once a frame, and
+    // a press and its release given together would go unseen.
+    var first = replay.length ? replay[0].event.timeStamp : 0;
     replay.forEach(function (item) {
-      var copy = new item.event.constructor(item.event.type, item.event);
-      item.target.dispatchEvent(copy);
+      setTimeout(function () {
+        item.target.dispatchEvent(new item.event.constructor(item.event.type, item.event));
+      }, item.event.timeStamp - first);
     });
   }
 
@@ -115,7 +119,9 @@
       return;
     }
     var context = audioContext();
-    if (!started || !context || context.state !== 'suspended') {
+    // Once an input is held, all that follow it are, so that they reach the
+    // game in their order.
+    if (held.length === 0 && (!started || !context || context.state !== 'suspended')) {
       if (started && context) {
         openGate();
       }
@@ -125,11 +131,15 @@
       context.resume();
       return;
     }
+    // Held from the game only: the browser's own handling (the mouse events
+    // that follow a pointer press) goes on.
     event.stopImmediatePropagation();
-    event.preventDefault();
     held.push({ event: event, target: event.target });
     if (held.length === 1) {
+      // However the browser answers, or if it never does, the input goes on
+      // to the game within a second.
       var deadline = performance.now() + 1000;
+      setTimeout(openGate, 1000);
       context.resume().then(function () { waitForSound(deadline); }, openGate);
     }
   }

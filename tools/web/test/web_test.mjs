@@ -65,10 +65,31 @@ function startServer(site) {
   });
 }
 
-// Counts, in the page, the Web Audio buffers SDL fills and those that are not
-// silent; installed before any script of the page runs.
+// Installed before any script of the page runs: makes Web Audio keep still
+// until the player's first press, as a browser's autoplay rule does (headless
+// Chromium lets every page play), and counts the buffers SDL fills and those
+// that are not silent.
 function watchAudio() {
   window.__audio = { buffers: 0, loud: 0 };
+  // As Chromium does, a resume asked for too early waits for the first press.
+  let pressed = false;
+  const waiting = [];
+  for (const type of ['pointerdown', 'mousedown', 'keydown', 'touchstart']) {
+    window.addEventListener(type, (event) => {
+      if (event.isTrusted && !pressed) {
+        pressed = true;
+        waiting.splice(0).forEach((go) => go());
+      }
+    }, true);
+  }
+  const RealContext = window.AudioContext;
+  window.AudioContext = function (...args) {
+    const context = new RealContext(...args);
+    context.suspend();
+    const resume = context.resume.bind(context);
+    context.resume = () => (pressed ? resume() : new Promise((done) => waiting.push(() => resume().then(done))));
+    return context;
+  };
   const property = Object.getOwnPropertyDescriptor(ScriptProcessorNode.prototype, 'onaudioprocess');
   Object.defineProperty(ScriptProcessorNode.prototype, 'onaudioprocess', {
     configurable: true,
@@ -268,11 +289,11 @@ try {
     const same = await difference(first.page, shot, references.start);
     const againstMap = await difference(first.page, shot, references.map, MAP_SHIFT);
     expect(same < SAME_SCREEN && againstMap > 3 * same, `difference ${same.toFixed(1)} (to the map ${againstMap.toFixed(1)})`);
-    const audio = await first.page.evaluate(() => window.__audio);
-    expect(audio.loud === 0, `${audio.loud} loud audio buffers before any click`);
+    const audio = await first.page.evaluate(() => ({ ...window.__audio, state: Module.SDL3.audioContext.state }));
+    expect(audio.loud === 0 && audio.state === 'suspended', `audio ${audio.state} with ${audio.loud} loud buffers before any click`);
   });
 
-  await step('player B chosen and Play clicked draw the valley map, and the click is heard', async () => {
+  await step('player B chosen and Play clicked draw the valley map, and the first click is heard', async () => {
     await clickGame(first.page, PLAYER_B);
     await first.page.waitForTimeout(600);
     await clickGame(first.page, PLAY_BUTTON);
@@ -285,13 +306,16 @@ try {
 
   await step('the arrow keys move the hero', async () => {
     const page = first.page;
+    // The hero arrives at the first door; to its left the platform ends, and
+    // walking that way takes it off the edge, down to the meadow.
+    await page.waitForTimeout(1000);
     const still = await canvasShot(page);
     await page.waitForTimeout(1000);
     const idle = await difference(page, still, await canvasShot(page));
-    await page.keyboard.down('ArrowRight');
+    await page.keyboard.down('ArrowLeft');
     await page.waitForTimeout(1500);
-    await page.keyboard.up('ArrowRight');
-    const moved = await canvasShot(page, 'moved-right');
+    await page.keyboard.up('ArrowLeft');
+    const moved = await canvasShot(page, 'moved-left');
     const walked = await difference(page, still, moved);
     const scrolled = await page.evaluate(() => [window.scrollX, window.scrollY]);
     expect(walked > 2 * idle + 2, `the picture changed by ${walked.toFixed(1)} walking, ${idle.toFixed(1)} standing`);
