@@ -4,9 +4,6 @@
 # so it works for every user, from any prefix, after the build is gone.
 include(GNUInstallDirs)
 
-# The name the desktop knows the game by: the desktop entry's file name, the
-# AppStream id, the window's class and app id.
-set(TORVEL_APP_ID "org.torvelglimo.TorvelGlimo" CACHE STRING "Desktop id of the game (reverse domain name)")
 set(TORVEL_HOMEPAGE "https://torvelglimo.org" CACHE STRING "Where the game and its screenshots are published")
 set(TORVEL_MAINTAINER "The Torvel Glimo developers <developers@torvelglimo.org>" CACHE STRING
   "Who answers for the package")
@@ -25,7 +22,6 @@ if(DEFINED saved_epoch)
 else()
   unset(ENV{SOURCE_DATE_EPOCH})
 endif()
-target_compile_definitions(TorvelGlimo PRIVATE TORVEL_APP_ID="${TORVEL_APP_ID}")
 
 set(TORVEL_EXE_DIR ${CMAKE_INSTALL_LIBEXECDIR}/torvel-glimo)
 set(TORVEL_DATA_DIR ${CMAKE_INSTALL_DATADIR}/torvel-glimo)

@@ -17,6 +17,9 @@ run_suite() {
 }
 
 run_suite "$root/build/test" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# The browser build, from the content just made, played in headless Chromium.
+echo "[test] the browser build and its test (TORVEL_SKIP_WEB=1 skips them)" >&2
+bash "$root/tools/web/test/run.sh" "$root/build/test"
 if [ "${TORVEL_SKIP_SANITIZERS:-0}" != "1" ]; then
   # clang's sanitizers (and its libFuzzer) are the reference; the normal build is g++'s.
   run_suite "$root/build/sanitize" -DCMAKE_BUILD_TYPE=Debug -DTORVEL_SANITIZE=ON -DTORVEL_BENCHMARKS=OFF \

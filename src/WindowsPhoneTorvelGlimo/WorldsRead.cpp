@@ -1,11 +1,11 @@
 #include "WindowsPhoneTorvelGlimo/Worlds.h"
 
+#include "WindowsPhoneTorvelGlimo/DecimalText.h"
+
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <limits>
 #include <string_view>
-#include <system_error>
 
 namespace WindowsPhoneTorvelGlimo {
 
@@ -75,11 +75,7 @@ double ParseDouble(std::string_view text)
     }
     const std::string_view number = WithoutPlus(text);
     double value = 0.0;
-    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (error != std::errc() || end != number.data() + number.size()) {
-        return 0.0;
-    }
-    return value;
+    return DecimalText::Parse(number, value) ? value : 0.0;
 }
 
 bool EqualsIgnoringCase(std::string_view text, std::string_view word)

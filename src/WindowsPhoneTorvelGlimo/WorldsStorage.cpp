@@ -10,7 +10,9 @@
 #include <optional>
 #include <system_error>
 
-#if defined(__unix__) || defined(__APPLE__)
+#if defined(__EMSCRIPTEN__)
+#include <emscripten/em_asm.h>
+#elif defined(__unix__) || defined(__APPLE__)
 #include <fcntl.h>
 #include <unistd.h>
 #endif
@@ -28,7 +30,7 @@ namespace {
 // system's cache, before the file is renamed over the previous one.
 void FlushFileToDisk(const std::filesystem::path& path)
 {
-#if defined(__unix__) || defined(__APPLE__)
+#if !defined(__EMSCRIPTEN__) && (defined(__unix__) || defined(__APPLE__))
     const int fd = ::open(path.c_str(), O_RDONLY);
     const bool synced = fd >= 0 && ::fsync(fd) == 0;
     if (fd >= 0) {
@@ -45,7 +47,16 @@ void FlushFileToDisk(const std::filesystem::path& path)
 // Records the rename itself; a failure here still leaves a complete file, old or new.
 void FlushDirectoryToDisk(const std::filesystem::path& directory)
 {
-#if defined(__unix__) || defined(__APPLE__)
+#if defined(__EMSCRIPTEN__)
+    // In a browser the folder is a copy in memory of the page's IndexedDB
+    // store, which the page writes back here (see the web shell's storage).
+    (void)directory;
+    EM_ASM({
+        if (Module.persistStorage) {
+            Module.persistStorage();
+        }
+    });
+#elif defined(__unix__) || defined(__APPLE__)
     const int fd = ::open(directory.c_str(), O_RDONLY);
     if (fd >= 0) {
         (void)::fsync(fd);

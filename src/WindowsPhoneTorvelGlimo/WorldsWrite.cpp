@@ -1,6 +1,7 @@
 #include "WindowsPhoneTorvelGlimo/Worlds.h"
 
-#include <charconv>
+#include "WindowsPhoneTorvelGlimo/DecimalText.h"
+
 #include <string>
 
 namespace WindowsPhoneTorvelGlimo {
@@ -66,13 +67,8 @@ void Worlds::WriteBoolField(const std::string& name, bool value)
 
 void Worlds::WriteDoubleField(const std::string& name, double value)
 {
-    // to_chars ignores the locale, so a French system still writes a point; the
-    // general form with 15 digits is what "%.15g" gives in the classic locale.
-    char text[32];
-    const std::to_chars_result written =
-        std::to_chars(text, text + sizeof(text), value, std::chars_format::general, 15);
     AppendKey(name);
-    output.Append(std::string(text, written.ptr));
+    output.Append(DecimalText::Format(value));
     AppendEnd();
 }
 

@@ -10,6 +10,7 @@
 #include "System/TimeSpan.h"
 
 #include <any>
+#include <cstdint>
 #include <memory>
 
 namespace XELO::Internal::Backends {
@@ -66,6 +67,13 @@ class Game : public System::Object {
   private:
     // Returns true when the frame should run (not paused in the background).
     bool pumpEvents(bool& paused);
+    // One pass of the loop: events, then Update, Draw and Present unless paused.
+    // Returns whether the frame ran.
+    bool runFrame(GameTime& gameTime, bool& paused);
+    // Ends the loop: the Exiting event, once.
+    void finishLoop();
+    // The browser calls one pass per tick instead of the blocking loop.
+    static void browserFrame(void* game);
 
     Content::ContentManager Content_;
     Graphics::GraphicsDevice GraphicsDevice_;
@@ -81,6 +89,10 @@ class Game : public System::Object {
   private:
     bool isRunning = true;
     std::unique_ptr<XELO::Internal::Backends::IFrameClock> clock_;
+    // What the browser's per-tick pass keeps between ticks.
+    GameTime browserTime_;
+    bool browserPaused_ = false;
+    std::uint64_t browserLastStart_ = 0;
 };
 
 } // namespace Microsoft::Xna::Framework

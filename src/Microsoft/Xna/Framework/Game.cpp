@@ -8,6 +8,11 @@
 #include <SDL3/SDL.h>
 #include <SDL3_mixer/SDL_mixer.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten/em_asm.h>
+#include <emscripten/emscripten.h>
+#endif
+
 #include <iostream>
 #include <limits>
 #include <stdexcept>
@@ -27,6 +32,7 @@ const char* orNull(const char* text)
     return text ? text : "(null)";
 }
 
+#ifndef __EMSCRIPTEN__
 // Truncated to whole milliseconds. A target beyond the sleep's range (about 49 days) sleeps as long as
 // the sleep allows instead of overflowing the conversion.
 std::uint32_t wholeMilliseconds(double milliseconds)
@@ -35,6 +41,7 @@ std::uint32_t wholeMilliseconds(double milliseconds)
     return milliseconds >= longest ? std::numeric_limits<std::uint32_t>::max()
                                    : static_cast<std::uint32_t>(milliseconds);
 }
+#endif
 
 } // namespace
 
@@ -115,6 +122,24 @@ bool Game::pumpEvents(bool& paused)
     return !paused;
 }
 
+bool Game::runFrame(GameTime& gameTime, bool& paused)
+{
+    if (!pumpEvents(paused)) {
+        return false;
+    }
+    Update(gameTime);
+    Draw(gameTime);
+    GraphicsDevice_.Present();
+    return true;
+}
+
+void Game::finishLoop()
+{
+    info("TorvelGlimo: game loop exited, raising Exiting event");
+    Exiting.Raise(this, ExitingEventArgs());
+    info("TorvelGlimo: Run() completed");
+}
+
 void Game::Run()
 {
     SDL_Log("We compiled against SDL version %d.%d.%d ...\n", 3, 5, 0);
@@ -130,18 +155,24 @@ void Game::Run()
 
     const double target = getTargetMsFrameTimeProperty();
     GameTime gameTime(System::TimeSpan::Zero, System::TimeSpan::FromMilliseconds(target), false);
-    bool paused = false;
 
+#ifdef __EMSCRIPTEN__
+    // A page may not block: the browser calls one pass per tick at the target
+    // rate, timed from the start of the previous pass, so a late pass is not
+    // made up for, as on the desktop. This call does not return; the game
+    // object stays alive for the life of the page.
+    browserTime_ = gameTime;
+    // The first pass sees one target frame, as the desktop's first frame does.
+    browserLastStart_ = clock_->GetTicks() - static_cast<std::uint64_t>(target);
+    emscripten_set_main_loop_arg(&Game::browserFrame, this, static_cast<int>(getTargetFPSProperty() + 0.5), 1);
+#else
+    bool paused = false;
     while (isRunning) {
         const std::uint64_t frameStart = clock_->GetTicks();
-        if (!pumpEvents(paused)) {
+        if (!runFrame(gameTime, paused)) {
             clock_->Delay(16);
             continue;
         }
-
-        Update(gameTime);
-        Draw(gameTime);
-        GraphicsDevice_.Present();
 
         const std::uint64_t work = clock_->GetTicks() - frameStart;
         const bool slow = static_cast<double>(work) > target;
@@ -158,10 +189,64 @@ void Game::Run()
         gameTime.setTotalGameTimeProperty(gameTime.getTotalGameTimeProperty() + elapsed);
         gameTime.setIsRunningSlowlyProperty(slow);
     }
+    finishLoop();
+#endif
+}
 
-    info("TorvelGlimo: game loop exited, raising Exiting event");
-    Exiting.Raise(this, ExitingEventArgs());
-    info("TorvelGlimo: Run() completed");
+void Game::browserFrame(void* self)
+{
+#ifdef __EMSCRIPTEN__
+    Game& game = *static_cast<Game*>(self);
+    if (!game.isRunning) {
+        emscripten_cancel_main_loop();
+        game.finishLoop();
+        // The page shows that the game has ended instead of a still picture.
+        EM_ASM({
+            if (Module.onGameEnded) {
+                Module.onGameEnded();
+            }
+        });
+        return;
+    }
+    // SDL's renderer puts the loop on the display's refresh when it sets its
+    // swap interval; the game's pace is its own target, so it is set back.
+    const int wanted = static_cast<int>(game.getTargetMsFrameTimeProperty() + 0.5);
+    int mode = 0;
+    int value = 0;
+    emscripten_get_main_loop_timing(&mode, &value);
+    if (mode != EM_TIMING_SETTIMEOUT || value != wanted) {
+        emscripten_set_main_loop_timing(EM_TIMING_SETTIMEOUT, wanted);
+    }
+    const std::uint64_t start = game.clock_->GetTicks();
+    const System::TimeSpan elapsed =
+        System::TimeSpan::FromMilliseconds(static_cast<double>(start - game.browserLastStart_));
+    game.browserLastStart_ = start;
+    try {
+        if (game.browserPaused_) {
+            // Ticks while hidden are no game time, as on the desktop.
+            (void)game.runFrame(game.browserTime_, game.browserPaused_);
+            return;
+        }
+        // Like the desktop loop, a pass sees the length of the previous one.
+        game.browserTime_.setElapsedGameTimeProperty(elapsed);
+        game.browserTime_.setTotalGameTimeProperty(game.browserTime_.getTotalGameTimeProperty() + elapsed);
+        if (!game.runFrame(game.browserTime_, game.browserPaused_)) {
+            return;
+        }
+    } catch (const std::exception& e) {
+        // On the desktop this ends the program with the message; a page stops
+        // the loop and shows it.
+        emscripten_cancel_main_loop();
+        XELO::Logger::Error(std::string("TorvelGlimo: fatal exception in the frame loop: ") + e.what(),
+                            XELO::LogCategory::APPLICATION);
+        EM_ASM({ if (Module.onGameFailed) { Module.onGameFailed(UTF8ToString($0)); } }, e.what());
+        return;
+    }
+    const std::uint64_t work = game.clock_->GetTicks() - start;
+    game.browserTime_.setIsRunningSlowlyProperty(static_cast<double>(work) > game.getTargetMsFrameTimeProperty());
+#else
+    (void)self;
+#endif
 }
 
 } // namespace Microsoft::Xna::Framework

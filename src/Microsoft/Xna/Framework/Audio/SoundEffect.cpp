@@ -8,6 +8,8 @@
 #include <SDL3/SDL.h>
 #include <SDL3_mixer/SDL_mixer.h>
 
+#include <algorithm>
+#include <iterator>
 #include <stdexcept>
 #include <vector>
 
@@ -18,6 +20,14 @@ float SoundEffect::MasterVolume_ = 1.0f;
 namespace {
 // Far above any sound of the game; a file this large is refused before it is read.
 constexpr std::size_t MaxFileBytes = 64u << 20;
+
+#ifdef __EMSCRIPTEN__
+bool IsOggVorbis(const std::vector<unsigned char>& bytes)
+{
+    static constexpr unsigned char capture[] = {'O', 'g', 'g', 'S'};
+    return bytes.size() > sizeof(capture) && std::equal(std::begin(capture), std::end(capture), bytes.begin());
+}
+#endif
 } // namespace
 
 SoundEffect::SoundEffect(const std::string& path) : impl_(std::make_shared<Impl>())
@@ -31,8 +41,16 @@ SoundEffect::SoundEffect(const std::string& path) : impl_(std::make_shared<Impl>
     std::vector<unsigned char> bytes;
     std::string reason;
     WaveHeader header;
-    if (!XELO::Internal::FileBytes::Read(path, MaxFileBytes, bytes, reason) ||
-        !WaveHeader::Check(bytes.data(), bytes.size(), header, reason)) {
+    if (!XELO::Internal::FileBytes::Read(path, MaxFileBytes, bytes, reason)) {
+        throw refuse(reason);
+    }
+#ifdef __EMSCRIPTEN__
+    // The page's sounds are Ogg Vorbis, whose pages SDL_mixer's decoder checks itself.
+    const bool checked = IsOggVorbis(bytes) || WaveHeader::Check(bytes.data(), bytes.size(), header, reason);
+#else
+    const bool checked = WaveHeader::Check(bytes.data(), bytes.size(), header, reason);
+#endif
+    if (!checked) {
         throw refuse(reason);
     }
     MIX_Mixer* mixer = AudioMixers::LoadingMixer();

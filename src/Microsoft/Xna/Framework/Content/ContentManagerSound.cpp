@@ -2,6 +2,8 @@
 #include "Microsoft/Xna/Framework/Content/ContentManager.h"
 #include "XELO/Logger.h"
 
+#include <string_view>
+
 namespace Microsoft::Xna::Framework::Content {
 
 // Sounds need no graphics device.
@@ -9,9 +11,20 @@ template <> Audio::SoundEffect ContentManager::Load<Audio::SoundEffect>(const st
 {
     std::string path = BuildAssetPath(assetName);
     XELO::Logger::Debug("Loading asset: " + path, XELO::LogCategory::APPLICATION);
+#ifdef __EMSCRIPTEN__
+    // A page downloads its sounds compressed, as Ogg Vorbis files of the same
+    // names (tools/web.sh makes them from the WAV files).
+    constexpr std::string_view wave = ".wav";
+    if (assetName.find('.') == std::string::npos) {
+        path += ".ogg";
+    } else if (path.size() > wave.size() && path.compare(path.size() - wave.size(), wave.size(), wave) == 0) {
+        path.replace(path.size() - wave.size(), wave.size(), ".ogg");
+    }
+#else
     if (assetName.find('.') == std::string::npos) {
         path += ".wav";
     }
+#endif
     return Audio::SoundEffect(path);
 }
 
