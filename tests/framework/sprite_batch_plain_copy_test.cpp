@@ -3,6 +3,8 @@
 #include "Microsoft/Xna/Framework/Content/ContentManager.h"
 #include "Microsoft/Xna/Framework/Graphics/GraphicsDevice.h"
 #include "Microsoft/Xna/Framework/Graphics/SpriteBatch.h"
+#include "XELO/Internal/Backends/IGraphicsBackend.h"
+#include "XELO/Internal/Backends/SdlRenderer/SdlSpriteBatchBackend.h"
 
 #include <gtest/gtest.h>
 
@@ -145,7 +147,84 @@ void ExpectPlainCopyMatchesRotatedCall(const char* renderDriver)
     EXPECT_GT(drawn, 100000);
 }
 
-TEST(SpritePlainCopy, SameAsTheRotatedCallOnTheSoftwareRenderer) { ExpectPlainCopyMatchesRotatedCall("software"); }
+// The number of pixels that differ between two pictures of the same size, the first
+// few reported.
+int CountDifferences(const TestSupport::Snapshot& a, const TestSupport::Snapshot& b)
+{
+    int differing = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const Rgba p = a.at(x, y);
+            const Rgba q = b.at(x, y);
+            if (!(p == q) && differing++ < 5) {
+                ADD_FAILURE() << "pixel (" << x << "," << y << ") " << int(p.r) << "," << int(p.g) << "," << int(p.b)
+                              << "," << int(p.a) << " against " << int(q.r) << "," << int(q.g) << "," << int(q.b) << ","
+                              << int(q.a);
+            }
+        }
+    }
+    return differing;
+}
+
+// At the natural size the software renderer draws scaled sprites from copies it
+// keeps; the picture must be the one SDL draws sprite by sprite, in the frame that
+// makes the copies and in the next, which only reuses them.
+TEST(SpriteScaledCopies, SameAsScalingEverySpriteOnItsOwn)
+{
+    TestSupport::UseHeadlessDrivers();
+    TestSupport::TempDir dir{"torvel-scaled-copies"};
+    ASSERT_TRUE(TestSupport::WritePng(dir.file("sheet.png"), 16, 16, sheet)) << SDL_GetError();
+    GraphicsDevice device;
+    device.SetPresentationMode(4);
+    device.SetVirtualResolution(800, 480);
+    SDL_Renderer* renderer = device.GetRendererInternal();
+    Content::ContentManager content;
+    content.setRootDirectoryProperty(dir.path().string());
+    content.setGraphicsDevice(device);
+    Texture2D texture = content.Load<Texture2D>("sheet");
+    auto batchBackend = device.GetBackend()->CreateSpriteBatch();
+    auto& batch = dynamic_cast<XELO::Internal::Backends::SdlRenderer::SdlSpriteBatchBackend&>(*batchBackend);
+    ASSERT_NE(batch.GetScaledSpritesInternal(), nullptr);
+    device.Clear(Color(20, 40, 60, 255));
+    device.Present();
+
+    SDL_Texture* native = texture.GetNativeTextureInternal();
+    device.Clear(Color(20, 40, 60, 255));
+    for (const Sprite& s : sprites) {
+        SDL_SetTextureColorMod(native, s.color.getRProperty(), s.color.getGProperty(), s.color.getBProperty());
+        SDL_SetTextureAlphaMod(native, s.color.getAProperty());
+        SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
+        const SDL_FRect src{static_cast<float>(s.source.X), static_cast<float>(s.source.Y),
+                            static_cast<float>(s.source.Width), static_cast<float>(s.source.Height)};
+        const SDL_FRect dst{static_cast<float>(s.destination.X), static_cast<float>(s.destination.Y),
+                            static_cast<float>(s.destination.Width), static_cast<float>(s.destination.Height)};
+        ASSERT_TRUE(SDL_RenderTexture(renderer, native, &src, &dst)) << SDL_GetError();
+    }
+    const TestSupport::Snapshot direct(renderer);
+    ASSERT_TRUE(direct.valid()) << SDL_GetError();
+    device.Present();
+
+    for (const char* frame : {"first frame", "second frame"}) {
+        device.Clear(Color(20, 40, 60, 255));
+        batch.Begin();
+        for (const Sprite& s : sprites) {
+            batch.Draw(texture, s.destination, s.source, s.color);
+        }
+        batch.End();
+        const TestSupport::Snapshot drawn(renderer);
+        ASSERT_TRUE(drawn.valid()) << SDL_GetError();
+        ASSERT_EQ(drawn.width(), 800);
+        EXPECT_EQ(CountDifferences(direct, drawn), 0) << frame;
+        // Every sprite but the first, drawn at its own size, came from a kept copy.
+        EXPECT_EQ(batch.GetScaledSpritesInternal()->Entries(), sprites.size() - 1) << frame;
+        device.Present();
+    }
+}
+
+TEST(SpritePlainCopy, SameAsTheRotatedCallOnTheSoftwareRenderer)
+{
+    ExpectPlainCopyMatchesRotatedCall("software");
+}
 
 TEST(SpritePlainCopy, SameAsTheRotatedCallOnTheOffscreenDriversOwnRenderer)
 {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "XELO/Internal/Backends/IGraphicsBackend.h"
+#include "XELO/Internal/Backends/SdlRenderer/FrameTimeLog.h"
+#include "XELO/Internal/Backends/SdlRenderer/PresentationPath.h"
 
 #include <SDL3/SDL.h>
 
@@ -35,7 +37,13 @@ class SdlGraphicsBackend : public IGraphicsBackend {
     void DrawIndexedColoredPrimitives(PrimitiveType type, const IBufferBackend* vertices, const IBufferBackend* indices,
                                       int baseVertex, int startIndex, int primitiveCount) override;
 
+    PresentationPath GetPresentationPath() const { return path_; }
+
   private:
+    // Makes the renderer of the path this machine should take, and logs the choice.
+    void createRenderer();
+    // Keeps SDL's default renderer unless it is a software rasteriser or missing.
+    PathChoice judgeAcceleratedRenderer();
     void reportRendererDriver() const;
 
     struct RendererRelease {
@@ -50,6 +58,10 @@ class SdlGraphicsBackend : public IGraphicsBackend {
     int lastOutputW_ = 0;
     int lastOutputH_ = 0;
     XeloPresentationMode presentationMode_ = XeloPresentationMode::FixedHeightDynamicWidth;
+    PresentationPath path_ = PresentationPath::Accelerated;
+    bool presentedOnce_ = false;
+    std::uint64_t presentedFrames_ = 0;
+    FrameTimeLog frameTimes_;
 };
 
 } // namespace XELO::Internal::Backends::SdlRenderer
