@@ -1,7 +1,6 @@
 #include "HeadlessSdl.h"
+#include "LogicalDevice.h"
 
-#include "Microsoft/Xna/Framework/Content/ContentManager.h"
-#include "Microsoft/Xna/Framework/Graphics/GraphicsDevice.h"
 #include "Microsoft/Xna/Framework/Graphics/SpriteBatch.h"
 
 #include <gtest/gtest.h>
@@ -43,15 +42,11 @@ TEST(TextureFormat, PicturesKeepTheirColoursInTheRenderersOwnLayout)
     TestSupport::TempDir dir{"torvel-texture-format"};
     ASSERT_TRUE(TestSupport::WritePng(dir.file("opaque.png"), Side, Side, opaquePixel)) << SDL_GetError();
     ASSERT_TRUE(TestSupport::WritePng(dir.file("cutout.png"), Side, Side, cutOutPixel)) << SDL_GetError();
-    GraphicsDevice device;
-    device.SetPresentationMode(4);
-    device.SetVirtualResolution(800, 480);
-    SDL_Renderer* renderer = device.GetRendererInternal();
-    Content::ContentManager content;
-    content.setRootDirectoryProperty(dir.path().string());
-    content.setGraphicsDevice(device);
-    const Texture2D opaque = content.Load<Texture2D>("opaque");
-    const Texture2D cutOut = content.Load<Texture2D>("cutout");
+    TestSupport::LogicalDevice logical(dir.path());
+    GraphicsDevice& device = logical.device;
+    SDL_Renderer* renderer = logical.renderer();
+    const Texture2D opaque = logical.Load("opaque");
+    const Texture2D cutOut = logical.Load("cutout");
 
     EXPECT_TRUE(opaque.IsOpaqueInternal());
     EXPECT_FALSE(cutOut.IsOpaqueInternal());
