@@ -45,6 +45,7 @@ class SdlGraphicsBackend : public IGraphicsBackend {
     // Keeps SDL's default renderer unless it is a software rasteriser or missing.
     PathChoice judgeAcceleratedRenderer();
     void reportRendererDriver() const;
+    static void releaseLoadingMemory();
 
     struct RendererRelease {
         void operator()(SDL_Renderer* r) const noexcept { SDL_DestroyRenderer(r); }
@@ -59,8 +60,8 @@ class SdlGraphicsBackend : public IGraphicsBackend {
     int lastOutputH_ = 0;
     XeloPresentationMode presentationMode_ = XeloPresentationMode::FixedHeightDynamicWidth;
     PresentationPath path_ = PresentationPath::Accelerated;
-    bool presentedOnce_ = false;
     std::uint64_t presentedFrames_ = 0;
+    bool texturesMadeSinceTrim_ = false;
     FrameTimeLog frameTimes_;
 };
 

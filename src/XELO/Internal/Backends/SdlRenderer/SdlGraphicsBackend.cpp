@@ -7,6 +7,10 @@
 
 #include <cstring>
 #include <iostream>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <stdexcept>
 #include <string>
 
@@ -88,6 +92,10 @@ void SdlGraphicsBackend::createRenderer()
         throwSdl("SDL_CreateRenderer failed: ");
     }
     path_ = choice->path;
+    if (path_ == PresentationPath::Framebuffer && SDL_GetHintBoolean(SDL_HINT_FRAMEBUFFER_ACCELERATION, false)) {
+        // Asked for in the environment: the window's pixels still go through a GL texture.
+        choice->reason += "; SDL_FRAMEBUFFER_ACCELERATION shows the pixels through SDL's accelerated renderer";
+    }
     SDL_Log("[Presentation] Presentation path: %s (renderer %s), because %s", ToString(path_),
             SDL_GetRendererName(renderer.get()), choice->reason.c_str());
 }
@@ -201,11 +209,13 @@ void SdlGraphicsBackend::Present()
         throwSdl("SDL_RenderPresent failed: ");
     }
     frameTimes_.Presented();
-    ++presentedFrames_;
-    if (!presentedOnce_) {
-        presentedOnce_ = true;
+    if (presentedFrames_++ == 0) {
         SDL_Log("[Presentation] First frame presented %llu ms after SDL started",
                 static_cast<unsigned long long>(SDL_GetTicks()));
+    }
+    if (texturesMadeSinceTrim_) {
+        texturesMadeSinceTrim_ = false;
+        releaseLoadingMemory();
     }
 }
 
@@ -245,7 +255,19 @@ void SdlGraphicsBackend::SetPresentationMode(int mode)
 
 std::unique_ptr<ITextureBackend> SdlGraphicsBackend::CreateTexture(const Graphics::ImageData& data)
 {
+    texturesMadeSinceTrim_ = true;
     return std::make_unique<SdlTextureBackend>(renderer.get(), data);
+}
+
+void SdlGraphicsBackend::releaseLoadingMemory()
+{
+#ifdef __GLIBC__
+    // A picture passes through several copies of its size on its way to the
+    // texture (decoded, converted, uploaded). The allocator keeps the freed pages
+    // for later; after a load they would stay resident for the whole game, so they
+    // are handed back once the frame that followed the load is on the screen.
+    malloc_trim(0);
+#endif
 }
 
 std::unique_ptr<ISpriteBatchBackend> SdlGraphicsBackend::CreateSpriteBatch()

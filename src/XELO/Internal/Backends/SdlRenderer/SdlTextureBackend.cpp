@@ -1,12 +1,8 @@
 #include "XELO/Internal/Backends/SdlRenderer/SdlTextureBackend.h"
 
+#include <memory>
 #include <stdexcept>
 #include <string>
-#include <vector>
-
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 namespace XELO::Internal::Backends::SdlRenderer {
 
@@ -90,26 +86,20 @@ SdlTextureBackend::SdlTextureBackend(SDL_Renderer* renderer, const Graphics::Ima
     }
     const int pitch = width * 4;
     const void* pixels = data.pixels.data();
-    std::vector<std::uint8_t> converted;
+    std::unique_ptr<std::uint8_t[]> converted;
     if (format != DecodedFormat) {
-        converted.resize(data.pixels.size());
-        if (!SDL_ConvertPixels(width, height, DecodedFormat, data.pixels.data(), pitch, format, converted.data(),
+        // Left unfilled: every byte is written by the conversion.
+        converted.reset(new std::uint8_t[data.pixels.size()]);
+        if (!SDL_ConvertPixels(width, height, DecodedFormat, data.pixels.data(), pitch, format, converted.get(),
                                pitch)) {
             throw std::runtime_error(std::string("Failed to update SDL texture: ") + SDL_GetError());
         }
-        pixels = converted.data();
+        pixels = converted.get();
     }
     // On failure the half-made texture goes with the member as the constructor unwinds.
     if (!SDL_UpdateTexture(texture.get(), nullptr, pixels, pitch)) {
         throw std::runtime_error(std::string("Failed to update SDL texture: ") + SDL_GetError());
     }
-#ifdef __GLIBC__
-    // The decoded and converted copies of a picture are several megabytes each, and
-    // the allocator would keep their pages; the texture is the one copy that stays.
-    converted.clear();
-    converted.shrink_to_fit();
-    malloc_trim(0);
-#endif
 }
 
 } // namespace XELO::Internal::Backends::SdlRenderer
