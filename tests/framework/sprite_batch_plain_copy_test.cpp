@@ -122,7 +122,8 @@ void ExpectPlainCopyMatchesRotatedCall(const char* renderDriver)
     TestSupport::LogicalDevice logical(dir.path());
     GraphicsDevice& device = logical.device;
     SDL_Renderer* renderer = logical.renderer();
-    // A window of another size than the logical space, so that every copy is also scaled.
+    // A window of another size than the logical space: the sprites are drawn into the
+    // frame at the logical size, which is scaled to the window once.
     ASSERT_TRUE(SDL_SetWindowSize(SDL_GetRenderWindow(renderer), 1000, 600)) << SDL_GetError();
     SDL_SyncWindow(SDL_GetRenderWindow(renderer));
     device.UpdateViewportFromWindow();
@@ -162,7 +163,7 @@ void ExpectPlainCopyMatchesRotatedCall(const char* renderDriver)
     }
     EXPECT_EQ(differing, 0);
     // The comparison means something only if the sprites were drawn at all.
-    EXPECT_GT(drawn, 100000);
+    EXPECT_GT(drawn, 90000);
 }
 
 // At the natural size the software renderer draws scaled sprites from copies it

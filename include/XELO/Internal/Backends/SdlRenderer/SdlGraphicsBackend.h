@@ -1,6 +1,7 @@
 #pragma once
 
 #include "XELO/Internal/Backends/IGraphicsBackend.h"
+#include "XELO/Internal/Backends/SdlRenderer/FrameTarget.h"
 #include "XELO/Internal/Backends/SdlRenderer/FrameTimeLog.h"
 #include "XELO/Internal/Backends/SdlRenderer/PresentationPath.h"
 
@@ -54,6 +55,8 @@ class SdlGraphicsBackend : public IGraphicsBackend {
     SDL_Window* window = nullptr;
     // Owned from the moment it is made, so that a constructor that fails later gives it back.
     std::unique_ptr<SDL_Renderer, RendererRelease> renderer;
+    // After the renderer, so that its texture goes first.
+    std::unique_ptr<FrameTarget> frameTarget_;
     int logicalWidth = 0;
     int logicalHeight = 0;
     int lastOutputW_ = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "XELO/Internal/Backends/ISpriteBatchBackend.h"
+#include "XELO/Internal/Backends/SdlRenderer/FrameTarget.h"
 #include "XELO/Internal/Backends/SdlRenderer/ScaledSpriteCache.h"
 
 #include <SDL3/SDL.h>
@@ -14,8 +15,10 @@ namespace XELO::Internal::Backends::SdlRenderer {
 class SdlSpriteBatchBackend : public ISpriteBatchBackend {
   public:
     // frameCounter (may be null) counts the presented frames, for the scaled
-    // sprites kept on SDL's software renderer.
-    explicit SdlSpriteBatchBackend(SDL_Renderer* target, const std::uint64_t* frameCounter = nullptr);
+    // sprites kept on SDL's software renderer; frame (may be null) is where the
+    // device wants the frame drawn, bound by the first Begin of a frame.
+    explicit SdlSpriteBatchBackend(SDL_Renderer* target, const std::uint64_t* frameCounter = nullptr,
+                                   FrameTarget* frame = nullptr);
 
     // What the software renderer keeps of scaled sprites; 4 MB holds every icon of a
     // zoomed scene at its sizes with room to spare.
@@ -48,6 +51,7 @@ class SdlSpriteBatchBackend : public ISpriteBatchBackend {
     SDL_Renderer* renderer = nullptr;
     bool begun = false;
     std::unique_ptr<ScaledSpriteCache> scaledSprites;
+    FrameTarget* frame = nullptr;
 };
 
 } // namespace XELO::Internal::Backends::SdlRenderer

@@ -130,6 +130,7 @@ SdlGraphicsBackend::SdlGraphicsBackend(SDL_Window* target, int virtualWidth, int
         throw std::runtime_error("SdlGraphicsBackend initialized with null window.");
     }
     createRenderer();
+    frameTarget_ = std::make_unique<FrameTarget>(renderer.get());
     if (!SDL_SetRenderVSync(renderer.get(), 1)) {
         std::cerr << "Warning: SDL_SetRenderVSync failed: " << SDL_GetError() << std::endl;
     }
@@ -183,6 +184,8 @@ void SdlGraphicsBackend::Clear(float r, float g, float b, float a)
 {
     // Out-of-range components saturate instead of wrapping around.
     auto byte = [](float v) { return static_cast<Uint8>(SDL_clamp(static_cast<int>(v * 255.0f), 0, 255)); };
+    frameTarget_->Bind();
+    frameTarget_->SetClearColour(SDL_Color{byte(r), byte(g), byte(b), byte(a)});
     if (!SDL_SetRenderDrawColor(renderer.get(), byte(r), byte(g), byte(b), byte(a))) {
         throwSdl("SDL_SetRenderDrawColor failed: ");
     }
@@ -193,6 +196,7 @@ void SdlGraphicsBackend::Clear(float r, float g, float b, float a)
 
 void SdlGraphicsBackend::Present()
 {
+    frameTarget_->Compose();
     if (renderer != nullptr && logicalHeight > 0) {
         int outputW = 0;
         int outputH = 0;
@@ -272,7 +276,7 @@ void SdlGraphicsBackend::releaseLoadingMemory()
 
 std::unique_ptr<ISpriteBatchBackend> SdlGraphicsBackend::CreateSpriteBatch()
 {
-    return std::make_unique<SdlSpriteBatchBackend>(renderer.get(), &presentedFrames_);
+    return std::make_unique<SdlSpriteBatchBackend>(renderer.get(), &presentedFrames_, frameTarget_.get());
 }
 
 void SdlGraphicsBackend::ClearColorAndDepth(float, float, float, float, float)

@@ -25,7 +25,9 @@ SDL_FRect toFloatRect(const Microsoft::Xna::Framework::Rectangle& r)
 
 } // namespace
 
-SdlSpriteBatchBackend::SdlSpriteBatchBackend(SDL_Renderer* target, const std::uint64_t* frameCounter) : renderer(target)
+SdlSpriteBatchBackend::SdlSpriteBatchBackend(SDL_Renderer* target, const std::uint64_t* frameCounter,
+                                             FrameTarget* frameTarget)
+    : renderer(target), frame(frameTarget)
 {
     const char* name = renderer != nullptr ? SDL_GetRendererName(renderer) : nullptr;
     if (name != nullptr && SDL_strcmp(name, SDL_SOFTWARE_RENDERER) == 0) {
@@ -92,6 +94,9 @@ void SdlSpriteBatchBackend::Begin()
         throw std::runtime_error("SdlSpriteBatchBackend::Begin failed: renderer is null.");
     }
     begun = true;
+    if (frame != nullptr) {
+        frame->Bind();
+    }
     check(SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND), "SDL_SetRenderDrawBlendMode failed: ");
 }
 
