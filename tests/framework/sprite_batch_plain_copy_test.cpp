@@ -13,6 +13,7 @@
 #include <sanitizer/lsan_interface.h>
 #endif
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -205,6 +206,69 @@ TEST(SpriteScaledCopies, SameAsScalingEverySpriteOnItsOwn)
         EXPECT_EQ(batch.GetScaledSpritesInternal()->Entries(), sprites.size() - 1) << frame;
         device.Present();
     }
+}
+
+// A picture zoomed to many times the screen is cut to what shows of it: on whole
+// texels, so that each lands where it did, and the picture is the one of the whole
+// draw up to the filtering at the cut edges, which lie outside the screen.
+TEST(SpriteHugeDraw, ShowsWhatTheWholeDrawShowsWithoutStretchingAllOfIt)
+{
+    using Batch = XELO::Internal::Backends::SdlRenderer::SdlSpriteBatchBackend;
+    const SDL_Rect view{0, 0, 800, 480};
+    SDL_FRect source{0, 0, 16, 16};
+    SDL_FRect destination{-700, -900, 2400, 2400};
+    ASSERT_EQ(Batch::ClipHugeDestination(source, destination, view), Batch::Clip::Cut);
+    // 150 pixels a texel: texels 4 to 9 across, 6 to 9 down.
+    EXPECT_EQ(source.x, 4.0f);
+    EXPECT_EQ(source.w, 6.0f);
+    EXPECT_EQ(source.y, 6.0f);
+    EXPECT_EQ(source.h, 4.0f);
+    EXPECT_EQ(destination.x, -100.0f);
+    EXPECT_EQ(destination.w, 900.0f);
+    EXPECT_EQ(destination.y, 0.0f);
+    EXPECT_EQ(destination.h, 600.0f);
+    SDL_FRect away{0, 0, 16, 16};
+    SDL_FRect beyond{900, 0, 2400, 2400};
+    EXPECT_EQ(Batch::ClipHugeDestination(away, beyond, view), Batch::Clip::Hidden);
+    SDL_FRect icon{0, 0, 16, 16};
+    SDL_FRect onScreen{-20, 100, 90, 90};
+    EXPECT_EQ(Batch::ClipHugeDestination(icon, onScreen, view), Batch::Clip::Whole);
+
+    TestSupport::UseHeadlessDrivers();
+    TestSupport::TempDir dir{"torvel-huge-draw"};
+    ASSERT_TRUE(TestSupport::WritePng(dir.file("sheet.png"), 16, 16, sheet)) << SDL_GetError();
+    TestSupport::LogicalDevice logical(dir.path());
+    SDL_Renderer* renderer = logical.renderer();
+    Texture2D texture = logical.Load("sheet");
+    SpriteBatch batch(logical.device);
+    const Color faded = Color::FromNonPremultiplied(255, 255, 255, 200);
+    const Rectangle huge(-700, -900, 2400, 2400);
+
+    logical.device.Clear(Color(20, 40, 60, 255));
+    batch.Begin(SpriteSortMode::BackToFront, BlendState());
+    batch.Draw(texture, huge, Rectangle(0, 0, 16, 16), faded);
+    batch.End();
+    const TestSupport::Snapshot cut(renderer);
+
+    logical.device.Clear(Color(20, 40, 60, 255));
+    SDL_Texture* native = texture.GetNativeTextureInternal();
+    const SDL_FRect whole{-700, -900, 2400, 2400};
+    ASSERT_TRUE(SDL_RenderTexture(renderer, native, nullptr, &whole)) << SDL_GetError();
+    const TestSupport::Snapshot full(renderer);
+    ASSERT_TRUE(cut.valid() && full.valid()) << SDL_GetError();
+
+    // The filter samples a little apart across the cut draw; a texel out of place
+    // would differ by a whole step of the sheet's gradient (16 or more).
+    int largest = 0;
+    for (int y = 0; y < full.height(); ++y) {
+        for (int x = 0; x < full.width(); ++x) {
+            const Rgba a = cut.at(x, y);
+            const Rgba b = full.at(x, y);
+            const int d = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+            largest = std::max(largest, d);
+        }
+    }
+    EXPECT_LE(largest, 8);
 }
 
 TEST(SpritePlainCopy, SameAsTheRotatedCallOnTheSoftwareRenderer)

@@ -37,6 +37,11 @@ class SdlSpriteBatchBackend : public ISpriteBatchBackend {
     static double RadiansToDegrees(float radians);
     static SDL_FlipMode ToFlipMode(SpriteEffects effects);
     static bool CopiesWithoutBlending(const Texture2D& texture, const Color& color);
+    enum class Clip { Whole, Cut, Hidden };
+    // Cuts a destination more than twice the view's size down to the source texels
+    // that show in the view, keeping each texel's place (at most one more texel
+    // beyond each edge); Hidden when none shows.
+    static Clip ClipHugeDestination(SDL_FRect& source, SDL_FRect& destination, const SDL_Rect& view);
     // Null on renderers that scale sprites themselves at no such cost.
     const ScaledSpriteCache* GetScaledSpritesInternal() const { return scaledSprites.get(); }
 

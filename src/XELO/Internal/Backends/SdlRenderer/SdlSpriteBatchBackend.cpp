@@ -3,6 +3,8 @@
 #include "Microsoft/Xna/Framework/Color.h"
 #include "Microsoft/Xna/Framework/Graphics/Texture2D.h"
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -62,9 +64,51 @@ bool SdlSpriteBatchBackend::drawsAtOutputScale() const
            shown.h == static_cast<float>(height);
 }
 
+SdlSpriteBatchBackend::Clip SdlSpriteBatchBackend::ClipHugeDestination(SDL_FRect& source, SDL_FRect& destination,
+                                                                       const SDL_Rect& view)
+{
+    if (destination.w <= 2.0f * static_cast<float>(view.w) && destination.h <= 2.0f * static_cast<float>(view.h)) {
+        return Clip::Whole;
+    }
+    if (source.w <= 0 || source.h <= 0 || destination.w <= 0 || destination.h <= 0) {
+        return Clip::Whole;
+    }
+    // Cut on whole source texels, so that every texel lands exactly where it did in
+    // the whole draw; at most one texel beyond each edge of the view is kept.
+    const auto cut = [](float& from, float& size, float& to, float& extent, float visibleFrom, float visibleTo) {
+        const float scale = extent / size;
+        const float first = std::max(0.0f, std::floor((visibleFrom - to) / scale));
+        const float last = std::min(size, std::ceil((visibleTo - to) / scale));
+        if (last <= first) {
+            return false;
+        }
+        from += first;
+        to += first * scale;
+        size = last - first;
+        extent = size * scale;
+        return true;
+    };
+    const bool shows = cut(source.x, source.w, destination.x, destination.w, 0.0f, static_cast<float>(view.w)) &&
+                       cut(source.y, source.h, destination.y, destination.h, 0.0f, static_cast<float>(view.h));
+    return shows ? Clip::Cut : Clip::Hidden;
+}
+
 void SdlSpriteBatchBackend::renderPart(SDL_Texture* texture, const Rectangle& source, const Rectangle& destination)
 {
-    const SDL_FRect dst = toFloatRect(destination);
+    SDL_FRect dst = toFloatRect(destination);
+    SDL_Rect view{};
+    SDL_FRect src = toFloatRect(source);
+    // A picture many times the screen (a zoom that fades it out): SDL's software
+    // renderer would first stretch the whole of it into a scratch surface, tens of
+    // megabytes for one frame.
+    const Clip clip = SDL_GetRenderViewport(renderer, &view) ? ClipHugeDestination(src, dst, view) : Clip::Whole;
+    if (clip == Clip::Hidden) {
+        return;
+    }
+    if (clip == Clip::Cut) {
+        check(SDL_RenderTexture(renderer, texture, &src, &dst), "SDL_RenderTexture failed: ");
+        return;
+    }
     if (scaledSprites != nullptr && (destination.Width != source.Width || destination.Height != source.Height) &&
         drawsAtOutputScale()) {
         const SDL_Rect part{source.X, source.Y, source.Width, source.Height};
@@ -84,7 +128,6 @@ void SdlSpriteBatchBackend::renderPart(SDL_Texture* texture, const Rectangle& so
             return;
         }
     }
-    const SDL_FRect src = toFloatRect(source);
     check(SDL_RenderTexture(renderer, texture, &src, &dst), "SDL_RenderTexture failed: ");
 }
 
