@@ -7,12 +7,12 @@
 
 #include <cstring>
 #include <iostream>
+#include <stdexcept>
+#include <string>
 
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
-#include <stdexcept>
-#include <string>
 
 namespace XELO::Internal::Backends {
 namespace SdlRenderer {
