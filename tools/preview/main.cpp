@@ -35,12 +35,15 @@ struct Options {
     std::string world;
     std::string centre;
     std::string hints;
+    std::string renderer;
 };
 
 void PrintUsage()
 {
     std::cerr << "usage: torvel_preview --content DIR --out FILE.png --screen NAME [--lang en|fr] [--world FILE "
-                 "[--centre X,Y] [--hints keys|pad]]\n  screens:";
+                 "[--centre X,Y] [--hints keys|pad]] [--renderer NAME]\n"
+                 "  --renderer: an SDL render driver instead of the software renderer, to compare the paths\n"
+                 "  screens:";
     for (const std::string& name : Preview::ScreenNames()) {
         std::cerr << ' ' << name;
     }
@@ -52,14 +55,15 @@ std::optional<Options> ParseArguments(int argc, char** argv)
     Options options;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        std::string* target = arg == "--content"  ? &options.content
-                              : arg == "--out"    ? &options.out
-                              : arg == "--screen" ? &options.screen
-                              : arg == "--lang"   ? &options.lang
-                              : arg == "--world"  ? &options.world
-                              : arg == "--centre" ? &options.centre
-                              : arg == "--hints"  ? &options.hints
-                                                  : nullptr;
+        std::string* target = arg == "--content"    ? &options.content
+                              : arg == "--out"      ? &options.out
+                              : arg == "--screen"   ? &options.screen
+                              : arg == "--lang"     ? &options.lang
+                              : arg == "--world"    ? &options.world
+                              : arg == "--centre"   ? &options.centre
+                              : arg == "--hints"    ? &options.hints
+                              : arg == "--renderer" ? &options.renderer
+                                                    : nullptr;
         if (target == nullptr || i + 1 >= argc) {
             return std::nullopt;
         }
@@ -79,10 +83,11 @@ std::optional<Options> ParseArguments(int argc, char** argv)
 
 // The preview never opens a visible window or plays a sound, whatever the
 // environment asks for; the software renderer reads back exactly what was drawn.
-void ChooseHeadlessDrivers()
+void ChooseHeadlessDrivers(const std::string& renderer)
 {
     SDL_SetHintWithPriority(SDL_HINT_VIDEO_DRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_OVERRIDE);
+    SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, renderer.empty() ? "software" : renderer.c_str(),
+                            SDL_HINT_OVERRIDE);
     SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
     SDL_SetHintWithPriority(SDL_HINT_AUDIO_DRIVER, "dummy", SDL_HINT_OVERRIDE);
 }
@@ -133,7 +138,7 @@ int main(int argc, char** argv)
         std::cerr << "torvel_preview: no content folder at " << options->content << std::endl;
         return 2;
     }
-    ChooseHeadlessDrivers();
+    ChooseHeadlessDrivers(options->renderer);
     try {
         Render(*options, draw);
     } catch (const std::exception& e) {

@@ -25,10 +25,12 @@ namespace {
 constexpr int ExitExpectationFailed = 1;
 constexpr int ExitUsage = 2;
 
-const char* const Usage =
-    "usage: torvel_replay [--seed N] [--every N] [--mission N]\n"
-    "                     [--progress FILE --gamer N | --doors LIST --lives N --last-world N]\n"
-    "                     [--expect win|lost|term=N] WORLD_FILE SCRIPT_FILE\n";
+const char* const Usage = "usage: torvel_replay [--seed N] [--every N] [--mission N]\n"
+                          "                     [--progress FILE --gamer N | --doors LIST --lives N --last-world N]\n"
+                          "                     [--expect win|lost|term=N] [--write-progress] WORLD_FILE SCRIPT_FILE\n"
+                          "  --write-progress  also writes the player the replay starts from as the game's\n"
+                          "                    progress file, in the working directory's storage, so that\n"
+                          "                    the real game can be started from the same place\n";
 
 struct Expectation {
     enum class Kind { None, Win, Lost, Term } kind = Kind::None;
@@ -45,6 +47,7 @@ struct Options {
     std::optional<int> lives;
     std::optional<int> lastWorld;
     Expectation expect;
+    bool writeProgress = false;
     std::string world;
     std::string script;
 };
@@ -88,6 +91,8 @@ Options ParseOptions(int argc, char** argv)
                 o.lastWorld = static_cast<int>(Replay::ParseWholeNumber(arg, value(), 0, 255));
             } else if (arg == "--expect") {
                 o.expect = ParseExpectation(value());
+            } else if (arg == "--write-progress") {
+                o.writeProgress = true;
             } else {
                 return false;
             }
@@ -154,6 +159,12 @@ int Run(const Options& o)
                    : Replay::NewPlayer(Replay::ParseDoorList(o.doors.value_or("")), o.lives.value_or(3),
                                        o.lastWorld.value_or(1));
 
+    if (o.writeProgress) {
+        WindowsPhoneTorvelGlimo::GameData written = player;
+        if (!written.Write()) {
+            throw std::runtime_error("cannot write the progress file");
+        }
+    }
     Replay::Session session(o.seed);
     session.Start(world, mission, player);
     bool printedLast = false;
@@ -173,6 +184,7 @@ int Run(const Options& o)
         std::cout << session.State() << '\n';
     }
     std::cout.flush();
+
     if (!Met(o.expect, session)) {
         std::cerr << "torvel_replay: expectation not met: the mission "
                   << (session.Ended() ? "ended with result=" + std::string(Replay::OutcomeName(session.GetOutcome())) +

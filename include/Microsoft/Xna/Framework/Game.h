@@ -89,10 +89,12 @@ class Game : public System::Object {
   private:
     bool isRunning = true;
     std::unique_ptr<XELO::Internal::Backends::IFrameClock> clock_;
+#ifdef __EMSCRIPTEN__
     // What the browser's per-tick pass keeps between ticks.
     GameTime browserTime_;
     bool browserPaused_ = false;
     std::uint64_t browserLastStart_ = 0;
+#endif
 };
 
 } // namespace Microsoft::Xna::Framework

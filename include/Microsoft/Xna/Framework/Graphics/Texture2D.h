@@ -26,6 +26,7 @@ class Texture2D {
     int getHeightProperty() const { return height; }
     Rectangle getBoundsProperty() const { return Rectangle(0, 0, width, height); }
     SDL_Texture* GetNativeTextureInternal() const;
+    bool IsOpaqueInternal() const;
 
   private:
     std::shared_ptr<XELO::Internal::Backends::ITextureBackend> backend_;

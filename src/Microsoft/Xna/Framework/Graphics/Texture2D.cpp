@@ -26,4 +26,9 @@ SDL_Texture* Texture2D::GetNativeTextureInternal() const
     return backend_ ? backend_->GetNativeTexture() : nullptr;
 }
 
+bool Texture2D::IsOpaqueInternal() const
+{
+    return backend_ && backend_->IsOpaque();
+}
+
 } // namespace Microsoft::Xna::Framework::Graphics

@@ -1,6 +1,7 @@
 #include "XELO/Internal/Backends/SdlRenderer/SdlGraphicsBackend.h"
 
 #include "XELO/Internal/Backends/SdlRenderer/LogicalPresentation.h"
+#include "XELO/Internal/Backends/SdlRenderer/PresentationPath.h"
 #include "XELO/Internal/Backends/SdlRenderer/SdlSpriteBatchBackend.h"
 #include "XELO/Internal/Backends/SdlRenderer/SdlTextureBackend.h"
 
@@ -8,6 +9,10 @@
 #include <iostream>
 #include <stdexcept>
 #include <string>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace XELO::Internal::Backends {
 namespace SdlRenderer {
@@ -51,7 +56,71 @@ void reportLine(const char* prefix, const char* value)
     std::cout << prefix << kept << std::endl;
 }
 
+SDL_Renderer* createFramebufferRenderer(SDL_Window* window)
+{
+    // Without this SDL would hand the window's pixels to a GL texture to show them,
+    // which is the very cost this path avoids. Set at normal priority, so that an
+    // SDL_FRAMEBUFFER_ACCELERATION in the environment still wins.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    return SDL_CreateRenderer(window, SDL_SOFTWARE_RENDERER);
+}
+
 } // namespace
+
+void SdlGraphicsBackend::createRenderer()
+{
+    const MachineFacts facts = ReadMachineFacts(window);
+    std::optional<PathChoice> choice = ChooseBeforeRenderer(facts);
+    if (!facts.forced.empty() && !choice.has_value()) {
+        SDL_Log("[Presentation] WARNING: %s=%s is neither \"framebuffer\" nor \"accelerated\"; ignored",
+                PresentationEnvironment, facts.forced.c_str());
+    }
+    if (choice.has_value() && choice->path == PresentationPath::Framebuffer) {
+        if (!facts.renderDriver.empty()) {
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+            renderer.reset(SDL_CreateRenderer(window, nullptr));
+        } else {
+            renderer.reset(createFramebufferRenderer(window));
+        }
+    } else {
+        renderer.reset(SDL_CreateRenderer(window, nullptr));
+        if (!choice.has_value()) {
+            choice = judgeAcceleratedRenderer();
+        }
+    }
+    if (renderer == nullptr) {
+        throwSdl("SDL_CreateRenderer failed: ");
+    }
+    path_ = choice->path;
+    if (path_ == PresentationPath::Framebuffer && SDL_GetHintBoolean(SDL_HINT_FRAMEBUFFER_ACCELERATION, false)) {
+        // Asked for in the environment: the window's pixels still go through a GL texture.
+        choice->reason += "; SDL_FRAMEBUFFER_ACCELERATION shows the pixels through SDL's accelerated renderer";
+    }
+    SDL_Log("[Presentation] Presentation path: %s (renderer %s), because %s", ToString(path_),
+            SDL_GetRendererName(renderer.get()), choice->reason.c_str());
+}
+
+PathChoice SdlGraphicsBackend::judgeAcceleratedRenderer()
+{
+    if (renderer == nullptr) {
+        const std::string error = SDL_GetError();
+        renderer.reset(createFramebufferRenderer(window));
+        return PathChoice{PresentationPath::Framebuffer, "no accelerated renderer could be made (" + error + ")"};
+    }
+    const char* name = SDL_GetRendererName(renderer.get());
+    if (name != nullptr && SDL_strcmp(name, SDL_SOFTWARE_RENDERER) == 0) {
+        return PathChoice{PresentationPath::Framebuffer, "SDL has no accelerated renderer here"};
+    }
+    const std::string gl = GlRendererString(renderer.get());
+    if (NamesSoftwareRasteriser(gl)) {
+        // The GL driver stays loaded, but nothing of it runs from here on.
+        renderer.reset();
+        renderer.reset(createFramebufferRenderer(window));
+        return PathChoice{PresentationPath::Framebuffer, "the GL renderer is " + gl + ", a software rasteriser"};
+    }
+    return PathChoice{PresentationPath::Accelerated,
+                      gl.empty() ? std::string("SDL chose it") : "the GL renderer is " + gl};
+}
 
 SdlGraphicsBackend::SdlGraphicsBackend(SDL_Window* target, int virtualWidth, int virtualHeight,
                                        XeloPresentationMode mode)
@@ -60,10 +129,8 @@ SdlGraphicsBackend::SdlGraphicsBackend(SDL_Window* target, int virtualWidth, int
     if (window == nullptr) {
         throw std::runtime_error("SdlGraphicsBackend initialized with null window.");
     }
-    renderer.reset(SDL_CreateRenderer(window, nullptr));
-    if (renderer == nullptr) {
-        throwSdl("SDL_CreateRenderer failed: ");
-    }
+    createRenderer();
+    frameTarget_ = std::make_unique<FrameTarget>(renderer.get());
     if (!SDL_SetRenderVSync(renderer.get(), 1)) {
         std::cerr << "Warning: SDL_SetRenderVSync failed: " << SDL_GetError() << std::endl;
     }
@@ -117,6 +184,8 @@ void SdlGraphicsBackend::Clear(float r, float g, float b, float a)
 {
     // Out-of-range components saturate instead of wrapping around.
     auto byte = [](float v) { return static_cast<Uint8>(SDL_clamp(static_cast<int>(v * 255.0f), 0, 255)); };
+    frameTarget_->Bind();
+    frameTarget_->SetClearColour(SDL_Color{byte(r), byte(g), byte(b), byte(a)});
     if (!SDL_SetRenderDrawColor(renderer.get(), byte(r), byte(g), byte(b), byte(a))) {
         throwSdl("SDL_SetRenderDrawColor failed: ");
     }
@@ -127,6 +196,7 @@ void SdlGraphicsBackend::Clear(float r, float g, float b, float a)
 
 void SdlGraphicsBackend::Present()
 {
+    frameTarget_->Compose();
     if (renderer != nullptr && logicalHeight > 0) {
         int outputW = 0;
         int outputH = 0;
@@ -141,6 +211,15 @@ void SdlGraphicsBackend::Present()
     }
     if (!SDL_RenderPresent(renderer.get())) {
         throwSdl("SDL_RenderPresent failed: ");
+    }
+    frameTimes_.Presented();
+    if (presentedFrames_++ == 0) {
+        SDL_Log("[Presentation] First frame presented %llu ms after SDL started",
+                static_cast<unsigned long long>(SDL_GetTicks()));
+    }
+    if (texturesMadeSinceTrim_) {
+        texturesMadeSinceTrim_ = false;
+        releaseLoadingMemory();
     }
 }
 
@@ -180,12 +259,24 @@ void SdlGraphicsBackend::SetPresentationMode(int mode)
 
 std::unique_ptr<ITextureBackend> SdlGraphicsBackend::CreateTexture(const Graphics::ImageData& data)
 {
+    texturesMadeSinceTrim_ = true;
     return std::make_unique<SdlTextureBackend>(renderer.get(), data);
+}
+
+void SdlGraphicsBackend::releaseLoadingMemory()
+{
+#ifdef __GLIBC__
+    // A picture passes through several copies of its size on its way to the
+    // texture (decoded, converted, uploaded). The allocator keeps the freed pages
+    // for later; after a load they would stay resident for the whole game, so they
+    // are handed back once the frame that followed the load is on the screen.
+    malloc_trim(0);
+#endif
 }
 
 std::unique_ptr<ISpriteBatchBackend> SdlGraphicsBackend::CreateSpriteBatch()
 {
-    return std::make_unique<SdlSpriteBatchBackend>(renderer.get());
+    return std::make_unique<SdlSpriteBatchBackend>(renderer.get(), &presentedFrames_, frameTarget_.get());
 }
 
 void SdlGraphicsBackend::ClearColorAndDepth(float, float, float, float, float)

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "XELO/Internal/Backends/IGraphicsBackend.h"
+#include "XELO/Internal/Backends/SdlRenderer/FrameTarget.h"
+#include "XELO/Internal/Backends/SdlRenderer/FrameTimeLog.h"
+#include "XELO/Internal/Backends/SdlRenderer/PresentationPath.h"
 
 #include <SDL3/SDL.h>
 
@@ -35,8 +38,15 @@ class SdlGraphicsBackend : public IGraphicsBackend {
     void DrawIndexedColoredPrimitives(PrimitiveType type, const IBufferBackend* vertices, const IBufferBackend* indices,
                                       int baseVertex, int startIndex, int primitiveCount) override;
 
+    PresentationPath GetPresentationPath() const { return path_; }
+
   private:
+    // Makes the renderer of the path this machine should take, and logs the choice.
+    void createRenderer();
+    // Keeps SDL's default renderer unless it is a software rasteriser or missing.
+    PathChoice judgeAcceleratedRenderer();
     void reportRendererDriver() const;
+    static void releaseLoadingMemory();
 
     struct RendererRelease {
         void operator()(SDL_Renderer* r) const noexcept { SDL_DestroyRenderer(r); }
@@ -45,11 +55,17 @@ class SdlGraphicsBackend : public IGraphicsBackend {
     SDL_Window* window = nullptr;
     // Owned from the moment it is made, so that a constructor that fails later gives it back.
     std::unique_ptr<SDL_Renderer, RendererRelease> renderer;
+    // After the renderer, so that its texture goes first.
+    std::unique_ptr<FrameTarget> frameTarget_;
     int logicalWidth = 0;
     int logicalHeight = 0;
     int lastOutputW_ = 0;
     int lastOutputH_ = 0;
     XeloPresentationMode presentationMode_ = XeloPresentationMode::FixedHeightDynamicWidth;
+    PresentationPath path_ = PresentationPath::Accelerated;
+    std::uint64_t presentedFrames_ = 0;
+    bool texturesMadeSinceTrim_ = false;
+    FrameTimeLog frameTimes_;
 };
 
 } // namespace XELO::Internal::Backends::SdlRenderer

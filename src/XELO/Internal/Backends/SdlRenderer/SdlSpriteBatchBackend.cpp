@@ -1,7 +1,10 @@
 #include "XELO/Internal/Backends/SdlRenderer/SdlSpriteBatchBackend.h"
 
+#include "Microsoft/Xna/Framework/Color.h"
 #include "Microsoft/Xna/Framework/Graphics/Texture2D.h"
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -24,12 +27,119 @@ SDL_FRect toFloatRect(const Microsoft::Xna::Framework::Rectangle& r)
 
 } // namespace
 
+SdlSpriteBatchBackend::SdlSpriteBatchBackend(SDL_Renderer* target, const std::uint64_t* frameCounter,
+                                             FrameTarget* frameTarget)
+    : renderer(target), frame(frameTarget)
+{
+    const char* name = renderer != nullptr ? SDL_GetRendererName(renderer) : nullptr;
+    if (name != nullptr && SDL_strcmp(name, SDL_SOFTWARE_RENDERER) == 0) {
+        scaledSprites = std::make_unique<ScaledSpriteCache>(renderer, frameCounter, ScaledSpriteBudget);
+    }
+}
+
+bool SdlSpriteBatchBackend::drawsAtOutputScale() const
+{
+    // A kept copy is scaled to the logical size of the draw; where the renderer
+    // scales logical units again (a window larger than the logical space) it would
+    // be scaled twice, so there the draw goes to SDL as it is.
+    float scaleX = 1.0f;
+    float scaleY = 1.0f;
+    if (!SDL_GetRenderScale(renderer, &scaleX, &scaleY) || scaleX != 1.0f || scaleY != 1.0f) {
+        return false;
+    }
+    if (SDL_GetRenderTarget(renderer) != nullptr) {
+        return true;
+    }
+    int width = 0;
+    int height = 0;
+    SDL_RendererLogicalPresentation mode = SDL_LOGICAL_PRESENTATION_DISABLED;
+    if (!SDL_GetRenderLogicalPresentation(renderer, &width, &height, &mode)) {
+        return false;
+    }
+    if (mode == SDL_LOGICAL_PRESENTATION_DISABLED) {
+        return true;
+    }
+    SDL_FRect shown{};
+    return SDL_GetRenderLogicalPresentationRect(renderer, &shown) && shown.w == static_cast<float>(width) &&
+           shown.h == static_cast<float>(height);
+}
+
+SdlSpriteBatchBackend::Clip SdlSpriteBatchBackend::ClipHugeDestination(SDL_FRect& source, SDL_FRect& destination,
+                                                                       const SDL_Rect& view)
+{
+    if (destination.w <= 2.0f * static_cast<float>(view.w) && destination.h <= 2.0f * static_cast<float>(view.h)) {
+        return Clip::Whole;
+    }
+    if (source.w <= 0 || source.h <= 0 || destination.w <= 0 || destination.h <= 0) {
+        return Clip::Whole;
+    }
+    // Cut on whole source texels, so that every texel lands exactly where it did in
+    // the whole draw; at most one texel beyond each edge of the view is kept.
+    const auto cut = [](float& from, float& size, float& to, float& extent, float visibleFrom, float visibleTo) {
+        const float scale = extent / size;
+        const float first = std::max(0.0f, std::floor((visibleFrom - to) / scale));
+        const float last = std::min(size, std::ceil((visibleTo - to) / scale));
+        if (last <= first) {
+            return false;
+        }
+        from += first;
+        to += first * scale;
+        size = last - first;
+        extent = size * scale;
+        return true;
+    };
+    const bool shows = cut(source.x, source.w, destination.x, destination.w, 0.0f, static_cast<float>(view.w)) &&
+                       cut(source.y, source.h, destination.y, destination.h, 0.0f, static_cast<float>(view.h));
+    return shows ? Clip::Cut : Clip::Hidden;
+}
+
+void SdlSpriteBatchBackend::renderPart(SDL_Texture* texture, const Rectangle& source, const Rectangle& destination)
+{
+    SDL_FRect dst = toFloatRect(destination);
+    SDL_Rect view{};
+    SDL_FRect src = toFloatRect(source);
+    // A picture many times the screen (a zoom that fades it out): SDL's software
+    // renderer would first stretch the whole of it into a scratch surface, tens of
+    // megabytes for one frame.
+    const Clip clip = SDL_GetRenderViewport(renderer, &view) ? ClipHugeDestination(src, dst, view) : Clip::Whole;
+    if (clip == Clip::Hidden) {
+        return;
+    }
+    if (clip == Clip::Cut) {
+        check(SDL_RenderTexture(renderer, texture, &src, &dst), "SDL_RenderTexture failed: ");
+        return;
+    }
+    if (scaledSprites != nullptr && (destination.Width != source.Width || destination.Height != source.Height) &&
+        drawsAtOutputScale()) {
+        const SDL_Rect part{source.X, source.Y, source.Width, source.Height};
+        if (SDL_Texture* scaled = scaledSprites->Get(texture, part, destination.Width, destination.Height)) {
+            Uint8 r = 255;
+            Uint8 g = 255;
+            Uint8 b = 255;
+            Uint8 a = 255;
+            SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+            SDL_GetTextureColorMod(texture, &r, &g, &b);
+            SDL_GetTextureAlphaMod(texture, &a);
+            SDL_GetTextureBlendMode(texture, &blend);
+            check(SDL_SetTextureColorMod(scaled, r, g, b), "SDL_SetTextureColorMod failed: ");
+            check(SDL_SetTextureAlphaMod(scaled, a), "SDL_SetTextureAlphaMod failed: ");
+            check(SDL_SetTextureBlendMode(scaled, blend), "SDL_SetTextureBlendMode failed: ");
+            check(SDL_RenderTexture(renderer, scaled, nullptr, &dst), "SDL_RenderTexture failed: ");
+            return;
+        }
+    }
+    check(SDL_RenderTexture(renderer, texture, &src, &dst), "SDL_RenderTexture failed: ");
+}
+
 void SdlSpriteBatchBackend::Begin()
 {
     if (renderer == nullptr) {
         throw std::runtime_error("SdlSpriteBatchBackend::Begin failed: renderer is null.");
     }
     begun = true;
+    if (frame != nullptr) {
+        frame->Bind();
+    }
     check(SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND), "SDL_SetRenderDrawBlendMode failed: ");
 }
 
@@ -46,12 +156,20 @@ SDL_Texture* SdlSpriteBatchBackend::prepare(const Texture2D& texture) const
     return texture.GetNativeTextureInternal();
 }
 
-void SdlSpriteBatchBackend::applyTint(SDL_Texture* texture, const Color& color)
+void SdlSpriteBatchBackend::applyTint(SDL_Texture* texture, const Color& color, bool plainCopy)
 {
     check(SDL_SetTextureColorMod(texture, color.getRProperty(), color.getGProperty(), color.getBProperty()),
           "SDL_SetTextureColorMod failed: ");
     check(SDL_SetTextureAlphaMod(texture, color.getAProperty()), "SDL_SetTextureAlphaMod failed: ");
-    check(SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND), "SDL_SetTextureBlendMode failed: ");
+    check(SDL_SetTextureBlendMode(texture, plainCopy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND),
+          "SDL_SetTextureBlendMode failed: ");
+}
+
+bool SdlSpriteBatchBackend::CopiesWithoutBlending(const Texture2D& texture, const Color& color)
+{
+    // Blending a fully opaque, untinted pixel gives the pixel itself; copying it is
+    // the same picture at a fraction of the cost (the backgrounds fill the screen).
+    return texture.IsOpaqueInternal() && color == Microsoft::Xna::Framework::White;
 }
 
 void SdlSpriteBatchBackend::Draw(const Texture2D& texture, float x, float y)
@@ -72,10 +190,8 @@ void SdlSpriteBatchBackend::Draw(const Texture2D& texture, const Rectangle& dest
     if (native == nullptr) {
         return;
     }
-    applyTint(native, color);
-    const SDL_FRect src = toFloatRect(source);
-    const SDL_FRect dst = toFloatRect(destination);
-    check(SDL_RenderTexture(renderer, native, &src, &dst), "SDL_RenderTexture failed: ");
+    applyTint(native, color, CopiesWithoutBlending(texture, color));
+    renderPart(native, source, destination);
 }
 
 void SdlSpriteBatchBackend::Draw(const Texture2D& texture, const Rectangle& destination, const Rectangle& source,
@@ -86,15 +202,16 @@ void SdlSpriteBatchBackend::Draw(const Texture2D& texture, const Rectangle& dest
     if (native == nullptr) {
         return;
     }
-    applyTint(native, color);
     const SDL_FRect src = toFloatRect(source);
     const SDL_FRect dst = toFloatRect(destination);
     const double angle = RadiansToDegrees(rotation);
     const SDL_FlipMode flip = ToFlipMode(effects);
+    // A turned sprite leaves transparent corners, which must not be copied.
+    applyTint(native, color, angle == 0.0 && CopiesWithoutBlending(texture, color));
     if (angle == 0.0 && flip == SDL_FLIP_NONE) {
         // The same pixels as the rotated call, which on the software renderer would
         // first stretch every icon into a scratch surface.
-        check(SDL_RenderTexture(renderer, native, &src, &dst), "SDL_RenderTexture failed: ");
+        renderPart(native, source, destination);
         return;
     }
     const SDL_FPoint centre = RotationCentre(destination, source, origin);
