@@ -114,6 +114,9 @@ class Game1 : public Microsoft::Xna::Framework::Game, public IGame1 {
     void HandleCheatGesture(Def::ButtonGlyph b);
     void PlayStep(Def::ButtonGlyph b);
     void LoadPhaseBackground();
+    // The tune of the phase: the start screen's on the menus, the world's in play.
+    int PhaseMusic() const;
+    void UpdateMusic();
 
     void DrawInitFade(double t);
     void DrawPauseFade(double t);

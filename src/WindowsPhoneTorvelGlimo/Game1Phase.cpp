@@ -143,6 +143,7 @@ bool Game1::HandleBackButton()
 
 void Game1::Update(Microsoft::Xna::Framework::GameTime& gameTime)
 {
+    UpdateMusic();
     if (HandleBackButton()) {
         return;
     }

@@ -25,7 +25,7 @@ BUILD_PKGS=(
 )
 # What the game, its content generator and its tests need on top.
 PROJECT_PKGS=(
-  libgtest-dev libgmock-dev libbenchmark-dev libcairo2-dev libfreetype-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libcairo2-dev libfreetype-dev libvorbis-dev
   fonts-dejavu-core g++ make
   xvfb xdotool imagemagick x11-apps desktop-file-utils python3
 )

@@ -22,6 +22,7 @@ void makeInterface(const Output& out); // icons/text, icons/button, icons/jauge,
                                        // backgrounds/torvelglimo, backgrounds/gear and the menu backgrounds
 void makeRegions(const Output& out);   // backgrounds/decorNNN
 void makeSounds(const Output& out);    // sounds/soundNNN.wav
+void makeMusic(const Output& out);     // music/musicNN.ogg
 // The installed game's desktop icon, a PNG outside the game's Content.
 void makeAppIcon(const std::filesystem::path& file);
 

@@ -41,6 +41,7 @@ int main(int argc, char** argv)
         contentgen::makeInterface(out);
         contentgen::makeRegions(out);
         contentgen::makeSounds(out);
+        contentgen::makeMusic(out);
         if (!icon.empty()) {
             contentgen::makeAppIcon(icon);
         }

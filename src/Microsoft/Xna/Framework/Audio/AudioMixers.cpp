@@ -1,5 +1,7 @@
 #include "Microsoft/Xna/Framework/Audio/AudioMixers.h"
 
+#include "Microsoft/Xna/Framework/Audio/PeakLimiter.h"
+
 #include <SDL3/SDL.h>
 #include <SDL3_mixer/SDL_mixer.h>
 
@@ -20,6 +22,11 @@ SDL_AudioSpec MixerFormat()
     format.channels = 2;
     format.freq = 44100;
     return format;
+}
+
+void SDLCALL LimitMix(void* limiter, MIX_Mixer* /*mixer*/, const SDL_AudioSpec* /*spec*/, float* pcm, int samples)
+{
+    static_cast<PeakLimiter*>(limiter)->Process(pcm, samples);
 }
 
 MIX_Mixer* CreateDeviceMixer()
@@ -61,6 +68,11 @@ MIX_Mixer* AudioMixers::PlaybackMixer()
     }
     if (g_playbackMixer == nullptr) {
         g_playbackMixer = CreateDeviceMixer();
+        if (g_playbackMixer != nullptr) {
+            // Lives as long as the mixer, which stays open with the audio library.
+            static PeakLimiter limiter(MixerFormat().channels, MixerFormat().freq);
+            MIX_SetPostMixCallback(g_playbackMixer, LimitMix, &limiter);
+        }
     }
     return g_playbackMixer;
 }
