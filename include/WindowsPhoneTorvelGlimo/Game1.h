@@ -31,6 +31,9 @@ class Game1 : public Microsoft::Xna::Framework::Game, public IGame1 {
     // The loading screen lasts this many ticks of game time (five seconds).
     static constexpr std::int64_t WaitScreenTicks = 50000000;
     static constexpr int MainMapMission = 1;
+    // Updates between a won mission's end and the next mission: the words, the
+    // treasures taken and the fade to the hub.
+    static constexpr int WinMomentLength = 30;
 
     // (threshold, gauge level) pairs of the loading gauge, flattened.
     static constexpr int waitTableLength = 24;
@@ -91,6 +94,8 @@ class Game1 : public Microsoft::Xna::Framework::Game, public IGame1 {
     int getMissionToStart1Property() const { return missionToStart1; }
     int getMissionToStart2Property() const { return missionToStart2; }
     int getContinueMissionProperty() const { return continueMission; }
+    // The mission a won mission leads to while its win moment lasts, else 0.
+    int getWinMomentMissionProperty() const { return winMomentMission; }
     int getCheatGesteIndexProperty() const { return cheatGesteIndex; }
     double getWaitProgressProperty() const { return waitProgress; }
     const Jauge& getWaitJaugeProperty() const { return waitJauge; }
@@ -122,6 +127,9 @@ class Game1 : public Microsoft::Xna::Framework::Game, public IGame1 {
     void DrawPauseFade(double t);
     void DrawSetupFade(double t);
     void DrawSpinning(double x, double y, double s, double turns);
+    void DrawWinMoment();
+    // True while a won mission's moment holds the play; it ends with the next mission.
+    bool StepWinMoment();
 
     Microsoft::Xna::Framework::Graphics::GraphicsDeviceManager graphics;
     std::shared_ptr<IPixmap> pixmap;
@@ -142,6 +150,11 @@ class Game1 : public Microsoft::Xna::Framework::Game, public IGame1 {
     int phaseTime = 0;
     Def::Phase fadeOutPhase = Def::Phase::None;
     int fadeOutMission = 0;
+    int winMomentMission = 0;
+    int winMomentTime = 0;
+    // The dark panel of the pad sheet, stretched over the screen for the fade.
+    static constexpr int WinMomentShade = 15;
+    static constexpr double WinMomentMaxShade = 0.85;
     // The game pad's Back button was down at the previous update.
     bool backButtonDown = false;
 };

@@ -8,8 +8,9 @@ namespace Microsoft::Xna::Framework::Audio {
 // a moment a little quieter, never as a crackle of clipped samples.
 class PeakLimiter {
   public:
-    // -1 dBFS: headroom for the device's own conversion.
-    static constexpr float Ceiling = 0.8912509f;
+    // A little under -1 dBFS: the device's own conversion after the mix may
+    // round a sample up by a hair, and the mix must stay under -1 dBFS as heard.
+    static constexpr float Ceiling = 0.88f;
     // Time for the gain to come most of the way back after a peak.
     static constexpr float ReleaseSeconds = 0.2f;
 
