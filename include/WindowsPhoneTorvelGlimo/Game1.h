@@ -103,6 +103,7 @@ class Game1 : public Microsoft::Xna::Framework::Game, public IGame1 {
     GameData& getGameDataProperty() { return gameData; }
     InputPad& getInputPadProperty() { return inputPad; }
     IPixmap& getPixmapProperty() { return *pixmap; }
+    ISound& getSoundProperty() { return *sound; }
 
     // A picture centred at (x, y) at scale s, each edge truncated toward zero.
     static TinyRect PictureRect(double x, double y, double s);
