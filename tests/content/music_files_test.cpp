@@ -122,7 +122,7 @@ TEST_F(MusicFiles, EveryTrackLoopsSeamlesslyUnderTheEffects)
         const double atJoin = LargestStep(join, wrap - kJoinSlack, wrap + kJoinSlack, true);
         const double elsewhere = LargestStep(join, wrap - kJoinSlack, wrap + kJoinSlack, false);
         EXPECT_LE(atJoin, std::max(elsewhere, 0.01)) << "track " << track << " clicks at its join";
-        // Soft enough that every effect stands out over it: about -22 dBFS, peaks under -6 dBFS.
+        // Soft enough that every effect stands out over it: about -25 dBFS, peaks under -6 dBFS.
         const double rms = Rms(inside);
         EXPECT_GT(rms, 0.04) << "track " << track;
         EXPECT_LT(rms, 0.12) << "track " << track;

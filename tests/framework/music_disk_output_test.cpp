@@ -21,7 +21,7 @@ using Audio::PeakLimiter;
 using Media::MediaPlayer;
 using Media::MediaState;
 using Media::Song;
-using TestSupport::DiskCapture;
+using Hosting::DiskCapture;
 
 namespace {
 

@@ -4,6 +4,7 @@
 // how loud each role of sound was heard. The figures of the content README's
 // mix table come from here.
 
+#include "DiskCapture.h"
 #include "FrameInput.h"
 #include "PlayerSetup.h"
 #include "ServiceHost.h"
@@ -39,6 +40,8 @@ namespace {
 using WindowsPhoneTorvelGlimo::Sound;
 namespace hearing = contentgen::hearing;
 
+// Sounds started closer together than this are heard as one and not measured.
+constexpr double kApart = 0.3;
 // The mix must stay under this: -1 dBFS.
 constexpr double kMinusOneDb = 0.8912509;
 
@@ -67,42 +70,6 @@ class Clock {
     Uint64 start;
 };
 
-struct Capture {
-    int rate = 0;
-    std::vector<float> left;
-    std::vector<float> right;
-};
-
-Capture ReadCapture(const std::string& file, const SDL_AudioSpec& format)
-{
-    std::ifstream in(file, std::ios::binary);
-    const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    Capture c;
-    c.rate = format.freq;
-    if (format.channels != 2) {
-        throw std::runtime_error("the device is not stereo");
-    }
-    const std::size_t size = SDL_AUDIO_BYTESIZE(format.format);
-    const std::size_t frames = bytes.size() / (2 * size);
-    for (std::size_t f = 0; f < frames; ++f) {
-        for (int ch = 0; ch < 2; ++ch) {
-            const char* at = bytes.data() + (2 * f + static_cast<std::size_t>(ch)) * size;
-            float v = 0.0f;
-            if (format.format == SDL_AUDIO_F32) {
-                std::memcpy(&v, at, 4);
-            } else if (format.format == SDL_AUDIO_S16) {
-                std::int16_t s;
-                std::memcpy(&s, at, 2);
-                v = static_cast<float>(s) / 32768.0f;
-            } else {
-                throw std::runtime_error("the device's sample format is neither float nor 16-bit");
-            }
-            (ch == 0 ? c.left : c.right).push_back(v);
-        }
-    }
-    return c;
-}
-
 double Db(double v)
 {
     return v > 0 ? 20.0 * std::log10(v) : -200.0;
@@ -113,7 +80,7 @@ struct Heard {
     double loudness = 0.0; // the loudest 50 ms, RMS of the louder side
 };
 
-Heard Measure(const Capture& c, double from, double to)
+Heard Measure(const Hosting::DiskCapture& c, double from, double to)
 {
     Heard h;
     const auto a = static_cast<std::size_t>(std::max(0.0, from) * c.rate);
@@ -251,7 +218,10 @@ int Run(const Options& o)
     clock.Until(clock.Seconds() + 2.0);
     const double end = clock.Seconds();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    const Capture capture = ReadCapture(o.out, format);
+    if (format.channels != 2) {
+        throw std::runtime_error("the device is not stereo");
+    }
+    const Hosting::DiskCapture capture = Hosting::DiskCapture::Read(o.out, format);
 
     const Heard all = Measure(capture, 0.0, end + 1.0);
     std::size_t overCeiling = 0, full = 0;
@@ -264,19 +234,31 @@ int Run(const Options& o)
     std::printf("mix\t%.1f s\tpeak %.2f dBFS\tsamples above -1 dBFS: %zu\tat full scale: %zu\n",
                 static_cast<double>(capture.left.size()) / capture.rate, Db(all.peak), overCeiling, full);
 
-    // Each effect from its start to the next one's (at most a second), heard over whatever else plays.
+    // Each effect that starts alone (no other within kApart seconds either side),
+    // from its start to the next one's (at most half a second), and what played
+    // under it just before it began: the music and any engine still running.
     std::map<std::string, std::vector<Heard>> roles;
+    std::map<std::string, std::vector<double>> under;
     std::map<int, std::vector<Heard>> bySound;
     for (std::size_t i = 0; i < events.size(); ++i) {
-        const double to = std::min(events[i].at + 1.0, i + 1 < events.size() ? events[i + 1].at : end);
-        if (to - events[i].at < 0.08) {
+        const double at = events[i].at;
+        const bool alone = (i == 0 || at - events[i - 1].at >= kApart) &&
+                           (i + 1 == events.size() || events[i + 1].at - at >= kApart);
+        if (!alone) {
             continue;
         }
-        const Heard h = Measure(capture, events[i].at - 0.03, to);
-        roles[hearing::roleName(hearing::roleOf(events[i].channel))].push_back(h);
+        const double to = std::min(at + 0.5, i + 1 < events.size() ? events[i + 1].at : end);
+        const Heard h = Measure(capture, at - 0.03, to);
+        const std::string role = hearing::roleName(hearing::roleOf(events[i].channel));
+        roles[role].push_back(h);
+        under[role].push_back(Measure(capture, at - kApart, at - 0.03).loudness);
         bySound[events[i].channel].push_back(h);
     }
-    std::printf("role\theard\tloudness median dBFS\tloudness max dBFS\tpeak max dBFS\n");
+    const auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v.empty() ? 0.0 : v[v.size() / 2];
+    };
+    std::printf("role\theard alone\tloudness median dBFS\tloudness max dBFS\tpeak max dBFS\tunder it, median dBFS\n");
     for (auto& [role, list] : roles) {
         std::vector<double> loud;
         double peak = 0.0;
@@ -284,9 +266,8 @@ int Run(const Options& o)
             loud.push_back(h.loudness);
             peak = std::max(peak, h.peak);
         }
-        std::sort(loud.begin(), loud.end());
-        std::printf("%s\t%zu\t%.1f\t%.1f\t%.1f\n", role.c_str(), list.size(), Db(loud[loud.size() / 2]),
-                    Db(loud.back()), Db(peak));
+        std::printf("%s\t%zu\t%.1f\t%.1f\t%.1f\t%.1f\n", role.c_str(), list.size(), Db(median(loud)),
+                    Db(*std::max_element(loud.begin(), loud.end())), Db(peak), Db(median(under[role])));
     }
     std::printf("sound\trole\theard\tloudness max dBFS\tpeak max dBFS\n");
     for (auto& [channel, list] : bySound) {

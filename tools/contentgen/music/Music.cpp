@@ -23,8 +23,8 @@ using music::Stereo;
 
 // The tunes sit under the play: the effects are heard over them, and music and
 // effects together stay clear of full scale.
-constexpr double kMusicRms = 0.075; // about -22.5 dBFS
-constexpr double kMusicPeak = 0.42; // about -7.5 dBFS
+constexpr double kMusicRms = 0.056; // about -25 dBFS
+constexpr double kMusicPeak = 0.32; // about -10 dBFS
 // Vorbis quality: a soft tune at 32 kHz sounds clean from here on.
 constexpr float kOggQuality = 0.2f;
 

@@ -14,7 +14,7 @@
 #include <iterator>
 #include <vector>
 
-namespace TestSupport {
+namespace Hosting {
 
 struct DiskCapture {
     int rate = 0;
@@ -94,4 +94,4 @@ struct DiskCapture {
     std::size_t Frame(double seconds) const { return static_cast<std::size_t>(std::max(0.0, seconds) * rate); }
 };
 
-} // namespace TestSupport
+} // namespace Hosting
