@@ -153,9 +153,6 @@ class Game1 : public Microsoft::Xna::Framework::Game, public IGame1 {
     int fadeOutMission = 0;
     int winMomentMission = 0;
     int winMomentTime = 0;
-    // The dark panel of the pad sheet, stretched over the screen for the fade.
-    static constexpr int WinMomentShade = 15;
-    static constexpr double WinMomentMaxShade = 0.85;
     // The game pad's Back button was down at the previous update.
     bool backButtonDown = false;
 };

@@ -15,7 +15,6 @@ namespace WindowsPhoneTorvelGlimo {
 
 using Glyph = Def::ButtonGlyph;
 using Phase = Def::Phase;
-using MenuTexts::ScreenLineGap;
 using MenuTexts::ScreenTitleTop;
 
 std::string Game1::GamerLetter(int gamer)
@@ -115,16 +114,8 @@ namespace WindowsPhoneTorvelGlimo {
 void Game1::DrawWinMoment()
 {
     // The world darkens toward the hub's fade-in while the words stay.
-    const double t = std::min(1.0, winMomentTime / static_cast<double>(WinMomentLength));
-    const TinyRect bounds = pixmap->getDrawBoundsProperty();
-    pixmap->DrawIcon(Def::CHPAD, WinMomentShade, bounds, WinMomentMaxShade * t, false);
-    MenuTexts::ScreenTitle(*pixmap, MyResource::LoadString(MyResource::TX_SCREEN_WON), ScreenTitleTop);
-    if (decor.m_totalTresor > 0) {
-        const std::string taken = std::to_string(decor.m_nbTresor) + "/" + std::to_string(decor.m_totalTresor);
-        MenuTexts::ScreenLine(*pixmap,
-                              MenuTexts::Caption(MyResource::TX_SCREEN_TREASURES, taken, MyResource::getLanguageProperty()),
-                              ScreenTitleTop + ScreenLineGap);
-    }
+    const double fade = std::min(1.0, winMomentTime / static_cast<double>(WinMomentLength));
+    MenuTexts::WinMoment(*pixmap, fade, decor.m_nbTresor, decor.m_totalTresor, MyResource::getLanguageProperty());
 }
 
 } // namespace WindowsPhoneTorvelGlimo

@@ -5,6 +5,7 @@
 #include "Screens.h"
 
 #include "WindowsPhoneTorvelGlimo/Decor.h"
+#include "WindowsPhoneTorvelGlimo/MenuTexts.h"
 #include "WindowsPhoneTorvelGlimo/Worlds.h"
 #include "System/String.h"
 
@@ -43,6 +44,21 @@ TinyPoint ViewAt(const std::string& centre, TinyPoint fallback)
 
 void DrawWorldScreen(Stage& stage)
 {
+    DrawWorldScene(stage);
+    stage.pad.setPhaseProperty(Def::Phase::Play);
+    stage.pad.Draw();
+}
+
+void DrawWonScreen(Stage& stage)
+{
+    DrawWorldScene(stage);
+    // Half way through the moment, all the mission's treasures taken.
+    WindowsPhoneTorvelGlimo::MenuTexts::WinMoment(stage.pixmap, 0.5, stage.decor.m_totalTresor,
+                                                  stage.decor.m_totalTresor, stage.language);
+}
+
+void DrawWorldScene(Stage& stage)
+{
     std::ifstream in(stage.worldFile, std::ios::binary);
     if (!in) {
         throw std::runtime_error("the world screen needs --world FILE; cannot read \"" + stage.worldFile + "\"");
@@ -71,8 +87,6 @@ void DrawWorldScreen(Stage& stage)
     decor.setDrawBoundsProperty(stage.pixmap.getDrawBoundsProperty());
     decor.LoadImages();
     decor.Build();
-    stage.pad.setPhaseProperty(Def::Phase::Play);
-    stage.pad.Draw();
 }
 
 } // namespace Preview
