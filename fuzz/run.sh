@@ -17,7 +17,7 @@ parallel="${2:-6}"
 shift $(( $# >= 2 ? 2 : 1 ))
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-  targets=(world_file current_game game_data text mission content)
+  targets=(world_file current_game game_data text mission content settings)
 fi
 
 build="$root/build/fuzz"

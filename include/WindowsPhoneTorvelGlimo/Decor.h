@@ -17,8 +17,10 @@ class Random;
 
 namespace WindowsPhoneTorvelGlimo {
 
+class ControlInput;
 class FieldLines;
 class GameData;
+class PlayerSettings;
 class IPixmap;
 class ISound;
 
@@ -141,6 +143,9 @@ class Decor {
     void BuildDecorAnimated(TinyPoint p);
     void BuildObjectsEffectPass(TinyPoint p) const;
     void DrawTrainingHint() const;
+    // The controls the training hints name: the device used last and the player's
+    // keys. Without them the hints keep the texts of the touch screen.
+    void setHintControlsProperty(const ControlInput* controls, const PlayerSettings* settings);
 
     // --- Moving objects: operations ----------------------------------------------
 
@@ -505,6 +510,8 @@ class Decor {
     ISound* m_sound = nullptr;
     IPixmap* m_pixmap = nullptr;
     GameData* m_gameData = nullptr;
+    const ControlInput* m_hintControls = nullptr;
+    const PlayerSettings* m_hintSettings = nullptr;
 
     // --- Grids, trajectories and moving objects ----------------------------------
 

@@ -12,6 +12,7 @@
 #include "WindowsPhoneTorvelGlimo/ISound.h"
 #include "WindowsPhoneTorvelGlimo/InputPad.h"
 #include "WindowsPhoneTorvelGlimo/Jauge.h"
+#include "WindowsPhoneTorvelGlimo/PlayerSettings.h"
 
 #include <array>
 #include <memory>
@@ -101,6 +102,8 @@ class Game1 : public Microsoft::Xna::Framework::Game, public IGame1 {
     const Jauge& getWaitJaugeProperty() const { return waitJauge; }
     Decor& getDecorProperty() { return decor; }
     GameData& getGameDataProperty() { return gameData; }
+    // The key bindings and volumes of the settings file, read with the progress file.
+    PlayerSettings& getSettingsProperty() { return settings; }
     InputPad& getInputPadProperty() { return inputPad; }
     IPixmap& getPixmapProperty() { return *pixmap; }
     ISound& getSoundProperty() { return *sound; }
@@ -137,6 +140,7 @@ class Game1 : public Microsoft::Xna::Framework::Game, public IGame1 {
     std::shared_ptr<ISound> sound;
     Decor decor;
     GameData gameData;
+    PlayerSettings settings;
     InputPad inputPad;
     Def::Phase phase = Def::Phase::None;
     System::TimeSpan startTime;

@@ -3,7 +3,10 @@
 #include "Microsoft/Devices/Sensors/Accelerometer.h"
 #include "Microsoft/Devices/Sensors/AccelerometerReading.h"
 #include "Microsoft/Devices/Sensors/SensorReadingEventArgs.h"
+#include "WindowsPhoneTorvelGlimo/ControlInput.h"
 #include "WindowsPhoneTorvelGlimo/Def.h"
+#include "WindowsPhoneTorvelGlimo/MenuFocus.h"
+#include "WindowsPhoneTorvelGlimo/SetupVolumes.h"
 #include "WindowsPhoneTorvelGlimo/Slider.h"
 #include "WindowsPhoneTorvelGlimo/TinyPoint.h"
 #include "WindowsPhoneTorvelGlimo/TinyRect.h"
@@ -18,6 +21,7 @@ class GameData;
 class IGame1;
 class IPixmap;
 class ISound;
+class PlayerSettings;
 
 // Everything the player does with the hands, turned once per update into the
 // buttons held, the one button released and the hero's steering. Touches, the
@@ -57,6 +61,14 @@ class InputPad {
     Def::ButtonGlyph ButtonDetect(TinyPoint pos) const;
 
     void StartMission(int mission);
+    // The desktop settings (key bindings, volumes); the game lends them after construction.
+    void setSettingsProperty(PlayerSettings* settings);
+    const SetupVolumes& getSetupVolumesProperty() const { return volumes; }
+    // The keys and the game pad as read in the last update, and the device used last.
+    const ControlInput& getControlsProperty() const { return controls; }
+    // What the focus of the menus can rest on in the current phase, in the order listed.
+    std::vector<MenuFocus::Target> getFocusTargetsProperty() const;
+    const MenuFocus& getMenuFocusProperty() const { return menuFocus; }
     void Update();
     void Draw();
 
@@ -83,6 +95,10 @@ class InputPad {
     // Truncates a double-precision edge toward zero, as every button edge is.
     static int Edge(double value) { return static_cast<int>(value); }
     bool IsSelected(Def::ButtonGlyph glyph) const;
+    // Moves the menu focus and steps a focused slider; returns the button the keys
+    // or the pad hold down in this update (None when none).
+    Def::ButtonGlyph UpdateMenuFocus();
+    void DrawMenuFocus() const;
 
     IGame1* game1;
     Decor* decor;
@@ -110,6 +126,10 @@ class InputPad {
     SensorSwitch sensorStop;
     // F11 was down at the previous update: full screen toggles on the press only.
     bool fullScreenKeyDown;
+    PlayerSettings* settings = nullptr;
+    SetupVolumes volumes;
+    ControlInput controls;
+    MenuFocus menuFocus;
 };
 
 } // namespace WindowsPhoneTorvelGlimo

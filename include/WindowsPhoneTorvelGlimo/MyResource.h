@@ -14,6 +14,14 @@ class MyResource {
     MyResource() = delete;
 
     static constexpr int TX_BUTTON_PLAY = 100;
+    // The volume sliders of the setup screens, "{0}" the percentage.
+    static constexpr int TX_SETUP_MUSIC_VOLUME = 130;
+    static constexpr int TX_SETUP_SOUND_VOLUME = 131;
+    // The training hints worded for the keyboard and the game pad, at the pad
+    // hint's number plus this; "{jump}" and the like name the player's controls.
+    static constexpr int KeysHintOffset = 20000;
+    // The names of keys that are words, at this number plus the key's code.
+    static constexpr int TX_KEY_NAME = 30000;
     static constexpr int TX_BUTTON_MENU = 101;
     static constexpr int TX_BUTTON_BACK = 102;
     static constexpr int TX_BUTTON_RESTART = 103;
@@ -166,6 +174,8 @@ class MyResource {
     static void EnsureInitialized();
 
   private:
+    // The texts of the desktop controls, added to a language's table.
+    static void AddDesktopTexts(std::map<int, std::string>& texts, Language language);
     static void Init();
     static std::map<int, std::string> InitializeFR();
     static std::map<int, std::string> InitializeEN();

@@ -115,6 +115,13 @@ class Worlds {
     // Never fails.
     static void DeleteCurrentGame();
 
+    // The desktop settings, "Settings.txt", a text the player may edit (PlayerSettings).
+    static const std::string& getSettingsFilenameProperty();
+    // At most limit bytes of it, or nothing when there is none; storage errors throw.
+    static std::optional<std::string> ReadSettingsText(std::size_t limit);
+    // Replaces the file as a whole; a failure throws, and leaves the previous file.
+    static void WriteSettingsText(const std::string& text);
+
   private:
     // The whole file, or nothing when it does not exist; storage errors throw.
     static std::optional<std::vector<unsigned char>> ReadStorageFile(const std::string& name, std::size_t limit);

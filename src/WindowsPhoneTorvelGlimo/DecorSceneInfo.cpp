@@ -1,4 +1,6 @@
 #include "DecorShared.h"
+#include "WindowsPhoneTorvelGlimo/ControlHint.h"
+#include "WindowsPhoneTorvelGlimo/PlayerSettings.h"
 #include "WindowsPhoneTorvelGlimo/Helper.h"
 #include "WindowsPhoneTorvelGlimo/MyResource.h"
 #include "WindowsPhoneTorvelGlimo/Tables.h"
@@ -31,7 +33,6 @@ constexpr int CountLeftMin = TreasurePanel::Left + TreasurePanel::GemSide - GemC
 constexpr int RecordLength = 6;
 // Texts for tilt steering are stored this far above the ones for the pad.
 constexpr int AccelTextOffset = 10000;
-constexpr double HintLineWidth = 640.0;
 
 } // namespace
 
@@ -128,14 +129,27 @@ void Decor::DrawTrainingHint() const
         if (text.empty()) {
             return;
         }
+        std::vector<ControlHint::Piece> pieces{{ControlHint::Kind::Words, text, -1}};
+        const InputDevice device =
+            m_hintControls != nullptr ? m_hintControls->getLastDeviceProperty() : InputDevice::Touch;
+        // Tilt steering keeps its own texts; the keys and the pad have theirs where the touch text names a button.
+        if (!accel && device != InputDevice::Touch && m_hintSettings != nullptr) {
+            const std::string& keys = MyResource::LoadString(record[5] + MyResource::KeysHintOffset);
+            if (&keys != &MyResource::DEFAULT_VALUE) {
+                pieces = ControlHint::Split(keys, device, m_hintSettings->getKeyBindingsProperty());
+            }
+        }
         const int width = m_pixmap->getDrawBoundsProperty().getWidthProperty();
         m_pixmap->DrawIcon(Def::CHPAD, PanelIcon, TinyRect(0, width, 0, 40), 1.0, false);
-        const int textWidth = Text::GetTextWidth(text, 1.0);
-        const double size = textWidth > 0 ? std::min(HintLineWidth / textWidth, 1.0) : 1.0;
-        // A long text shrinks to fit the line and moves down a little to stay centred.
-        Text::DrawTextCenter(*m_pixmap, TinyPoint(320, static_cast<int>((1.0 - size) * 35 * 0.6) + 5), text, size);
+        ControlHint::DrawLine(*m_pixmap, pieces);
         return;
     }
+}
+
+void Decor::setHintControlsProperty(const ControlInput* controls, const PlayerSettings* settings)
+{
+    m_hintControls = controls;
+    m_hintSettings = settings;
 }
 
 } // namespace WindowsPhoneTorvelGlimo

@@ -56,6 +56,8 @@ Game1::Game1()
     missionToStart1 = -1;
     missionToStart2 = -1;
     decor.Create(sound.get(), pixmap.get(), &gameData);
+    inputPad.setSettingsProperty(&settings);
+    decor.setHintControlsProperty(&inputPad.getControlsProperty(), &settings);
     waitJauge.Create(pixmap.get(), sound.get(), TinyPoint(196, 426), JaugeMode::Yellow, false);
     waitJauge.SetHide(false);
     waitJauge.setZoomProperty(2);

@@ -27,6 +27,9 @@ int Game1::PhaseMusic() const
 
 void Game1::UpdateMusic()
 {
+    // The player's volumes, taken every update so a slider is heard as it moves.
+    sound->SetMusicVolume(settings.getMusicVolumeProperty());
+    sound->SetEffectsVolume(settings.getSoundVolumeProperty());
     // The tune stops with the game and goes on where it was when play goes on.
     const bool held = phase == Phase::Pause || phase == Phase::PlaySetup || phase == Phase::Resume;
     sound->SetMusicPaused(held);

@@ -2,7 +2,7 @@
 
 #include "WindowsPhoneTorvelGlimo/Game1.h"
 
-#include "Microsoft/Xna/Framework/Input/GamePad.h"
+#include "WindowsPhoneTorvelGlimo/ControlInput.h"
 #include "XELO/Logger.h"
 
 #include <string>
@@ -113,10 +113,8 @@ void Game1::LoadPhaseBackground()
 bool Game1::HandleBackButton()
 {
     using Microsoft::Xna::Framework::Input::ButtonState;
-    using Microsoft::Xna::Framework::Input::GamePad;
     const bool down =
-        GamePad::GetState(Microsoft::Xna::Framework::PlayerIndex::One).getButtonsProperty().getBackProperty() ==
-        ButtonState::Pressed;
+        ControlInput::FirstConnectedGamePad().getButtonsProperty().getBackProperty() == ButtonState::Pressed;
     // One press acts once: a button held over several updates would otherwise go
     // from play to the pause screen, on to the start screen and out of the game.
     const bool pressed = down && !backButtonDown;
@@ -165,6 +163,7 @@ void Game1::Update(Microsoft::Xna::Framework::GameTime& gameTime)
         pixmap->LoadContent();
         sound->LoadContent();
         gameData.Read();
+        settings.Read();
         inputPad.setPixmapOriginProperty(pixmap->getOriginProperty());
         SetPhase(Phase::Wait);
         return;

@@ -215,6 +215,12 @@ Def::ButtonGlyph InputPad::ButtonDetect(TinyPoint pos) const
     return Glyph::None;
 }
 
+void InputPad::setSettingsProperty(PlayerSettings* desktopSettings)
+{
+    settings = desktopSettings;
+    volumes.setSettingsProperty(desktopSettings);
+}
+
 void InputPad::StartMission(int number)
 {
     mission = number;

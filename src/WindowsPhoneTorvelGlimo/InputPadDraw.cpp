@@ -52,9 +52,14 @@ void InputPad::Draw()
         const bool pressed = std::find(pressedGlyphs.begin(), pressedGlyphs.end(), glyph) != pressedGlyphs.end();
         pixmap->DrawInputButton(GetButtonRect(glyph), glyph, pressed, IsSelected(glyph));
     }
-    if ((Phase_ == Def::Phase::MainSetup || Phase_ == Def::Phase::PlaySetup) && gameData->getAccelActiveProperty()) {
+    const bool inSetup = Phase_ == Def::Phase::MainSetup || Phase_ == Def::Phase::PlaySetup;
+    if (inSetup && gameData->getAccelActiveProperty()) {
         accelSlider.Draw(*pixmap);
     }
+    if (inSetup) {
+        volumes.Draw(*pixmap);
+    }
+    DrawMenuFocus();
 }
 
 } // namespace WindowsPhoneTorvelGlimo

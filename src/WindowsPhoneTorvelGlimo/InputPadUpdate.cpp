@@ -7,6 +7,7 @@
 #include "WindowsPhoneTorvelGlimo/ISound.h"
 #include "WindowsPhoneTorvelGlimo/InputPad.h"
 #include "WindowsPhoneTorvelGlimo/Misc.h"
+#include "WindowsPhoneTorvelGlimo/PlayerSettings.h"
 
 #include <array>
 
@@ -70,8 +71,11 @@ void InputPad::Update()
         touchesOrClicks.push_back(TinyPoint{mouse.getXProperty(), mouse.getYProperty()});
     }
     Microsoft::Xna::Framework::Input::KeyboardState keyboard = Microsoft::Xna::Framework::Input::Keyboard::GetState();
+    // The keys of the list stand for their controls: any key bound to one, or the pad, holds it.
+    controls.Read(settings != nullptr ? settings->getKeyBindingsProperty() : KeyBindings(), keyboard,
+                  touchOrClickCount > 0);
     for (Keys key : padKeys) {
-        if (keyboard.IsKeyDown(key)) {
+        if (controls.IsDefaultKeyHeld(key)) {
             touchesOrClicks.push_back(TinyPoint{keyboardEntryX, static_cast<int>(key)});
         }
     }
@@ -125,7 +129,9 @@ void InputPad::Update()
             }
         }
 
-        if (inSetup && accelSlider.Move(touchOrClick)) {
+        // A volume slider keeps the drag it has, even where the tilt slider's wide area reaches.
+        const bool onVolume = inSetup && !keyboardPressed && volumes.Touch(touchOrClick);
+        if (inSetup && !onVolume && accelSlider.Move(touchOrClick)) {
             gameData->setAccelSensitivityProperty(accelSlider.getValueProperty());
         }
 
@@ -142,6 +148,16 @@ void InputPad::Update()
         }
     }
 
+    volumes.EndUpdate(touchOrClickCount > 0);
+    // Enter, Space or the pad's A hold the focused button down as a finger would.
+    const Glyph keyHeld = UpdateMenuFocus();
+    if (keyHeld != Glyph::None) {
+        pressedGlyphs.push_back(keyHeld);
+        buttonGlyph = keyHeld;
+        accelWaitZero = false;
+        showCheatMenu = false;
+    }
+
     // The gesture zones are secret and the action button is pressed too often to click.
     if (Def::isNotOneOf(buttonGlyph, Glyph::None, Glyph::PlayAction, Glyph::Cheat11, Glyph::Cheat12, Glyph::Cheat21,
                         Glyph::Cheat22, Glyph::Cheat31, Glyph::Cheat32) &&
@@ -153,6 +169,10 @@ void InputPad::Update()
         buttonPressed = lastButtonDown;
     }
     lastButtonDown = buttonGlyph;
+    // A pad pulled out in the middle of play leaves the hero alone: the game pauses.
+    if (controls.getPadLostProperty() && Phase_ == Def::Phase::Play) {
+        buttonPressed = Glyph::PlayPause;
+    }
 
     if (padPressed) {
         const int cx = padCenter.X;

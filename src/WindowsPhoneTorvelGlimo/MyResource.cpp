@@ -185,12 +185,12 @@ std::map<int, std::string> MyResource::InitializeEN()
         {TX_TRAINING119, "Eggs give you extra lives."},
         {TX_TRAINING120, "Once on the top, move forward on the other platform without delay..."},
         {TX_TRAINING121, "Catch the second and last treasure."},
-        {TX_TRAINING122, "Join the red arrow."},
-        {TX_TRAINING201, "Push the box forward until the red dot with \x00."s},
+        {TX_TRAINING122, "Reach the gold cup."},
+        {TX_TRAINING201, "Push the box onto the purple crystals with \x00."s},
         {TX_TRAINING202, "Practical, right?"},
-        {TX_TRAINING203, "Pull the box backward until the red dot with \x03."s},
-        {TX_TRAINING204, "Stack both boxes up on the red dot to move on."},
-        {TX_TRAINING205, "Stack the three boxes up on the red dot to move on."},
+        {TX_TRAINING203, "Pull the box back onto the purple crystals with \x03."s},
+        {TX_TRAINING204, "Stack both boxes up on the purple crystals to move on."},
+        {TX_TRAINING205, "Stack the three boxes up on the purple crystals to move on."},
         {TX_TRAINING301, "Take a helicopter with \t."},
         {TX_TRAINING302, "Use \x06 or \x08 to take off. Direct with \x04 and \x00."s},
         {TX_TRAINING303, "Leave the helicopter with \t, it dislikes water!"},
@@ -213,12 +213,14 @@ std::map<int, std::string> MyResource::InitializeEN()
         {TX_TRAINING101a, "Tilt the phone \x0b."},
         {TX_TRAINING103a, "\x0b and Jump \x08."},
         {TX_TRAINING104a, "\x0b and Jump \x08."},
-        {TX_TRAINING203a, "Pull the box backward until the red dot with \x0c and \n."},
+        {TX_TRAINING203a, "Pull the box back onto the purple crystals with \x0c and \n."},
         {TX_TRAINING302a, "Use \x08 to take off. Direct with \x0c and \x0b."},
         {TX_TRAINING304a, "Plunge. Use \x0c \x0b \x08 \n to direct."},
         {TX_TRAINING305a, "Take a helicopter \t then take off with \x08."},
     };
-    return BuildTexts(texts, reworded);
+    std::map<int, std::string> result = BuildTexts(texts, reworded);
+    AddDesktopTexts(result, Language::English);
+    return result;
 }
 
 std::map<int, std::string> MyResource::InitializeFR()
@@ -259,12 +261,12 @@ std::map<int, std::string> MyResource::InitializeFR()
         {TX_TRAINING119, "Les oeufs te redonnent des vies."},
         {TX_TRAINING120, "Arrivé en haut, avance sur l'autre plateforme sans tarder..."},
         {TX_TRAINING121, "Attrape le deuxième et dernier trésor."},
-        {TX_TRAINING122, "Pour terminer, va sur la flèche rouge."},
-        {TX_TRAINING201, "Pousse la caisse sur le point rouge avec \x00."s},
+        {TX_TRAINING122, "Pour terminer, va jusqu'à la coupe d'or."},
+        {TX_TRAINING201, "Pousse la caisse sur les cristaux violets avec \x00."s},
         {TX_TRAINING202, "Pratique, cette caisse, non ?"},
-        {TX_TRAINING203, "Tire la caisse sur le point rouge avec \x03."s},
-        {TX_TRAINING204, "Empile les 2 caisses sur le point rouge pour passer."},
-        {TX_TRAINING205, "Empile 3 caisses sur le point rouge pour passer."},
+        {TX_TRAINING203, "Tire la caisse sur les cristaux violets avec \x03."s},
+        {TX_TRAINING204, "Empile les 2 caisses sur les cristaux violets pour passer."},
+        {TX_TRAINING205, "Empile 3 caisses sur les cristaux violets pour passer."},
         {TX_TRAINING301, "Prend un hélico avec \t."},
         {TX_TRAINING302, "Utilise \x06 ou \x08 pour décoller. Dirige avec \x04 et \x00."s},
         {TX_TRAINING303, "Quitte l'hélico avec \t, il n'aime pas l'eau !"},
@@ -287,12 +289,14 @@ std::map<int, std::string> MyResource::InitializeFR()
         {TX_TRAINING101a, "Incline le téléphone à droite \x0b."},
         {TX_TRAINING103a, "\x0b et appuie sur Saut \x08."},
         {TX_TRAINING104a, "\x0b et Saut \x08."},
-        {TX_TRAINING203a, "Tire la caisse sur le point rouge avec \x0c et \n."},
+        {TX_TRAINING203a, "Tire la caisse sur les cristaux violets avec \x0c et \n."},
         {TX_TRAINING302a, "Utilise \x08 pour décoller. Dirige avec \x0c et \x0b."},
         {TX_TRAINING304a, "Plonge. Utilise \x0c \x0b \x08 \n pour te diriger."},
         {TX_TRAINING305a, "Prend un hélico \t puis décole avec \x08."},
     };
-    return BuildTexts(texts, reworded);
+    std::map<int, std::string> result = BuildTexts(texts, reworded);
+    AddDesktopTexts(result, Language::French);
+    return result;
 }
 
 } // namespace WindowsPhoneTorvelGlimo

@@ -246,7 +246,11 @@ void Sound::SetMusicPaused(bool paused)
 
 void Sound::SetMusicVolume(int percent)
 {
-    musicPercent = ClampPercent(percent);
+    const int clamped = ClampPercent(percent);
+    if (clamped == musicPercent) {
+        return;
+    }
+    musicPercent = clamped;
     MediaPlayer::setVolumeProperty(static_cast<float>(musicPercent / 100.0));
 }
 

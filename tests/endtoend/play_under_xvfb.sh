@@ -2,7 +2,8 @@
 # Plays the real game as a player would, on a virtual X server: start screen,
 # player B, mission 1, walking and jumping, the pause screen, its setup and back, closing
 # the window. Then starts it twice more on damaged progress files, which must
-# leave the defaults. Screenshots of every screen go to OUT/shots.
+# leave the defaults, and once with the keyboard alone and keys of the player's
+# own settings file. Screenshots of every screen go to OUT/shots.
 #
 # usage: play_under_xvfb.sh GAME_DIR OUT_DIR
 #   GAME_DIR holds the executable TorvelGlimo with Content/ and worlds/ beside it.
@@ -78,6 +79,8 @@ shot 7-resumed
 
 close_game
 [ "$(stat -c %s "$(progress)")" -eq 640 ] || fail "the progress file is not 640 bytes at the end"
+grep -qx "jump = LeftControl" "$run_dir/.xelo_isolated_storage/Settings.txt" ||
+  fail "the first run did not write a settings file with the default keys"
 [ "$(selected_player)" = 1 ] || fail "the progress file no longer selects player B"
 
 # damaged_run SHOT READ_LINE: the start screen despite the file, which stays as it was.
@@ -110,5 +113,39 @@ mkdir -p "$run_dir/.xelo_isolated_storage"
 head -c 10 "$out/run1/.xelo_isolated_storage/TorvelGlimo" >"$(progress)"
 start_game run3
 damaged_run 9-short-progress-file "GameData::Read loaded=1 selectedGamer=1"
+
+# The keyboard alone, with keys of the player's choosing: Enter on the start screen
+# presses the focused Play button, D walks, W jumps; a line the game cannot read is
+# named in the log and the rest of the file still counts.
+echo "$xsession_name: fourth run: the keyboard alone, keys from the settings file" >&2
+run_dir="$out/run4"
+mkdir -p "$run_dir/.xelo_isolated_storage"
+printf 'right = Right, D\njump = W\nleft = Banana\nmusic_volume = 40\n' >"$run_dir/.xelo_isolated_storage/Settings.txt"
+start_game run4
+wait_log "Settings.txt line 3: unknown key \"Banana\""
+wait_log "BackgroundCache done backgrounds/init"
+sleep 1.5
+shot 10-keyboard-focus-on-play
+act_until "[TitleContainer] Filesystem open succeeded: worlds/world001.txt" 1 hold Return 0.3
+wait_log "BackgroundCache done backgrounds/decor"
+sleep 1
+shot 11-keyboard-mission-1
+xdotool keydown d
+sleep 1.2
+hold w 0.4
+sleep 0.8
+xdotool keyup d
+sleep 0.5
+shot 12-keyboard-walked-with-d
+if compare -metric AE "$out/shots/11-keyboard-mission-1.png" "$out/shots/12-keyboard-walked-with-d.png" null: 2>/dev/null; then
+  fail "the bound keys did not move the hero"
+fi
+act_until "BackgroundCache done backgrounds/pause" 1 hold Escape 0.3
+sleep 1.2
+shot 13-keyboard-pause-focus-on-continue
+act_until "BackgroundCache done backgrounds/decor" 2 hold space 0.3
+close_game
+grep -qx "music_volume = 40" "$run_dir/.xelo_isolated_storage/Settings.txt" ||
+  fail "the settings file was rewritten"
 
 echo "$xsession_name: passed; screenshots in $out/shots" >&2

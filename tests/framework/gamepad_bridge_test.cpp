@@ -1,5 +1,6 @@
 // Game pads through the bridge, using SDL's virtual joysticks as real pads.
 #include "Microsoft/Xna/Framework/Input/GamePad.h"
+#include "VirtualPads.h"
 #include "XELO/Internal/Input/SdlInputBridge.h"
 
 #include <SDL3/SDL.h>
@@ -13,69 +14,12 @@ namespace {
 
 class GamePadBridgeTest : public ::testing::Test {
   protected:
-    void SetUp() override
-    {
-        SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
-        ASSERT_TRUE(SdlInputBridge::EnsureGamePadSubsystem()) << SDL_GetError();
-    }
+    void SetUp() override { ASSERT_TRUE(pads.Available()) << SDL_GetError(); }
 
-    void TearDown() override
-    {
-        for (SDL_Joystick* joystick : joysticks) {
-            SDL_CloseJoystick(joystick);
-        }
-    }
-
-    // Plugs in a virtual pad; the test keeps its own joystick handle to move its buttons.
-    SDL_JoystickID Plug()
-    {
-        SDL_VirtualJoystickDesc desc;
-        SDL_INIT_INTERFACE(&desc);
-        desc.type = SDL_JOYSTICK_TYPE_GAMEPAD;
-        desc.naxes = SDL_GAMEPAD_AXIS_COUNT;
-        desc.nbuttons = SDL_GAMEPAD_BUTTON_COUNT;
-        desc.name = "test pad";
-        const SDL_JoystickID id = SDL_AttachVirtualJoystick(&desc);
-        EXPECT_NE(id, 0u) << SDL_GetError();
-        SDL_Joystick* joystick = SDL_OpenJoystick(id);
-        EXPECT_NE(joystick, nullptr) << SDL_GetError();
-        joysticks.push_back(joystick);
-        Drain();
-        return id;
-    }
-
-    void Unplug(SDL_JoystickID id)
-    {
-        for (auto it = joysticks.begin(); it != joysticks.end(); ++it) {
-            if (SDL_GetJoystickID(*it) == id) {
-                SDL_CloseJoystick(*it);
-                joysticks.erase(it);
-                break;
-            }
-        }
-        EXPECT_TRUE(SDL_DetachVirtualJoystick(id)) << SDL_GetError();
-        Drain();
-    }
-
-    SDL_Joystick* Handle(SDL_JoystickID id) const
-    {
-        for (SDL_Joystick* joystick : joysticks) {
-            if (SDL_GetJoystickID(joystick) == id) {
-                return joystick;
-            }
-        }
-        return nullptr;
-    }
-
-    // What the host's loop does every frame.
-    static void Drain()
-    {
-        SDL_UpdateJoysticks();
-        SDL_Event event;
-        while (SDL_PollEvent(&event)) {
-            SdlInputBridge::ProcessEvent(event);
-        }
-    }
+    SDL_JoystickID Plug() { return pads.Plug(); }
+    void Unplug(SDL_JoystickID id) { pads.Unplug(id); }
+    SDL_Joystick* Handle(SDL_JoystickID id) const { return pads.Handle(id); }
+    static void Drain() { TestSupport::VirtualPads::Drain(); }
 
     static void AxisEvent(SDL_JoystickID id, SDL_GamepadAxis axis, Sint16 value)
     {
@@ -97,7 +41,7 @@ class GamePadBridgeTest : public ::testing::Test {
         SdlInputBridge::ProcessEvent(event);
     }
 
-    std::vector<SDL_Joystick*> joysticks;
+    TestSupport::VirtualPads pads;
 };
 
 bool Connected(PlayerIndex index)

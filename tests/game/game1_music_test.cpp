@@ -78,3 +78,18 @@ TEST_F(Game1Test, AWonMissionHasItsMomentBeforeTheHub)
     EXPECT_EQ(game->getMissionProperty(), 20);
     EXPECT_EQ(game->getWinMomentMissionProperty(), 0);
 }
+
+TEST_F(Game1Test, TheSettingsVolumesReachTheSoundAsTheyChange)
+{
+    ToStartScreen();
+    game->getSettingsProperty().setMusicVolumeProperty(30);
+    game->getSettingsProperty().setSoundVolumeProperty(70);
+    Frame();
+    EXPECT_EQ(game->getSoundProperty().GetMusicVolume(), 30);
+    EXPECT_EQ(game->getSoundProperty().GetEffectsVolume(), 70);
+    EXPECT_FLOAT_EQ(Microsoft::Xna::Framework::Media::MediaPlayer::getVolumeProperty(), 0.3f);
+    game->getSettingsProperty().setMusicVolumeProperty(0);
+    Frame();
+    EXPECT_EQ(game->getSoundProperty().GetMusicVolume(), 0);
+    EXPECT_FLOAT_EQ(Microsoft::Xna::Framework::Media::MediaPlayer::getVolumeProperty(), 0.0f);
+}

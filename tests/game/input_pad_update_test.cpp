@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace TorvelTest {
 namespace {
 
@@ -299,11 +301,17 @@ TEST_F(InputPadTest, DrawsTheVisibleButtonsWithTheirSettings)
         selected.push_back(b.selected);
     }
     EXPECT_EQ(selected, (std::vector<bool>{false, true, true, false, false}));
-    EXPECT_TRUE(pixmap.parts.empty()); // no slider while tilt steering is off
+    // The volume sliders are always there; the tilt slider, with its snail and rocket, only with tilt steering.
+    auto tiltSliders = [this] {
+        return std::count_if(pixmap.icons.begin(), pixmap.icons.end(),
+                             [](const PadPixmap::Icon& i) { return i.channel == Def::CHELEMENT && i.icon == 37; });
+    };
+    EXPECT_EQ(tiltSliders(), 0);
+    EXPECT_EQ(pixmap.parts.size(), 2u);
 
     gameData.setAccelActiveProperty(true);
     pad.Draw();
-    EXPECT_FALSE(pixmap.parts.empty());
+    EXPECT_EQ(tiltSliders(), 1);
 }
 
 } // namespace

@@ -25,6 +25,9 @@ struct Stage {
     // (empty: the hero's start).
     std::string worldFile;
     std::string centre;
+    // For the world screen of a training mission: whose hint to show, "keys" or "pad"
+    // (empty: the touch screen's).
+    std::string hints;
 };
 
 using ScreenDrawer = void (*)(Stage& stage);

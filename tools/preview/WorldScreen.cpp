@@ -4,8 +4,10 @@
 
 #include "Screens.h"
 
+#include "WindowsPhoneTorvelGlimo/ControlInput.h"
 #include "WindowsPhoneTorvelGlimo/Decor.h"
 #include "WindowsPhoneTorvelGlimo/MenuTexts.h"
+#include "WindowsPhoneTorvelGlimo/PlayerSettings.h"
 #include "WindowsPhoneTorvelGlimo/Worlds.h"
 #include "System/String.h"
 
@@ -79,8 +81,27 @@ void DrawWorldScene(Stage& stage)
     decor.m_glimoChannel = Def::CHGLIMO;
     decor.m_glimoIcon = 0;
     decor.m_posDecor = ViewAt(stage.centre, decor.m_glimoPos);
-    // A playable mission, so the head-up display shows its treasure count.
+    // A playable mission, so the head-up display shows its treasure count; a training
+    // mission keeps its number, which chooses its hints.
     decor.m_mission = 21;
+    static WindowsPhoneTorvelGlimo::ControlInput controls;
+    static const WindowsPhoneTorvelGlimo::PlayerSettings settings;
+    if (!stage.hints.empty()) {
+        const std::string name = stage.worldFile.substr(stage.worldFile.find_last_of('/') + 1);
+        if (name.rfind("world", 0) == 0) {
+            decor.m_mission = std::stoi(name.substr(5, 3));
+        }
+        controls.setLastDeviceProperty(stage.hints == "pad" ? WindowsPhoneTorvelGlimo::InputDevice::GamePad
+                                                            : WindowsPhoneTorvelGlimo::InputDevice::Keyboard);
+        decor.setHintControlsProperty(&controls, &settings);
+        // The hint is the one of the hero's place: he stands where the view is centred.
+        if (!stage.centre.empty()) {
+            decor.m_glimoPos = {decor.m_posDecor.X + Def::LXIMAGE / 2 - Def::DIMOBJX / 2,
+                                decor.m_posDecor.Y + Def::LYIMAGE / 2 - Def::DIMOBJY / 2};
+        }
+        // Tilt steering would keep the tilt texts.
+        stage.gameData.setAccelActiveProperty(false);
+    }
     decor.m_nbTresor = 1;
     decor.m_totalTresor = 3;
     decor.m_nbVies = 4;

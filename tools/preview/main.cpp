@@ -34,11 +34,12 @@ struct Options {
     std::string lang;
     std::string world;
     std::string centre;
+    std::string hints;
 };
 
 void PrintUsage()
 {
-    std::cerr << "usage: torvel_preview --content DIR --out FILE.png --screen NAME [--lang en|fr] [--world FILE [--centre X,Y]]\n  screens:";
+    std::cerr << "usage: torvel_preview --content DIR --out FILE.png --screen NAME [--lang en|fr] [--world FILE [--centre X,Y] [--hints keys|pad]]\n  screens:";
     for (const std::string& name : Preview::ScreenNames()) {
         std::cerr << ' ' << name;
     }
@@ -56,6 +57,7 @@ std::optional<Options> ParseArguments(int argc, char** argv)
                               : arg == "--lang"   ? &options.lang
                               : arg == "--world"  ? &options.world
                               : arg == "--centre" ? &options.centre
+                              : arg == "--hints"  ? &options.hints
                                                   : nullptr;
         if (target == nullptr || i + 1 >= argc) {
             return std::nullopt;
@@ -66,6 +68,9 @@ std::optional<Options> ParseArguments(int argc, char** argv)
         return std::nullopt;
     }
     if (!options.lang.empty() && options.lang != "en" && options.lang != "fr") {
+        return std::nullopt;
+    }
+    if (!options.hints.empty() && options.hints != "keys" && options.hints != "pad") {
         return std::nullopt;
     }
     return options;
@@ -101,7 +106,8 @@ void Render(const Options& options, Preview::ScreenDrawer draw)
     decor->Create(nullptr, &pixmap, &gameData);
     WindowsPhoneTorvelGlimo::InputPad pad(&host, decor.get(), &pixmap, nullptr, &gameData);
     pad.setPixmapOriginProperty(pixmap.getOriginProperty());
-    Preview::Stage stage{pixmap, gameData, ChosenLanguage(options), pad, *decor, options.world, options.centre};
+    Preview::Stage stage{pixmap, gameData, ChosenLanguage(options), pad, *decor, options.world, options.centre,
+                          options.hints};
     draw(stage);
     host.SavePng(options.out);
 }

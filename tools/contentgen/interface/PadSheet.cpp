@@ -2,6 +2,7 @@
 #include "UiPaint.h"
 
 #include <cmath>
+#include <functional>
 
 namespace contentgen::ui {
 
@@ -99,6 +100,112 @@ void panel(cairo_t* cr)
     cairo_pattern_destroy(g);
 }
 
+void focusRing(cairo_t* cr)
+{
+    // A cool glow round the button the keys or the pad have chosen, open in the middle;
+    // the chosen player's halo is warm, so the two never look alike.
+    cairo_pattern_t* glow = cairo_pattern_create_radial(kC, kC, 52, kC, kC, 70);
+    cairo_pattern_add_color_stop_rgba(glow, 0, 0.35, 0.90, 1.0, 0.0);
+    cairo_pattern_add_color_stop_rgba(glow, 0.45, 0.35, 0.90, 1.0, 0.9);
+    cairo_pattern_add_color_stop_rgba(glow, 1, 0.35, 0.90, 1.0, 0.0);
+    cairo_set_source(cr, glow);
+    circlePath(cr, kC, kC, 70);
+    cairo_fill(cr);
+    cairo_pattern_destroy(glow);
+    cairo_set_line_width(cr, 7);
+    cairo_set_source_rgb(cr, 0.30, 0.85, 1.0);
+    circlePath(cr, kC, kC, 62);
+    cairo_stroke(cr);
+    cairo_set_line_width(cr, 2.5);
+    cairo_set_source_rgb(cr, 0.92, 1.0, 1.0);
+    circlePath(cr, kC, kC, 62);
+    cairo_stroke(cr);
+}
+
+// The face of a key or a pad button that the hints name: dark slate, lit from
+// above, with a lip at the bottom, so the light letters written on it read.
+constexpr double kCapTop = 12;
+constexpr double kCapBottom = 128;
+constexpr double kCapLip = 16;
+
+void capFace(cairo_t* cr, const std::function<void(cairo_t*)>& path)
+{
+    path(cr);
+    cairo_set_source_rgb(cr, 0.10, 0.11, 0.17);
+    cairo_fill(cr);
+    cairo_save(cr);
+    cairo_translate(cr, 0, -kCapLip / 2);
+    cairo_translate(cr, kC, kC);
+    cairo_scale(cr, 1.0, (kCapBottom - kCapTop - kCapLip) / (kCapBottom - kCapTop));
+    cairo_translate(cr, -kC, -kC);
+    path(cr);
+    cairo_restore(cr);
+    cairo_pattern_t* face = cairo_pattern_create_linear(0, kCapTop, 0, kCapBottom - kCapLip);
+    cairo_pattern_add_color_stop_rgb(face, 0, 0.46, 0.51, 0.64);
+    cairo_pattern_add_color_stop_rgb(face, 1, 0.24, 0.27, 0.37);
+    cairo_set_source(cr, face);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(face);
+    cairo_set_line_width(cr, kOutline);
+    cairo_set_source_rgba(cr, 0.80, 0.86, 1.0, 0.55);
+    cairo_stroke(cr);
+    path(cr);
+    cairo_set_line_width(cr, kOutline);
+    cairo_set_source_rgb(cr, 0.06, 0.07, 0.11);
+    cairo_stroke(cr);
+}
+
+// A key cap is stretched to its name's width from three cells: the rounded left
+// end, a middle that repeats, and the right end. Each cell shows its part of one
+// long cap that runs past the cell's edges.
+void keyCap(cairo_t* cr, double left, double right)
+{
+    capFace(cr, [left, right](cairo_t* c) { roundedRect(c, left, kCapTop, right - left, kCapBottom - kCapTop, 30); });
+}
+
+void roundCap(cairo_t* cr)
+{
+    capFace(cr, [](cairo_t* c) { circlePath(c, kC, kC, 58); });
+}
+
+// The pad's cross with the arm that is pushed lit; angle 0 is right.
+void dpad(cairo_t* cr, double angle)
+{
+    auto cross = [](cairo_t* c) {
+        const double w = 24;
+        const double l = 62;
+        cairo_new_path(c);
+        cairo_move_to(c, kC - w, kC - l);
+        cairo_line_to(c, kC + w, kC - l);
+        cairo_line_to(c, kC + w, kC - w);
+        cairo_line_to(c, kC + l, kC - w);
+        cairo_line_to(c, kC + l, kC + w);
+        cairo_line_to(c, kC + w, kC + w);
+        cairo_line_to(c, kC + w, kC + l);
+        cairo_line_to(c, kC - w, kC + l);
+        cairo_line_to(c, kC - w, kC + w);
+        cairo_line_to(c, kC - l, kC + w);
+        cairo_line_to(c, kC - l, kC - w);
+        cairo_line_to(c, kC - w, kC - w);
+        cairo_close_path(c);
+    };
+    capFace(cr, cross);
+    // The pushed arm is lit whole, so that it reads at the size of a letter.
+    cairo_save(cr);
+    cairo_translate(cr, kC, kC);
+    cairo_rotate(cr, angle);
+    roundedRect(cr, 22, -20, 38, 40, 6);
+    cairo_set_source_rgb(cr, 1.0, 0.80, 0.16);
+    cairo_fill(cr);
+    cairo_move_to(cr, 54, 0);
+    cairo_line_to(cr, 32, -13);
+    cairo_line_to(cr, 32, 13);
+    cairo_close_path(cr);
+    cairo_set_source_rgb(cr, 0.30, 0.18, 0.02);
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
 } // namespace
 
 void makePad(const Output& out)
@@ -129,6 +236,17 @@ void makePad(const Output& out)
     draw(20, [](cairo_t* cr) { button(cr, kRed, trashSign(kC, kC, 38)); });
     draw(21, checkOff);
     draw(23, [](cairo_t* cr) { button(cr, kBlue, arrowSign(kC, kC, 36, kPi / 2)); });
+    draw(14, focusRing);
+    draw(24, [](cairo_t* cr) { keyCap(cr, 6, 200); });
+    draw(25, [](cairo_t* cr) { keyCap(cr, -60, 200); });
+    draw(26, [](cairo_t* cr) { keyCap(cr, -60, 134); });
+    draw(27, roundCap);
+    // Right, down, left and up; 30 stays empty, the drawing service hides it with the
+    // finger controls on machines without a touch screen.
+    const int crosses[] = {28, 29, 22, 31};
+    for (int k = 0; k < 4; ++k) {
+        draw(crosses[k], [k](cairo_t* cr) { dpad(cr, k * kPi / 2); });
+    }
     checkAgainstInventory(sheet, out);
     sheet.save(out.content);
     sheet.saveReview(out.review);
