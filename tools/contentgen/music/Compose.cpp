@@ -8,12 +8,15 @@
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace contentgen::music {
 
 namespace {
 
 constexpr int kBeatsPerBar = 4;
+// Drum patterns give a bar in sixteenths.
+constexpr std::size_t kStepsPerBar = 16;
 constexpr int kBarsPerChord = 2;
 constexpr int kChordsPerSection = 4;
 constexpr int kBarsPerSection = kBarsPerChord * kChordsPerSection;
@@ -30,6 +33,17 @@ constexpr std::array<const char*, 8> kRhythms{
 };
 // The phrase that closes a section: it comes to rest on a long note.
 constexpr const char* kCadence = "x.x.x...x.......";
+
+constexpr bool EveryRhythmFillsAPhrase()
+{
+    for (const char* rhythm : kRhythms) {
+        if (std::char_traits<char>::length(rhythm) != kPhraseEighths) {
+            return false;
+        }
+    }
+    return std::char_traits<char>::length(kCadence) == kPhraseEighths;
+}
+static_assert(EveryRhythmFillsAPhrase());
 
 struct Composer {
     const Style& style;
@@ -160,8 +174,12 @@ struct Composer {
             return;
         }
         const double step = beat / 4;
-        const auto hits = [&](const char* pattern, Instrument instrument, double pan) {
-            for (int i = 0; i < 16; ++i) {
+        const auto hits = [&](std::string_view pattern, Instrument instrument, double pan) {
+            if (pattern.size() != kStepsPerBar) {
+                throw std::logic_error(std::string("music '") + style.name + "': a drum pattern of " +
+                                       std::to_string(pattern.size()) + " steps");
+            }
+            for (std::size_t i = 0; i < kStepsPerBar; ++i) {
                 const char c = pattern[i];
                 if (c == 'x' || c == 'o') {
                     add(start + i * step, step, 60, style.drums * (c == 'x' ? 1.0 : 0.55), pan, instrument);
@@ -172,7 +190,7 @@ struct Composer {
         hits(style.hat, Instrument::Hat, 0.25);
         if (fill) {
             // The last bar of a section rolls into the next on the toms.
-            hits("x...x.......", Instrument::Snare, -0.1);
+            hits("x...x...........", Instrument::Snare, -0.1);
             for (int i = 12; i < 16; ++i) {
                 add(start + i * step, step, 50 - 3 * (i - 12), style.drums * 0.8, 0.3 - 0.2 * (i - 12),
                     Instrument::Tom);
