@@ -26,9 +26,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!(again.settings == settings) || !again.problems.empty()) {
         std::abort();
     }
-    const auto pieces = WindowsPhoneTorvelGlimo::ControlHint::Split(
-        "{jump}{action}{pause}{left}{right}{up}{down}", WindowsPhoneTorvelGlimo::InputDevice::Keyboard,
-        settings.getKeyBindingsProperty());
+    const auto pieces = WindowsPhoneTorvelGlimo::ControlHint::Split("{jump}{action}{pause}{left}{right}{up}{down}",
+                                                                    WindowsPhoneTorvelGlimo::InputDevice::Keyboard,
+                                                                    settings.getKeyBindingsProperty());
     volatile int width = WindowsPhoneTorvelGlimo::ControlHint::Width(pieces, 1.0);
     (void)width;
     return 0;

@@ -29,6 +29,10 @@ class ControlInput {
     using Keys = KeyBindings::Keys;
     static constexpr float StickPress = 0.5f;
     static constexpr float StickRelease = 0.3f;
+    // A direction held in the menus steps again after this many updates, then every
+    // MenuRepeatEvery updates, so that a slider runs from end to end in a few seconds.
+    static constexpr int MenuRepeatDelay = 8;
+    static constexpr int MenuRepeatEvery = 2;
 
     // Reads the first connected pad along with the keys; touching: a finger or the
     // mouse button is down in this update.
@@ -63,7 +67,8 @@ class ControlInput {
 
     std::array<bool, KeyBindings::ControlCount> held_{};
     std::array<bool, DirectionCount> stick_{};
-    std::array<bool, DirectionCount> menuDirections_{};
+    // Updates each direction has been held for, in the menus.
+    std::array<int, DirectionCount> menuHeldFor_{};
     PadInputs padInputs_{};
     std::unordered_set<Keys> keys_;
     MenuMove menuMove_ = MenuMove::None;

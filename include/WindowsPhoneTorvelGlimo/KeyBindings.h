@@ -20,8 +20,8 @@ class KeyBindings {
     using Keys = Microsoft::Xna::Framework::Input::Keys;
     static constexpr int ControlCount = 7;
     static constexpr std::array<PlayControl, ControlCount> AllControls = {
-        PlayControl::Jump, PlayControl::Action, PlayControl::Pause, PlayControl::Left,
-        PlayControl::Right, PlayControl::Up,    PlayControl::Down};
+        PlayControl::Jump,  PlayControl::Action, PlayControl::Pause, PlayControl::Left,
+        PlayControl::Right, PlayControl::Up,     PlayControl::Down};
 
     // Every control on its default key.
     KeyBindings();

@@ -62,7 +62,7 @@ std::string ControlHint::KeyLabel(Keys key)
 }
 
 std::vector<ControlHint::Piece> ControlHint::Split(const std::string& text, InputDevice device,
-                                                    const KeyBindings& bindings)
+                                                   const KeyBindings& bindings)
 {
     std::vector<Piece> pieces;
     auto words = [&pieces](const std::string& part) {
@@ -127,8 +127,8 @@ void ControlHint::Draw(IPixmap& pixmap, TinyPoint pos, const std::vector<Piece>&
             // The ends keep their round shape at half the height; the middle stretches between them.
             const int end = height / 2;
             if (width > 2 * end) {
-                pixmap.DrawIcon(Def::CHPAD, KeyCapMiddleIcon, TinyRect(left + end, left + width - end, top, top + height),
-                                1.0, false);
+                pixmap.DrawIcon(Def::CHPAD, KeyCapMiddleIcon,
+                                TinyRect(left + end, left + width - end, top, top + height), 1.0, false);
             }
             pixmap.DrawIcon(Def::CHPAD, KeyCapLeftIcon, TinyRect(left, left + end, top, top + height), 1.0, false);
             pixmap.DrawIcon(Def::CHPAD, KeyCapRightIcon, TinyRect(left + width - end, left + width, top, top + height),

@@ -60,9 +60,10 @@ void ControlInput::Read(const KeyBindings& bindings, const KeyboardState& keyboa
     // The game's stick Y grows upwards, its steering downwards.
     stick_ = {StickHeld(stick.Y, stick_[Up]), StickHeld(-stick.Y, stick_[Down]), StickHeld(-stick.X, stick_[Left]),
               StickHeld(stick.X, stick_[Right])};
-    const std::array<bool, DirectionCount> padDirections = {
-        IsPressed(buttons.getDPadUpProperty()) || stick_[Up], IsPressed(buttons.getDPadDownProperty()) || stick_[Down],
-        IsPressed(buttons.getDPadLeftProperty()) || stick_[Left], IsPressed(buttons.getDPadRightProperty()) || stick_[Right]};
+    const std::array<bool, DirectionCount> padDirections = {IsPressed(buttons.getDPadUpProperty()) || stick_[Up],
+                                                            IsPressed(buttons.getDPadDownProperty()) || stick_[Down],
+                                                            IsPressed(buttons.getDPadLeftProperty()) || stick_[Left],
+                                                            IsPressed(buttons.getDPadRightProperty()) || stick_[Right]};
     const bool a = IsPressed(buttons.getAProperty());
     const bool b = IsPressed(buttons.getBProperty());
     const bool x = IsPressed(buttons.getXProperty());
@@ -85,21 +86,23 @@ void ControlInput::Read(const KeyBindings& bindings, const KeyboardState& keyboa
         held_[Index(PlayControl::Right)] || keyboard.IsKeyDown(Keys::Right)};
     menuMove_ = MenuMove::None;
     const MenuMove moves[DirectionCount] = {MenuMove::Up, MenuMove::Down, MenuMove::Left, MenuMove::Right};
-    for (int d = 0; d < DirectionCount; d++) {
-        if (directions[static_cast<std::size_t>(d)] && !menuDirections_[static_cast<std::size_t>(d)] &&
-            menuMove_ == MenuMove::None) {
+    for (std::size_t d = 0; d < DirectionCount; d++) {
+        int& heldFor = menuHeldFor_[d];
+        heldFor = directions[d] ? heldFor + 1 : 0;
+        const bool step =
+            heldFor == 1 || (heldFor > MenuRepeatDelay && (heldFor - MenuRepeatDelay) % MenuRepeatEvery == 0);
+        if (step && menuMove_ == MenuMove::None) {
             menuMove_ = moves[d];
         }
     }
-    menuDirections_ = directions;
     menuPress_ = keyboard.IsKeyDown(Keys::Enter) || keyboard.IsKeyDown(Keys::Space) || a;
     menuBack_ = b;
 
     // The device used last is the one that has just started something.
     const std::unordered_set<Keys>& pressed = keyboard.getPressedKeysProperty();
     const bool newKey = std::any_of(pressed.begin(), pressed.end(), [this](Keys k) { return keys_.count(k) == 0; });
-    const PadInputs padInputs = {a, b, x, start, padDirections[Up], padDirections[Down], padDirections[Left],
-                                 padDirections[Right]};
+    const PadInputs padInputs = {
+        a, b, x, start, padDirections[Up], padDirections[Down], padDirections[Left], padDirections[Right]};
     bool newPad = false;
     for (std::size_t i = 0; i < padInputs.size(); i++) {
         newPad = newPad || (padInputs[i] && !padInputs_[i]);

@@ -1,8 +1,8 @@
 #include "DecorShared.h"
 #include "WindowsPhoneTorvelGlimo/ControlHint.h"
-#include "WindowsPhoneTorvelGlimo/PlayerSettings.h"
 #include "WindowsPhoneTorvelGlimo/Helper.h"
 #include "WindowsPhoneTorvelGlimo/MyResource.h"
+#include "WindowsPhoneTorvelGlimo/PlayerSettings.h"
 #include "WindowsPhoneTorvelGlimo/Tables.h"
 #include "WindowsPhoneTorvelGlimo/Text.h"
 

@@ -125,8 +125,9 @@ MenuMove MenuFocus::Update(Phase phase, const std::vector<Target>& targets, Menu
         phase_ = phase;
         placed_ = false;
         const Glyph start = DefaultGlyph(phase);
-        const auto found = std::find_if(targets.begin(), targets.end(),
-                                        [start](const Target& t) { return t.glyph == start && t.slider == Slider::None; });
+        const auto found = std::find_if(targets.begin(), targets.end(), [start](const Target& t) {
+            return t.glyph == start && t.slider == Slider::None;
+        });
         if (found != targets.end()) {
             focus_ = *found;
             placed_ = true;

@@ -44,7 +44,8 @@ bool Slider::Move(TinyPoint pos)
     const int x = topLeftCorner.X;
     const int y = topLeftCorner.Y;
     // Generous margins around the track so a finger need not hit the thin bar.
-    const TinyRect area(x - static_cast<int>(MarginSide * zoom), x + static_cast<int>((Def::DIMJAUGEX + MarginSide) * zoom),
+    const TinyRect area(x - static_cast<int>(MarginSide * zoom),
+                        x + static_cast<int>((Def::DIMJAUGEX + MarginSide) * zoom),
                         y - static_cast<int>(MarginAbove * zoom), y + static_cast<int>(MarginBelow * zoom));
     if (!Misc::IsInside(area, pos)) {
         return false;

@@ -42,21 +42,34 @@ TEST(ControlHintTest, ControlsInBracesBecomeTheCapsOfTheDeviceUsedLast)
     };
     const KeyBindings defaults;
     const Case cases[] = {
-        {"Press {jump} to jump.", InputDevice::Keyboard, &defaults,
-         {{Kind::Words, "Press ", -1}, {Kind::KeyCap, MyResource::LoadString(30000 + 162), -1},
+        {"Press {jump} to jump.",
+         InputDevice::Keyboard,
+         &defaults,
+         {{Kind::Words, "Press ", -1},
+          {Kind::KeyCap, MyResource::LoadString(30000 + 162), -1},
           {Kind::Words, " to jump.", -1}}},
-        {"Press {jump} to jump.", InputDevice::Keyboard, &remapped,
+        {"Press {jump} to jump.",
+         InputDevice::Keyboard,
+         &remapped,
          {{Kind::Words, "Press ", -1}, {Kind::KeyCap, "W", -1}, {Kind::Words, " to jump.", -1}}},
-        {"Press {jump} to jump.", InputDevice::GamePad, &remapped,
+        {"Press {jump} to jump.",
+         InputDevice::GamePad,
+         &remapped,
          {{Kind::Words, "Press ", -1}, {Kind::ButtonCap, "A", -1}, {Kind::Words, " to jump.", -1}}},
-        {"{action}{pause}", InputDevice::GamePad, &defaults,
-         {{Kind::ButtonCap, "B", -1}, {Kind::KeyCap, "Start", -1}}},
-        {"{left}{right}{up}{down}", InputDevice::GamePad, &defaults,
+        {"{action}{pause}", InputDevice::GamePad, &defaults, {{Kind::ButtonCap, "B", -1}, {Kind::KeyCap, "Start", -1}}},
+        {"{left}{right}{up}{down}",
+         InputDevice::GamePad,
+         &defaults,
          {{Kind::Cross, "", 22}, {Kind::Cross, "", 28}, {Kind::Cross, "", 31}, {Kind::Cross, "", 29}}},
-        {"{action} {pause}", InputDevice::Keyboard, &defaults,
-         {{Kind::KeyCap, MyResource::LoadString(30000 + 32), -1}, {Kind::Words, " ", -1},
+        {"{action} {pause}",
+         InputDevice::Keyboard,
+         &defaults,
+         {{Kind::KeyCap, MyResource::LoadString(30000 + 32), -1},
+          {Kind::Words, " ", -1},
           {Kind::KeyCap, MyResource::LoadString(30000 + 27), -1}}},
-        {"A {brace} and an open {jump", InputDevice::Keyboard, &defaults,
+        {"A {brace} and an open {jump",
+         InputDevice::Keyboard,
+         &defaults,
          {{Kind::Words, "A {brace} and an open {jump", -1}}},
         {"", InputDevice::Keyboard, &defaults, {}},
     };
@@ -106,9 +119,9 @@ TEST(ControlHintTest, EveryHintThatShowsAScreenButtonHasAWordingForKeysThatNames
             for (InputDevice device : {InputDevice::Keyboard, InputDevice::GamePad}) {
                 for (const ControlHint::Piece& piece : ControlHint::Split(keys, device, KeyBindings())) {
                     EXPECT_TRUE(piece.kind != Kind::Words || piece.text.find('{') == std::string::npos) << keys;
-                    EXPECT_TRUE(std::none_of(piece.text.begin(), piece.text.end(),
-                                             [](char c) { return c >= '\0' && c < ' '; }))
-                        << keys;
+                    EXPECT_TRUE(std::none_of(piece.text.begin(), piece.text.end(), [](char c) {
+                        return c >= '\0' && c < ' ';
+                    })) << keys;
                 }
                 // Even at the size the line allows, a hint keeps to the play area's width.
                 EXPECT_LE(ControlHint::Width(ControlHint::Split(keys, device, KeyBindings()), 1.0), 2 * 640) << keys;

@@ -60,9 +60,8 @@ class MenuFocusTest : public InputPadTest {
     {
         pixmap.icons.clear();
         pad.Draw();
-        return std::any_of(pixmap.icons.begin(), pixmap.icons.end(), [](const PadPixmap::Icon& i) {
-            return i.channel == Def::CHPAD && i.icon == FocusRingIcon;
-        });
+        return std::any_of(pixmap.icons.begin(), pixmap.icons.end(),
+                           [](const PadPixmap::Icon& i) { return i.channel == Def::CHPAD && i.icon == FocusRingIcon; });
     }
 };
 
@@ -76,9 +75,9 @@ TEST_F(MenuFocusTest, TheArrowsFollowTheScreenAndEnterPressesTheFocusedButton)
     };
     // Play sits bottom right; the players and the setup button form the left column.
     const Move moves[] = {
-        {Keys::Right, Glyph::InitPlay},   {Keys::Left, Glyph::InitGamerC}, {Keys::Up, Glyph::InitGamerB},
-        {Keys::Up, Glyph::InitGamerA},    {Keys::Up, Glyph::InitGamerA},   {Keys::Down, Glyph::InitGamerB},
-        {Keys::Down, Glyph::InitGamerC},  {Keys::Down, Glyph::InitSetup},  {Keys::Down, Glyph::InitSetup},
+        {Keys::Right, Glyph::InitPlay},  {Keys::Left, Glyph::InitGamerC}, {Keys::Up, Glyph::InitGamerB},
+        {Keys::Up, Glyph::InitGamerA},   {Keys::Up, Glyph::InitGamerA},   {Keys::Down, Glyph::InitGamerB},
+        {Keys::Down, Glyph::InitGamerC}, {Keys::Down, Glyph::InitSetup},  {Keys::Down, Glyph::InitSetup},
         {Keys::Right, Glyph::InitPlay},
     };
     for (const Move& m : moves) {
@@ -116,8 +115,8 @@ TEST_F(MenuFocusTest, EachScreenStartsOnItsLikelyButtonAndTheRowOfThePauseScreen
     pad.StartMission(23);
     pad.setPhaseProperty(Phase::Pause);
     pad.Update();
-    for (Glyph expected : {Glyph::PauseRestart, Glyph::PauseSetup, Glyph::PauseBack, Glyph::PauseMenu,
-                           Glyph::PauseMenu}) {
+    for (Glyph expected :
+         {Glyph::PauseRestart, Glyph::PauseSetup, Glyph::PauseBack, Glyph::PauseMenu, Glyph::PauseMenu}) {
         Tap(Keys::Left);
         EXPECT_EQ(FocusedGlyph(), expected);
     }
@@ -150,6 +149,17 @@ TEST_F(MenuFocusTest, TheVolumeSlidersTakeTheArrowsAlongThemAndBoundKeysMoveTheF
     EXPECT_EQ(settings.getSoundVolumeProperty(), 90);
     EXPECT_EQ(Focused().slider, MenuFocus::Slider::Sound);
     EXPECT_EQ(Tap(Keys::Enter), Glyph::None) << "a slider has nothing to press";
+    // Held, the arrow steps once, then again after a pause, then every other update.
+    Key(Keys::Left);
+    for (int update = 1; update <= 12; update++) {
+        pad.Update();
+    }
+    Key(Keys::Left, false);
+    pad.Update();
+    EXPECT_EQ(settings.getSoundVolumeProperty(), 75) << "steps at updates 1, 10 and 12";
+    Tap(Keys::Right);
+    Tap(Keys::Right);
+    Tap(Keys::Right);
     Tap(Keys::Up);
     EXPECT_EQ(Focused().slider, MenuFocus::Slider::Music);
     Tap(Keys::Right);

@@ -38,9 +38,15 @@ TEST(KeyBindingsTest, KeyNamesReadInAnyCaseAndWriteBack)
         std::optional<Keys> key;
     };
     const Case cases[] = {
-        {"LeftControl", Keys::LeftControl}, {"leftcontrol", Keys::LeftControl}, {"w", Keys::W},
-        {"Z", Keys::Z},                     {"7", Keys::D7},                    {"SPACE", Keys::Space},
-        {"Tab", std::nullopt},              {"", std::nullopt},                 {"Lef", std::nullopt},
+        {"LeftControl", Keys::LeftControl},
+        {"leftcontrol", Keys::LeftControl},
+        {"w", Keys::W},
+        {"Z", Keys::Z},
+        {"7", Keys::D7},
+        {"SPACE", Keys::Space},
+        {"Tab", std::nullopt},
+        {"", std::nullopt},
+        {"Lef", std::nullopt},
         {"ß", std::nullopt},
     };
     for (const Case& c : cases) {
@@ -114,13 +120,13 @@ TEST(PlayerSettingsTest, EachFaultKeepsThatFieldsDefaultAndIsNamed)
         EXPECT_EQ(parsed.settings.getKeyBindingsProperty().getKeysProperty(PlayControl::Jump), c.jump);
         EXPECT_EQ(parsed.settings.getMusicVolumeProperty(), c.music);
         EXPECT_EQ(parsed.settings.getSoundVolumeProperty(), PlayerSettings::DefaultSoundVolume);
-        EXPECT_EQ(parsed.settings.getKeyBindingsProperty().getKeysProperty(PlayControl::Action),
-                  KeyList{Keys::Space});
+        EXPECT_EQ(parsed.settings.getKeyBindingsProperty().getKeysProperty(PlayControl::Action), KeyList{Keys::Space});
         if (c.problem == nullptr) {
             EXPECT_TRUE(parsed.problems.empty()) << parsed.problems.front();
         } else {
-            const bool named = std::any_of(parsed.problems.begin(), parsed.problems.end(),
-                                           [&c](const std::string& p) { return p.find(c.problem) != std::string::npos; });
+            const bool named = std::any_of(parsed.problems.begin(), parsed.problems.end(), [&c](const std::string& p) {
+                return p.find(c.problem) != std::string::npos;
+            });
             EXPECT_TRUE(named) << (parsed.problems.empty() ? std::string("no problem") : parsed.problems.front());
         }
     }

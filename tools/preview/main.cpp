@@ -39,7 +39,8 @@ struct Options {
 
 void PrintUsage()
 {
-    std::cerr << "usage: torvel_preview --content DIR --out FILE.png --screen NAME [--lang en|fr] [--world FILE [--centre X,Y] [--hints keys|pad]]\n  screens:";
+    std::cerr << "usage: torvel_preview --content DIR --out FILE.png --screen NAME [--lang en|fr] [--world FILE "
+                 "[--centre X,Y] [--hints keys|pad]]\n  screens:";
     for (const std::string& name : Preview::ScreenNames()) {
         std::cerr << ' ' << name;
     }
@@ -106,8 +107,8 @@ void Render(const Options& options, Preview::ScreenDrawer draw)
     decor->Create(nullptr, &pixmap, &gameData);
     WindowsPhoneTorvelGlimo::InputPad pad(&host, decor.get(), &pixmap, nullptr, &gameData);
     pad.setPixmapOriginProperty(pixmap.getOriginProperty());
-    Preview::Stage stage{pixmap, gameData, ChosenLanguage(options), pad, *decor, options.world, options.centre,
-                          options.hints};
+    Preview::Stage stage{pixmap, gameData,      ChosenLanguage(options), pad,
+                         *decor, options.world, options.centre,          options.hints};
     draw(stage);
     host.SavePng(options.out);
 }
