@@ -22,6 +22,8 @@ using WindowsPhoneTorvelGlimo::Sound;
 constexpr int kRate = 44100;
 // Frames either side of the computed join that the mixer's rounding may move it by.
 constexpr std::size_t kJoinSlack = 40;
+// 10 ms.
+constexpr std::size_t kSlice = kRate / 100;
 
 // Interleaved stereo floats of one track as the mixer renders it, from `from`
 // seconds on, looping back to the start at its end.
@@ -58,6 +60,15 @@ double LargestStep(const std::vector<float>& pcm, std::size_t from, std::size_t 
         }
     }
     return step;
+}
+
+// `count` frames of interleaved stereo from frame `from`.
+std::vector<float> Slice(const std::vector<float>& pcm, std::size_t from, std::size_t count)
+{
+    const std::size_t begin = std::min(pcm.size(), 2 * from);
+    const std::size_t end = std::min(pcm.size(), 2 * (from + count));
+    return std::vector<float>(pcm.begin() + static_cast<std::ptrdiff_t>(begin),
+                              pcm.begin() + static_cast<std::ptrdiff_t>(end));
 }
 
 double Rms(const std::vector<float>& pcm)
@@ -122,6 +133,17 @@ TEST_F(MusicFiles, EveryTrackLoopsSeamlesslyUnderTheEffects)
         const double atJoin = LargestStep(join, wrap - kJoinSlack, wrap + kJoinSlack, true);
         const double elsewhere = LargestStep(join, wrap - kJoinSlack, wrap + kJoinSlack, false);
         EXPECT_LE(atJoin, std::max(elsewhere, 0.01)) << "track " << track << " clicks at its join";
+        // Nor does it fall silent there, as it would if the file were padded at
+        // either end: every 10 ms about the join is heard.
+        double quietest = 1e9;
+        for (std::size_t f = wrap - 3 * kSlice; f <= wrap + 2 * kSlice; f += kSlice) {
+            quietest = std::min(quietest, Rms(Slice(join, f, kSlice)));
+        }
+        double loudest = 0.0;
+        for (std::size_t f = wrap - kRate / 2; f < wrap + kRate / 2; f += kSlice) {
+            loudest = std::max(loudest, Rms(Slice(join, f, kSlice)));
+        }
+        EXPECT_GT(quietest, 0.05 * loudest) << "track " << track << " has a gap at its join";
         // Soft enough that every effect stands out over it: about -25 dBFS, peaks under -6 dBFS.
         const double rms = Rms(inside);
         EXPECT_GT(rms, 0.04) << "track " << track;
