@@ -60,6 +60,20 @@ TEST_F(Game1Test, TheMenusPlayTheStartTuneAndAMissionItsWorldsPausedWithTheGame)
     EXPECT_EQ(sound.GetMusic(), -1);
 }
 
+TEST_F(Game1Test, TheTuneWaitsWhileTheGameIsInTheBackground)
+{
+    ToStartScreen();
+    Frame();
+    using Microsoft::Xna::Framework::Media::MediaPlayer;
+    using Microsoft::Xna::Framework::Media::MediaState;
+    ASSERT_EQ(MediaPlayer::getStateProperty(), MediaState::Playing);
+    game->OnDeactivated(std::any(), System::EventArgs());
+    EXPECT_EQ(MediaPlayer::getStateProperty(), MediaState::Paused);
+    game->OnActivated(std::any(), System::EventArgs());
+    Frame();
+    EXPECT_EQ(MediaPlayer::getStateProperty(), MediaState::Playing);
+}
+
 TEST_F(Game1Test, AWonMissionHasItsMomentBeforeTheHub)
 {
     ToMissionOne();
