@@ -196,6 +196,8 @@ web_site() {
         if [[ "$regions" == *" $region "* ]]; then first+=("$f"); else later+=("$f"); fi ;;
       # The tunes are heard once they have come; the game plays on without them.
       Content/music/*) later+=("$f") ;;
+      # The picture of the won game is only shown after the last mission.
+      Content/backgrounds/win.png) later+=("$f") ;;
       *) first+=("$f") ;;
     esac
   done
