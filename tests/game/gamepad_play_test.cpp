@@ -15,6 +15,7 @@ class GamePadPlayTest : public InputPadTest {
   protected:
     void SetUp() override
     {
+        InputPadTest::SetUp();
         ASSERT_TRUE(pads.Available()) << SDL_GetError();
         pad.setPhaseProperty(Phase::Play);
         pad.StartMission(11);
