@@ -239,6 +239,21 @@ inline constexpr HeroGroup WorldStartClears = DeathClears + HeroGroup{&D::m_glim
 inline constexpr HeroGroup RestartClears = WorldStartClears.Without(&D::m_glimoSkate);
 } // namespace HeroStates
 
+// What the hero carries and counts through one run of a world: a world start and
+// a restart both begin it afresh, the last safe place being the start.
+inline void ResetRunCounters(Decor& d)
+{
+    d.m_glimoActionOuf = 0;
+    d.m_glimoTimeNoAsc = 0;
+    d.m_glimoTimeMockery = 0;
+    d.m_glimoValidPos = d.m_glimoStartPos;
+    d.m_glimoBullet = 0;
+    d.m_glimoCle = 0;
+    d.m_glimoPerso = 0;
+    d.m_glimoDynamite = 0;
+    d.m_nbTresor = 0;
+}
+
 // The small geometry the rules are written in; rectangles follow Misc (right and
 // bottom edges exclusive, touching rectangles do not meet).
 class Geometry {
