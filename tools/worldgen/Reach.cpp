@@ -70,20 +70,22 @@ struct Powers {
     bool vehicle = false;
     int boxes = 0;
     bool sawsStop = false; // a switch or dynamite can still every saw
-    bool shielded = false; // a shield carries him through lava, saws and traps
+    bool shielded = false; // a shield or the drink carries him through lava, saws and traps
     bool strong = false;   // a lollipop's higher jumps
     bool operator==(const Powers&) const = default;
 };
 
 // Decor the hero gets through one way or another: timed and drip blocks vanish,
-// secret passages are walked through, a plank bridge falls, a treasure door opens
-// once enough treasures are found (the model does not count them), a key door with
-// its key.
+// a plank bridge falls, a treasure door opens once enough treasures are found (the
+// model does not count them), a key door with its key. A secret passage is an
+// unseen stone to walk on, which only a flying hero passes through.
 bool passable(int icon, const Powers& p)
 {
-    if (icon == Cell::TimedBlock || icon == Cell::Drop || icon == Cell::DropIdle || icon == Cell::SecretPassage ||
+    if (icon == Cell::TimedBlock || icon == Cell::Drop || icon == Cell::DropIdle ||
         Cell::BridgeFrames.contains(icon) || Cell::TreasureDoors.contains(icon))
         return true;
+    if (icon == Cell::SecretPassage)
+        return p.flight;
     return Cell::KeyDoors.contains(icon) && (p.keys & (1 << Cell::KeyDoors.indexOf(icon))) != 0;
 }
 
@@ -136,8 +138,8 @@ std::string mechanicsOf(const Mission& m)
             names.insert("keys");
         else if (o.type == T::Dynamite)
             names.insert("dynamite");
-        else if (o.type == T::Shield)
-            names.insert("the shield");
+        else if (o.type == T::Shield || o.type == T::Drink)
+            names.insert("the shield and the drink");
         else if (o.type == T::Lollipop)
             names.insert("the lollipop's jumps");
         else if (o.type == T::ConveyorRight || o.type == T::ConveyorLeft)
@@ -510,7 +512,7 @@ void checkGoldDoors(const Mission& m)
     }
 }
 
-std::vector<std::string> checkReach(const Mission& m)
+void checkReach(const Mission& m)
 {
     if (m.number == facts::kMainMapMission)
         checkGoldDoors(m);
@@ -544,7 +546,7 @@ std::vector<std::string> checkReach(const Mission& m)
                 got.vehicle = true;
             else if (o.type == T::Box)
                 ++got.boxes;
-            else if (o.type == T::Shield)
+            else if (o.type == T::Shield || o.type == T::Drink)
                 got.shielded = true;
             else if (o.type == T::Lollipop)
                 got.strong = true;
@@ -559,7 +561,7 @@ std::vector<std::string> checkReach(const Mission& m)
     const auto& touchedBy = graph.touchedBy;
     const auto& back = graph.back;
 
-    std::vector<std::pair<int, std::string>> problems;
+    std::vector<std::pair<int, std::string>> problems; // source line, what is wrong
     std::vector<int> goalSides;
     for (const Target& target : targets) {
         bool got = false;
@@ -585,8 +587,9 @@ std::vector<std::string> checkReach(const Mission& m)
             safe.push_back(index(m.startCell.x, m.startCell.y));
         const std::vector<char> toGoal = search(safe, back);
         int first = -1, stuck = 0;
+        // A hazard a shield only holds off for a while ends in a death, which is a way out.
         for (int c = 0; c < n; ++c)
-            if (reached[c] && !toGoal[c]) {
+            if (reached[c] && !toGoal[c] && !deadly(m.decor[c % kCells][c / kCells])) {
                 first = first < 0 ? c : first;
                 ++stuck;
             }
@@ -597,14 +600,9 @@ std::vector<std::string> checkReach(const Mission& m)
                                       (goalReached ? " and no longer reach the goal from there"
                                                    : " and neither reach the goal nor get back to the start"));
     }
-    std::vector<std::string> warnings;
-    if (problems.empty())
-        return warnings;
-    const std::string considered = mechanicsOf(m);
-    for (const auto& [line, what] : problems)
-        warnings.push_back(m.file + ":" + std::to_string(line) + ": warning: " + what + " (moves considered: " +
-                           considered + ")");
-    return warnings;
+    if (!problems.empty())
+        throw DesignError(m.file, problems.front().first,
+                          problems.front().second + " (moves considered: " + mechanicsOf(m) + ")");
 }
 
 DeadlyFall longestDeadlyFall(const Mission& m)
