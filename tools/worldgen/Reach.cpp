@@ -211,9 +211,9 @@ class Model {
                     water || hitsDecor(m.decor, px + box.left, px + box.right, py + box.bottom, py + box.bottom + 2);
                 if (!powers.mechanics)
                     continue;
-                // Where he swims, hangs from a bar, floats in a stream or flies, he
-                // can stay and move every way.
-                const bool held = water || icon == Cell::BarLow || icon == Cell::BarHigh ||
+                // Where he swims, wades through lava under a shield, hangs from a bar,
+                // floats in a stream or flies, he can stay and move every way.
+                const bool held = water || (powers.shielded && icon == Cell::Lava) || icon == Cell::BarLow || icon == Cell::BarHigh ||
                                   Cell::Wind.contains(icon) || powers.flight ||
                                   (y > 0 && (m.decor[x][y - 1] == Cell::BarLow || m.decor[x][y - 1] == Cell::BarHigh));
                 if (held)
