@@ -544,14 +544,13 @@ TEST_F(MissionCompilerTest, EveryMechanicOpensItsRouteAndNoMore)
                       "goal 9 7\n"),
          nullptr},
         {"a short up-stream under a wall of seven",
-         withMechanic({"w = 118"}, {"", "     #", "     #", "     #", "     #", "     #", "   w #", "   w #",
-                                    "############"},
+         withMechanic({"w = 118"},
+                      {"", "     #", "     #", "     #", "     #", "     #", "   w #", "   w #", "############"},
                       "goal 9 7\n"),
          "a.mission:19: the goal at cell (9, 7) cannot be reached from the start (moves considered: walking, "
          "jumps, lifts, air streams)"},
-        {"bars over a pit of lava", withMechanic({"b = 138"}, {"", "", "", "", "", "", "", "   bbbbb", "###     ####"},
-                                                 "goal 9 7\n"),
-         nullptr},
+        {"bars over a pit of lava",
+         withMechanic({"b = 138"}, {"", "", "", "", "", "", "", "   bbbbb", "###     ####"}, "goal 9 7\n"), nullptr},
         {"bars that end over the pit",
          withMechanic({"b = 138"}, {"", "", "", "", "", "", "", "   bbb", "###       ####"}, "goal 11 7\n"),
          "a.mission:19: the goal at cell (11, 7) cannot be reached from the start (moves considered: walking, "
@@ -562,18 +561,24 @@ TEST_F(MissionCompilerTest, EveryMechanicOpensItsRouteAndNoMore)
          "a.mission:23: the goal at cell (5, 10) cannot be reached from the start (moves considered: walking, "
          "jumps, lifts, swimming)"},
         {"a teleporter into a closed room",
-         withMechanic({"t = 330"}, [] {
-             auto rows = closedRoom('t');
-             rows[6] = "   t" + rows[6].substr(4);
-             return rows;
-         }(), "goal 9 7\n"),
+         withMechanic(
+             {"t = 330"},
+             [] {
+                 auto rows = closedRoom('t');
+                 rows[6] = "   t" + rows[6].substr(4);
+                 return rows;
+             }(),
+             "goal 9 7\n"),
          nullptr},
         {"teleporters of two icons",
-         withMechanic({"t = 330", "u = 331"}, [] {
-             auto rows = closedRoom('u');
-             rows[6] = "   t" + rows[6].substr(4);
-             return rows;
-         }(), "goal 9 7\n"),
+         withMechanic(
+             {"t = 330", "u = 331"},
+             [] {
+                 auto rows = closedRoom('u');
+                 rows[6] = "   t" + rows[6].substr(4);
+                 return rows;
+             }(),
+             "goal 9 7\n"),
          "a.mission:20: the goal at cell (9, 7) cannot be reached from the start (moves considered: walking, "
          "jumps, lifts, teleporters)"},
         {"a key for its door", withMechanic({"d = 334"}, closedRoom('#', 'd'), "key1 3 7\ngoal 9 7\n"), nullptr},
@@ -586,8 +591,7 @@ TEST_F(MissionCompilerTest, EveryMechanicOpensItsRouteAndNoMore)
          "a.mission:19: the goal at cell (9, 7) cannot be reached from the start (moves considered: walking, "
          "jumps, lifts, the helicopter's flight)"},
         {"a wasp's sting floats him over a wide gap",
-         withMechanic({}, {"", "", "", "", "", "", "", "", "####      ####"}, "wasp 2 7 to 3 7\ngoal 11 7\n"),
-         nullptr},
+         withMechanic({}, {"", "", "", "", "", "", "", "", "####      ####"}, "wasp 2 7 to 3 7\ngoal 11 7\n"), nullptr},
         {"the jeep over a gap of four",
          withMechanic({}, {"", "", "", "", "", "", "", "", "####    ####"}, "jeep 2 7\ngoal 9 7\n"), nullptr},
         {"the jeep before a gap of seven",
@@ -632,7 +636,8 @@ TEST_F(MissionCompilerTest, RefusesAVehicleMissionWhoseGoalIsBoxedIn)
             lines.push_back(l);
     }
     const auto at = [&](const std::string& prefix) {
-        const auto it = std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; });
+        const auto it =
+            std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; });
         EXPECT_NE(it, lines.end()) << prefix;
         return static_cast<size_t>(it - lines.begin());
     };

@@ -65,7 +65,7 @@ bool deadly(int icon, bool sawsStop = false, bool shielded = false)
 // they measure the decor as drawn, not what a device may open in it.
 struct Powers {
     bool mechanics = false;
-    int keys = 0; // key bits 1, 2, 4 as the key doors ask for them
+    int keys = 0;        // key bits 1, 2, 4 as the key doors ask for them
     bool flight = false; // the helicopter, or floating after a wasp's sting
     bool vehicle = false;
     int boxes = 0;
@@ -81,8 +81,8 @@ struct Powers {
 // unseen stone to walk on, which only a flying hero passes through.
 bool passable(int icon, const Powers& p)
 {
-    if (icon == Cell::TimedBlock || icon == Cell::Drop || icon == Cell::DropIdle ||
-        Cell::BridgeFrames.contains(icon) || Cell::TreasureDoors.contains(icon))
+    if (icon == Cell::TimedBlock || icon == Cell::Drop || icon == Cell::DropIdle || Cell::BridgeFrames.contains(icon) ||
+        Cell::TreasureDoors.contains(icon))
         return true;
     if (icon == Cell::SecretPassage)
         return p.flight;
@@ -213,8 +213,8 @@ class Model {
                     continue;
                 // Where he swims, wades through lava under a shield, hangs from a bar,
                 // floats in a stream or flies, he can stay and move every way.
-                const bool held = water || (powers.shielded && icon == Cell::Lava) || icon == Cell::BarLow || icon == Cell::BarHigh ||
-                                  Cell::Wind.contains(icon) || powers.flight ||
+                const bool held = water || (powers.shielded && icon == Cell::Lava) || icon == Cell::BarLow ||
+                                  icon == Cell::BarHigh || Cell::Wind.contains(icon) || powers.flight ||
                                   (y > 0 && (m.decor[x][y - 1] == Cell::BarLow || m.decor[x][y - 1] == Cell::BarHigh));
                 if (held)
                     stand_[index(x, y)] = hold_[index(x, y)] = 1;
@@ -228,7 +228,8 @@ class Model {
             const int step = std::min(powers.boxes, kMaxBoxSteps) * kBoxStep;
             jumpUp_ = (powers.strong ? kStrongJump : kHighJump) + step;
             lowUp_ = (powers.strong ? kStrongLowJump : kLowJump) + step;
-            side_ = (powers.strong ? kStrongSide : kJumpSide) + (powers.vehicle ? kVehicleSide : 0) + (step > 0 ? 1 : 0);
+            side_ =
+                (powers.strong ? kStrongSide : kJumpSide) + (powers.vehicle ? kVehicleSide : 0) + (step > 0 ? 1 : 0);
         }
         // A lift's deck is the row above it all along its trip; riding joins its cells.
         // A belt or a box is a deck that stays (a pushed box is counted as a step).
@@ -285,7 +286,8 @@ class Model {
         auto push = [&](Air a) {
             a.up = std::min(a.up, kMaxAir);
             a.side = std::min(a.side, kMaxAir);
-            const int key = ((index(a.x, a.y) * (kMaxAir + 1) + a.up) * (kMaxAir + 1) + a.side) * 2 + (a.rising ? 1 : 0);
+            const int key =
+                ((index(a.x, a.y) * (kMaxAir + 1) + a.up) * (kMaxAir + 1) + a.side) * 2 + (a.rising ? 1 : 0);
             if (seen.insert(key).second)
                 queue.push_back(a);
         };
@@ -331,9 +333,9 @@ class Model {
         touchSet.insert(c);
         for (int t : touchSet)
             if (t == c || mechanics_)
-            for (int group : decks_[t])
-                for (int d : groups_[group])
-                    landSet.insert(d);
+                for (int group : decks_[t])
+                    for (int d : groups_[group])
+                        landSet.insert(d);
         landSet.erase(c);
         lands.assign(landSet.begin(), landSet.end());
         touched.assign(touchSet.begin(), touchSet.end());
