@@ -40,7 +40,7 @@ constexpr int kStreamJump = 4;
 constexpr int kVehicleSide = 2;
 constexpr int kBoxStep = 1;
 constexpr int kMaxBoxSteps = 2; // two boxes stacked; more do not stay put
-constexpr int kMaxAir = 15;     // rise and drift are kept below this in the search
+constexpr int kMaxAir = 15;     // the search keeps rise and drift at most this
 
 int index(int x, int y)
 {
