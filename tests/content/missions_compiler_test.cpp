@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -455,32 +456,215 @@ TEST_F(MissionCompilerTest, RefusesWhatWalkingJumpsAndLiftsCannotFinish)
         expectRefused(c.what, c.source, c.message);
 }
 
-TEST_F(MissionCompilerTest, AcceptsRoutesTheModelKnowsAndWarnsWhereItKnowsTooLittle)
+TEST_F(MissionCompilerTest, AcceptsRoutesTheModelKnows)
 {
-    const std::vector<std::string> wideGap = {"###   ########", "###   ########"};
     const struct {
         const char* what;
         std::string source;
-        const char* warning; // nullptr: no warning at all
     } cases[] = {
-        {"gap of two cells", onGround({"###  #########", "###  #########"}, "goal 10 5\n"), nullptr},
-        {"lift over a wide gap", onGround({"##      ######"}, "lift 2 6 to 7 6 speed 60 60 wait 20 20\ngoal 11 5\n"),
-         nullptr},
+        {"gap of two cells", onGround({"###  #########", "###  #########"}, "goal 10 5\n")},
+        {"lift over a wide gap", onGround({"##      ######"}, "lift 2 6 to 7 6 speed 60 60 wait 20 20\ngoal 11 5\n")},
         // A crusher only flattens and lightning burns half the time: neither bars the way.
-        {"crusher and lightning on the way", hazardWalls(), nullptr},
-        {"helicopter over the gap", onGround(wideGap, "helicopter 2 5\ngoal 10 5\n"),
-         "a.mission:16: warning: the goal at cell (10, 5) cannot be reached from the start by walking, jumps and "
-         "lifts; the mission uses a helicopter"},
+        {"crusher and lightning on the way", hazardWalls()},
     };
     for (const auto& c : cases) {
         std::string out;
         EXPECT_EQ(compile(c.source, out), 0) << c.what << ": printed\n" << out;
-        if (c.warning)
-            EXPECT_NE(out.find(c.warning), std::string::npos) << c.what << ": printed\n" << out;
-        else
-            EXPECT_EQ(out.find("warning"), std::string::npos) << c.what << ": printed\n" << out;
         EXPECT_TRUE(fs::exists(dir_ / "out" / "world015.txt")) << c.what;
     }
+}
+
+namespace {
+
+// A mission of its own legend: rows from the top of the world (row y on source line
+// 6 + legend lines + y), a lava floor under them, the hero at (1, 7) on row 8.
+// Its first object is on line 9 + legend lines + rows.
+std::string withMechanic(const std::vector<std::string>& legend, const std::vector<std::string>& rows,
+                         const std::string& objects)
+{
+    std::string text = "mission 15\nstart 1 7 right\nlegend\n";
+    for (const auto& l : legend)
+        text += l + "\n";
+    text += "end\ndecor\n";
+    for (const auto& r : rows)
+        text += r + "\n";
+    return text + "LLLLLLLLLLLLLLLLLLLL\nend\nobjects\n" + objects + "end\n";
+}
+
+// A wall of `high` cells in column 5 standing on the ground of row 8.
+std::vector<std::string> wall(int high, char ground = '#', char stone = '#')
+{
+    std::vector<std::string> rows(9, "");
+    for (int y = 8 - high; y < 8; ++y)
+        rows[static_cast<size_t>(y)] = std::string(5, ' ') + stone;
+    rows[8] = std::string(12, '#');
+    rows[8][3] = ground;
+    return rows;
+}
+
+// Ground on row 8 whose middle, from its surface row on, is a pool three rows deep.
+std::vector<std::string> pool(const std::string& surface)
+{
+    return {"", "", "", "", "", "", "", "", surface, "####wwww####", "####wwww####", "############"};
+}
+
+// A room closed on every side over columns 7 to 11, rows 4 to 8, with the goal at (9, 7);
+// `roof` is the symbol of its roof cell over (9, 4), `side` of its wall facing the hero.
+std::vector<std::string> closedRoom(char roof = '#', char side = '#')
+{
+    const std::string wall = "       " + std::string(1, side) + "   #";
+    return {"", "", "", "", "       ##" + std::string(1, roof) + "##", wall, wall, wall, "############"};
+}
+
+} // namespace
+
+// Each mechanic of the tree opens a route walking and jumping cannot, and each
+// has its limit: past it, the goal is refused with its line and the moves tried.
+TEST_F(MissionCompilerTest, EveryMechanicOpensItsRouteAndNoMore)
+{
+    const struct {
+        const char* what;
+        std::string source;
+        const char* refusal; // nullptr: accepted
+    } cases[] = {
+        {"a spring over a wall of four", withMechanic({"s = 211"}, wall(4, 's'), "goal 9 7\n"), nullptr},
+        {"a spring under a wall of seven", withMechanic({"s = 211"}, wall(7, 's'), "goal 9 7\n"),
+         "a.mission:19: the goal at cell (9, 7) cannot be reached from the start (moves considered: walking, "
+         "jumps, lifts, springs)"},
+        {"a lollipop over a wall of six", withMechanic({}, wall(6), "lollipop 2 7\ngoal 9 7\n"), nullptr},
+        {"a lollipop under a wall of eight", withMechanic({}, wall(8), "lollipop 2 7\ngoal 9 7\n"),
+         "a.mission:19: the goal at cell (9, 7) cannot be reached from the start (moves considered: walking, "
+         "jumps, lifts, the lollipop's jumps)"},
+        {"a box as a step up a wall of three", withMechanic({}, wall(3), "box 3 7\ngoal 9 7\n"), nullptr},
+        {"a box under a wall of five", withMechanic({}, wall(5), "box 3 7\ngoal 9 7\n"),
+         "a.mission:19: the goal at cell (9, 7) cannot be reached from the start (moves considered: walking, "
+         "jumps, lifts, boxes as steps)"},
+        {"an up-stream over a wall of six",
+         withMechanic({"w = 118"}, {"", "", "   w", "   w #", "   w #", "   w #", "   w #", "   w #", "############"},
+                      "goal 9 7\n"),
+         nullptr},
+        {"a short up-stream under a wall of seven",
+         withMechanic({"w = 118"},
+                      {"", "     #", "     #", "     #", "     #", "     #", "   w #", "   w #", "############"},
+                      "goal 9 7\n"),
+         "a.mission:19: the goal at cell (9, 7) cannot be reached from the start (moves considered: walking, "
+         "jumps, lifts, air streams)"},
+        {"bars over a pit of lava",
+         withMechanic({"b = 138"}, {"", "", "", "", "", "", "", "   bbbbb", "###     ####"}, "goal 9 7\n"), nullptr},
+        {"bars that end over the pit",
+         withMechanic({"b = 138"}, {"", "", "", "", "", "", "", "   bbb", "###       ####"}, "goal 11 7\n"),
+         "a.mission:19: the goal at cell (11, 7) cannot be reached from the start (moves considered: walking, "
+         "jumps, lifts, bars)"},
+        {"swimming down to the bottom of a pool",
+         withMechanic({"~ = 92", "w = 91"}, pool("####~~~~####"), "goal 5 10\n"), nullptr},
+        {"a pool under a lid", withMechanic({"~ = 92", "w = 91"}, pool("############"), "goal 5 10\n"),
+         "a.mission:23: the goal at cell (5, 10) cannot be reached from the start (moves considered: walking, "
+         "jumps, lifts, swimming)"},
+        {"a teleporter into a closed room",
+         withMechanic(
+             {"t = 330"},
+             [] {
+                 auto rows = closedRoom('t');
+                 rows[6] = "   t" + rows[6].substr(4);
+                 return rows;
+             }(),
+             "goal 9 7\n"),
+         nullptr},
+        {"teleporters of two icons",
+         withMechanic(
+             {"t = 330", "u = 331"},
+             [] {
+                 auto rows = closedRoom('u');
+                 rows[6] = "   t" + rows[6].substr(4);
+                 return rows;
+             }(),
+             "goal 9 7\n"),
+         "a.mission:20: the goal at cell (9, 7) cannot be reached from the start (moves considered: walking, "
+         "jumps, lifts, teleporters)"},
+        {"a key for its door", withMechanic({"d = 334"}, closedRoom('#', 'd'), "key1 3 7\ngoal 9 7\n"), nullptr},
+        {"a key for another door", withMechanic({"d = 334"}, closedRoom('#', 'd'), "key2 3 7\ngoal 9 7\n"),
+         "a.mission:20: the goal at cell (9, 7) cannot be reached from the start (moves considered: walking, "
+         "jumps, lifts, key doors, keys)"},
+        {"the helicopter over a wide gap",
+         withMechanic({}, {"", "", "", "", "", "", "", "", "####      ####"}, "helicopter 2 7\ngoal 11 7\n"), nullptr},
+        {"the helicopter and a goal boxed in", withMechanic({}, closedRoom(), "helicopter 2 7\ngoal 9 7\n"),
+         "a.mission:19: the goal at cell (9, 7) cannot be reached from the start (moves considered: walking, "
+         "jumps, lifts, the helicopter's flight)"},
+        {"a wasp's sting floats him over a wide gap",
+         withMechanic({}, {"", "", "", "", "", "", "", "", "####      ####"}, "wasp 2 7 to 3 7\ngoal 11 7\n"), nullptr},
+        {"the jeep over a gap of four",
+         withMechanic({}, {"", "", "", "", "", "", "", "", "####    ####"}, "jeep 2 7\ngoal 9 7\n"), nullptr},
+        {"the jeep before a gap of seven",
+         withMechanic({}, {"", "", "", "", "", "", "", "", "####       ####"}, "jeep 2 7\ngoal 12 7\n"),
+         "a.mission:19: the goal at cell (12, 7) cannot be reached from the start (moves considered: walking, "
+         "jumps, lifts, vehicles)"},
+        {"the shield through a lava moat",
+         withMechanic({}, {"", "", "", "", "", "", "", "", "####LLLLL####"}, "shield 2 7\ngoal 10 7\n"), nullptr},
+        // An unseen stone carries the hero, and stops him like any other.
+        {"a secret passage as a bridge",
+         withMechanic({"? = 214"}, {"", "", "", "", "", "", "", "", "####?????####"}, "goal 10 7\n"), nullptr},
+        {"a secret passage as a wall", withMechanic({"? = 214"}, closedRoom('?', '?'), "goal 9 7\n"),
+         "a.mission:19: the goal at cell (9, 7) cannot be reached from the start (moves considered: walking, "
+         "jumps, lifts, secret passages)"},
+        {"vanishing blocks as a wall", withMechanic({"v = 324"}, closedRoom('#', 'v'), "goal 9 7\n"), nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string out;
+        const int status = compile(c.source, out);
+        if (!c.refusal) {
+            EXPECT_EQ(status, 0) << "printed\n" << out;
+            EXPECT_TRUE(fs::exists(dir_ / "out" / "world015.txt"));
+            continue;
+        }
+        EXPECT_NE(status, 0);
+        EXPECT_NE(out.find(c.refusal), std::string::npos) << "printed\n" << out;
+        EXPECT_FALSE(fs::exists(dir_ / "out" / "world015.txt"));
+    }
+}
+
+// The training mission of vehicles and water as it is, and again with stone around
+// its goal: the helicopter, the skateboard and the water cannot get the hero in.
+TEST_F(MissionCompilerTest, RefusesAVehicleMissionWhoseGoalIsBoxedIn)
+{
+    const fs::path missions = TORVEL_SOURCE_DIR "/content/missions";
+    fs::copy_file(missions / "legend.txt", dir_ / "src" / "legend.txt", fs::copy_options::overwrite_existing);
+    std::vector<std::string> lines;
+    {
+        std::ifstream in(missions / "world013.mission");
+        for (std::string l; std::getline(in, l);)
+            lines.push_back(l);
+    }
+    const auto at = [&](const std::string& prefix) {
+        const auto it =
+            std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; });
+        EXPECT_NE(it, lines.end()) << prefix;
+        return static_cast<size_t>(it - lines.begin());
+    };
+    const size_t decor = at("decor"), goal = at("goal ");
+    int gx = 0, gy = 0;
+    std::istringstream(lines[goal].substr(5)) >> gx >> gy;
+    const auto save = [&](const std::vector<std::string>& text) {
+        std::ofstream out(dir_ / "src" / "world013.mission");
+        for (const auto& l : text)
+            out << l << "\n";
+    };
+    save(lines);
+    std::string out;
+    ASSERT_EQ(run(out), 0) << "the mission as it is: printed\n" << out;
+
+    for (int y = gy - 1; y <= gy + 1; ++y) {
+        std::string& row = lines[decor + 1 + static_cast<size_t>(y)];
+        row.resize(std::max(row.size(), static_cast<size_t>(gx + 2)), ' ');
+        for (int x = gx - 1; x <= gx + 1; ++x)
+            row[static_cast<size_t>(x)] = x == gx && y == gy ? ' ' : '=';
+    }
+    save(lines);
+    EXPECT_NE(run(out), 0);
+    const std::string refusal = "world013.mission:" + std::to_string(goal + 1) + ": the goal at cell (" +
+                                std::to_string(gx) + ", " + std::to_string(gy) + ") cannot be reached from the start";
+    EXPECT_NE(out.find(refusal), std::string::npos) << "printed\n" << out;
+    EXPECT_NE(out.find("the helicopter's flight"), std::string::npos) << "printed\n" << out;
 }
 
 // The main map's gold doors open one per key, each time the first still shut

@@ -8,17 +8,23 @@
 
 namespace worldgen {
 
-// Where the hero can go in a mission by walking, stepping, jumping and riding
-// lifts, at cell resolution and without timing: every goal and treasure must be
-// reachable from the start, and from every standing cell the hero can reach the
-// goal must stay reachable. On the main map and the hubs the doors take the goal's
-// place (gold and closed doors count as open there).
+// Where the hero can go in a mission, at cell resolution and without timing:
+// walking, stepping, jumping and riding lifts, belts and boxes, and the tree's
+// mechanics each at its most generous (springs and up-streams throw him higher,
+// water, bars and air streams hold him, teleporters of one icon are one ride,
+// vanishing blocks and falling planks let him through, treasure doors count as
+// open; once he can get to it, the helicopter or a wasp's sting lets him fly
+// anywhere free, a jeep, tank, skateboard or hovercraft carries his jumps further,
+// a box is a step, a key opens its doors, a shield or the drink carries him through
+// hazards, a lollipop makes him jump higher). So it only refuses what no play can
+// reach: every goal and treasure must be reachable from the start, and from every
+// standing cell the hero can reach the goal must stay reachable. On the main map
+// and the hubs the doors take the goal's place (gold and closed doors count as
+// open there).
 //
-// A failure throws DesignError with the source line. When the mission also uses
-// what the model does not know (vehicles, boxes, items, bars, springs, air streams,
-// teleporters, key and treasure doors...), a failure cannot be told from a route the
-// model misses; it is returned as a warning line instead, for the replay to settle.
-std::vector<std::string> checkReach(const Mission& m);
+// A failure throws DesignError with the source line, the place and the moves the
+// model considered.
+void checkReach(const Mission& m);
 
 // On the main map the gold doors open one per world won, in the door search's
 // order (rows from the bottom up, right to left in a row); the k-th to open must

@@ -103,8 +103,7 @@ int run(const Options& o)
     for (const auto& path : sources) {
         Mission m = parser.parse(path.string());
         checkMission(m);
-        for (const std::string& warning : checkReach(m))
-            std::cerr << warning << '\n';
+        checkReach(m);
         checkScenery(m, inventory);
         checkFalls(m);
         const int number = m.number;
