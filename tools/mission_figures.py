@@ -33,7 +33,7 @@ import sys
 # to let a change through.
 LONGEST_DEADLY_FALL = 30
 LOWEST_MARGIN = 0.40  # every mission: share of variants that win
-WORLD_MARGIN = {}  # world: share of variants that win, for its least forgiving mission
+WORLD_MARGIN = {1: 0.90}  # world: share of variants that win, for its least forgiving mission
 MISSION_MARGIN = {11: 0.90}  # mission: share of variants that win
 TRAINING_FRAMES = {11: 1200}  # mission: frames of perfect play
 MIN_PATH = {}  # world: cells
