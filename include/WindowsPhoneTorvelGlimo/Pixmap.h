@@ -8,7 +8,11 @@
 #include "WindowsPhoneTorvelGlimo/IGame1.h"
 #include "WindowsPhoneTorvelGlimo/IPixmap.h"
 
+#include "Microsoft/Xna/Framework/Content/ContentManager.h"
+
+#include <deque>
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 
@@ -33,6 +37,9 @@ class Pixmap : public IPixmap {
     void SetHotSpot(double zoom, double x, double y) override;
     void DrawInputButton(TinyRect rect, Def::ButtonGlyph glyph, bool pressed, bool selected) override;
     void LoadContent() override;
+    void StartLoading() override;
+    bool LoadStep() override;
+    void FinishLoading() override;
     void BackgroundCache(const std::string& name) override;
     bool Start() override;
     bool Finish() override;
@@ -66,6 +73,14 @@ class Pixmap : public IPixmap {
         Microsoft::Xna::Framework::Graphics::Texture2D Pixmap::*bitmap;
         IconGrid grid;
     };
+    // A picture still on its way: the member it goes into and its decoding, started
+    // on a worker thread only when the one before it is taken, so that no more than
+    // one decoded picture waits in memory.
+    struct PendingPicture {
+        Microsoft::Xna::Framework::Graphics::Texture2D Pixmap::*bitmap;
+        std::string asset;
+        std::future<Microsoft::Xna::Framework::Content::ContentManager::DecodedPicture> decoding;
+    };
     struct ScreenSize {
         double width = 0;
         double height = 0;
@@ -86,6 +101,10 @@ class Pixmap : public IPixmap {
     void DrawIcon(int channel, int icon, TinyRect rect, double opacity, double rotationDeg, bool useHotSpot,
                   bool hideFingerControls);
     void DrawCheatCaption(TinyRect rect, Def::ButtonGlyph glyph);
+    void StartDecoding(PendingPicture& picture);
+    // Puts the first pending picture onto the device, waiting for its decoding.
+    void TakeNextPicture();
+    bool IsPending(const Microsoft::Xna::Framework::Graphics::Texture2D Pixmap::*bitmap) const;
 
     IGame1* game1;
     Microsoft::Xna::Framework::Graphics::GraphicsDeviceManager& graphics;
@@ -113,6 +132,7 @@ class Pixmap : public IPixmap {
     Microsoft::Xna::Framework::Graphics::SpriteEffects effect =
         Microsoft::Xna::Framework::Graphics::SpriteEffects::None;
     CheatCaptionSource cheatCaptionSource;
+    std::deque<PendingPicture> pendingPictures;
 };
 
 } // namespace WindowsPhoneTorvelGlimo

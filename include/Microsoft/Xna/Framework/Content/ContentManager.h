@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 namespace Microsoft::Xna::Framework::Graphics {
@@ -9,6 +10,9 @@ class Texture2D;
 
 namespace Microsoft::Xna::Framework::Audio {
 class SoundEffect;
+}
+namespace XELO::Internal::Graphics {
+struct ImageData;
 }
 
 namespace Microsoft::Xna::Framework::Content {
@@ -30,6 +34,17 @@ class ContentManager {
     // Defined for Graphics::Texture2D (".png" is added to a name without a dot) and
     // Audio::SoundEffect (".wav").
     template <typename T> T Load(const std::string& assetName);
+
+    // Load<Graphics::Texture2D> in two halves, so that a large picture can be
+    // decoded away from the frame loop: the first reads and decodes the file and
+    // touches neither the device nor this manager's state, so it may run on
+    // another thread; the second puts the pixels onto the device, on its thread.
+    struct DecodedPicture {
+        std::string path;
+        std::shared_ptr<const XELO::Internal::Graphics::ImageData> image;
+    };
+    DecodedPicture DecodeTexture(const std::string& assetName) const;
+    Graphics::Texture2D CreateTexture(const DecodedPicture& picture);
 
   private:
     std::string RootDirectory_ = "Content";

@@ -10,6 +10,9 @@ struct SDL_Texture;
 namespace XELO::Internal::Backends {
 class ITextureBackend;
 }
+namespace XELO::Internal::Graphics {
+struct ImageData;
+}
 
 namespace Microsoft::Xna::Framework::Graphics {
 
@@ -21,6 +24,8 @@ class Texture2D {
     Texture2D() = default;
     // Loads the image file at this path (no extension is added) onto the device.
     Texture2D(const std::string& assetPath, GraphicsDevice& device);
+    // Puts pixels already decoded from the file at this path onto the device.
+    Texture2D(const XELO::Internal::Graphics::ImageData& image, const std::string& assetPath, GraphicsDevice& device);
 
     int getWidthProperty() const { return width; }
     int getHeightProperty() const { return height; }
