@@ -8,11 +8,8 @@
 #include "WindowsPhoneTorvelGlimo/IGame1.h"
 #include "WindowsPhoneTorvelGlimo/IPixmap.h"
 
-#include "Microsoft/Xna/Framework/Content/ContentManager.h"
-
 #include <deque>
 #include <functional>
-#include <future>
 #include <memory>
 #include <string>
 
@@ -73,13 +70,10 @@ class Pixmap : public IPixmap {
         Microsoft::Xna::Framework::Graphics::Texture2D Pixmap::*bitmap;
         IconGrid grid;
     };
-    // A picture still on its way: the member it goes into and its decoding, started
-    // on a worker thread only when the one before it is taken, so that no more than
-    // one decoded picture waits in memory.
+    // A picture still to come and the member it goes into.
     struct PendingPicture {
         Microsoft::Xna::Framework::Graphics::Texture2D Pixmap::*bitmap;
         std::string asset;
-        std::future<Microsoft::Xna::Framework::Content::ContentManager::DecodedPicture> decoding;
     };
     struct ScreenSize {
         double width = 0;
@@ -101,8 +95,6 @@ class Pixmap : public IPixmap {
     void DrawIcon(int channel, int icon, TinyRect rect, double opacity, double rotationDeg, bool useHotSpot,
                   bool hideFingerControls);
     void DrawCheatCaption(TinyRect rect, Def::ButtonGlyph glyph);
-    void StartDecoding(PendingPicture& picture);
-    // Puts the first pending picture onto the device, waiting for its decoding.
     void TakeNextPicture();
     bool IsPending(const Microsoft::Xna::Framework::Graphics::Texture2D Pixmap::*bitmap) const;
 

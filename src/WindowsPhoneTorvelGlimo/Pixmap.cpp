@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <optional>
 #include <utility>
 
@@ -210,7 +209,10 @@ void Pixmap::StartLoading()
     bitmapText = LoadTexture("icons/text");
     bitmapButton = LoadTexture("icons/button");
     bitmapJauge = LoadTexture("icons/jauge");
-    // The large sheets follow while the loading screen shows, one a frame.
+    // The large sheets follow while the loading screen shows, one a frame. Each is
+    // decoded on the game's thread: the largest takes a fraction of a frame's 50 ms,
+    // so the frame still ends on time and the gauge does not stop; a worker thread
+    // would leave its decoding memory resident in an allocator arena of its own.
     const std::pair<Texture2D Pixmap::*, const char*> later[] = {
         {&Pixmap::bitmapPad, "icons/pad"},
         {&Pixmap::bitmapGlimo, "icons/glimo"},
@@ -224,34 +226,16 @@ void Pixmap::StartLoading()
     };
     for (const auto& [bitmap, asset] : later) {
         this->*bitmap = Texture2D();
-        pendingPictures.push_back({bitmap, asset, {}});
+        pendingPictures.push_back({bitmap, asset});
     }
-    StartDecoding(pendingPictures.front());
     UpdateGeometry();
-}
-
-void Pixmap::StartDecoding(PendingPicture& picture)
-{
-    // The worker reads its own copy of the content settings, nothing of this object.
-    const Microsoft::Xna::Framework::Content::ContentManager content = game1->getContentProperty();
-#ifdef __EMSCRIPTEN__
-    // A page has no worker threads: the picture is decoded when it is taken.
-    constexpr auto policy = std::launch::deferred;
-#else
-    constexpr auto policy = std::launch::async;
-#endif
-    picture.decoding = std::async(policy, [content, asset = picture.asset] { return content.DecodeTexture(asset); });
 }
 
 void Pixmap::TakeNextPicture()
 {
-    PendingPicture next = std::move(pendingPictures.front());
+    const PendingPicture next = pendingPictures.front();
     pendingPictures.pop_front();
-    if (!pendingPictures.empty()) {
-        StartDecoding(pendingPictures.front());
-    }
-    // A picture that cannot be decoded fails the load here, on the game's thread.
-    this->*(next.bitmap) = game1->getContentProperty().CreateTexture(next.decoding.get());
+    this->*(next.bitmap) = LoadTexture(next.asset);
     if (pendingPictures.empty()) {
         LogInfo("TorvelGlimo: Pixmap::LoadContent done");
     }
@@ -259,12 +243,7 @@ void Pixmap::TakeNextPicture()
 
 bool Pixmap::LoadStep()
 {
-    if (pendingPictures.empty()) {
-        return true;
-    }
-    // A frame never waits for a decoding; a deferred one is done now, one a frame.
-    const auto status = pendingPictures.front().decoding.wait_for(std::chrono::seconds(0));
-    if (status != std::future_status::timeout) {
+    if (!pendingPictures.empty()) {
         TakeNextPicture();
     }
     return pendingPictures.empty();

@@ -22,13 +22,13 @@ class PixmapLoading : public PixmapFixture {
         return *pixmap;
     }
 
-    // Steps until everything is in; a step never waits for the worker, so this spins.
+    // Steps until everything is in; returns the number of steps taken.
     static int StepUntilLoaded(Pixmap& p)
     {
         int steps = 1;
         while (!p.LoadStep()) {
             ++steps;
-            if (steps > 10000000) {
+            if (steps > 100) {
                 ADD_FAILURE() << "the pictures never finished loading";
                 break;
             }
@@ -71,7 +71,8 @@ TEST_F(PixmapLoading, StepsBringThePicturesInOneAtATime)
 {
     LogCapture log;
     Pixmap& p = Start(640, 480);
-    EXPECT_GE(StepUntilLoaded(p), 9);
+    // The nine large sheets, one a step.
+    EXPECT_EQ(StepUntilLoaded(p), 9);
     EXPECT_EQ(log.count("TorvelGlimo: Pixmap::LoadContent done"), 1);
 }
 
@@ -90,7 +91,7 @@ TEST_F(PixmapLoading, FinishingLoadsTheRestAtOnce)
     EXPECT_TRUE(Drawn(330, 40));
 }
 
-// A picture that cannot be read fails the load on the game's thread, when its turn comes.
+// A picture that cannot be read fails the load when its turn comes.
 TEST_F(PixmapLoading, ABrokenLargePictureFailsWhenItIsTaken)
 {
     std::filesystem::remove(content.Content() / "icons" / "explo.png");

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <string>
 
 namespace Microsoft::Xna::Framework::Graphics {
@@ -10,9 +9,6 @@ class Texture2D;
 
 namespace Microsoft::Xna::Framework::Audio {
 class SoundEffect;
-}
-namespace XELO::Internal::Graphics {
-struct ImageData;
 }
 
 namespace Microsoft::Xna::Framework::Content {
@@ -34,17 +30,6 @@ class ContentManager {
     // Defined for Graphics::Texture2D (".png" is added to a name without a dot) and
     // Audio::SoundEffect (".wav").
     template <typename T> T Load(const std::string& assetName);
-
-    // Load<Graphics::Texture2D> in two halves, so that a large picture can be
-    // decoded away from the frame loop: the first reads and decodes the file and
-    // touches neither the device nor this manager's state, so it may run on
-    // another thread; the second puts the pixels onto the device, on its thread.
-    struct DecodedPicture {
-        std::string path;
-        std::shared_ptr<const XELO::Internal::Graphics::ImageData> image;
-    };
-    DecodedPicture DecodeTexture(const std::string& assetName) const;
-    Graphics::Texture2D CreateTexture(const DecodedPicture& picture);
 
   private:
     std::string RootDirectory_ = "Content";

@@ -10,9 +10,6 @@ struct SDL_Texture;
 namespace XELO::Internal::Backends {
 class ITextureBackend;
 }
-namespace XELO::Internal::Graphics {
-struct ImageData;
-}
 
 namespace Microsoft::Xna::Framework::Graphics {
 
@@ -24,8 +21,6 @@ class Texture2D {
     Texture2D() = default;
     // Loads the image file at this path (no extension is added) onto the device.
     Texture2D(const std::string& assetPath, GraphicsDevice& device);
-    // Puts pixels already decoded from the file at this path onto the device.
-    Texture2D(const XELO::Internal::Graphics::ImageData& image, const std::string& assetPath, GraphicsDevice& device);
 
     int getWidthProperty() const { return width; }
     int getHeightProperty() const { return height; }

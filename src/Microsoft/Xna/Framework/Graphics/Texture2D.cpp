@@ -10,13 +10,8 @@
 namespace Microsoft::Xna::Framework::Graphics {
 
 Texture2D::Texture2D(const std::string& assetPath, GraphicsDevice& device)
-    : Texture2D(XELO::Internal::Graphics::ImageLoader::Load(assetPath), assetPath, device)
 {
-}
-
-Texture2D::Texture2D(const XELO::Internal::Graphics::ImageData& image, const std::string& assetPath,
-                     GraphicsDevice& device)
-{
+    const XELO::Internal::Graphics::ImageData image = XELO::Internal::Graphics::ImageLoader::Load(assetPath);
     auto* backend = device.GetBackend();
     if (backend == nullptr) {
         throw std::runtime_error("Texture2D: the graphics device has no backend: " + assetPath);
