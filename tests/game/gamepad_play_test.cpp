@@ -15,6 +15,8 @@ class GamePadPlayTest : public InputPadTest {
   protected:
     void SetUp() override
     {
+        // What an earlier test left held in the input record would steer this one.
+        InputPadTest::SetUp();
         ASSERT_TRUE(pads.Available()) << SDL_GetError();
         pad.setPhaseProperty(Phase::Play);
         pad.StartMission(11);
