@@ -94,6 +94,8 @@ class Decor {
     int GetMission() const { return m_mission; }
     void SetMission(int mission) { m_mission = mission; }
     int GetNbVies() const { return m_nbVies; }
+    // The world's music number, as its file gives it.
+    int GetMusic() const { return m_music; }
     void SetNbVies(int nbVies) { m_nbVies = nbVies; }
     TinyRect getDrawBoundsProperty() const { return m_drawBounds; }
     void setDrawBoundsProperty(TinyRect value) { m_drawBounds = value; }

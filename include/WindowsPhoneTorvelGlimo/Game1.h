@@ -31,6 +31,9 @@ class Game1 : public Microsoft::Xna::Framework::Game, public IGame1 {
     static constexpr int FadeOutLength = 20;
     // The loading screen lasts this many ticks of game time (five seconds).
     static constexpr std::int64_t WaitScreenTicks = 50000000;
+    // Updates between a won mission's end and the next mission: the words, the
+    // treasures taken and the fade to the hub.
+    static constexpr int WinMomentLength = 30;
 
     // (threshold, gauge level) pairs of the loading gauge, flattened.
     static constexpr int waitTableLength = 24;
@@ -91,6 +94,8 @@ class Game1 : public Microsoft::Xna::Framework::Game, public IGame1 {
     int getMissionToStart1Property() const { return missionToStart1; }
     int getMissionToStart2Property() const { return missionToStart2; }
     int getContinueMissionProperty() const { return continueMission; }
+    // The mission a won mission leads to while its win moment lasts, else 0.
+    int getWinMomentMissionProperty() const { return winMomentMission; }
     int getCheatGesteIndexProperty() const { return cheatGesteIndex; }
     double getWaitProgressProperty() const { return waitProgress; }
     const Jauge& getWaitJaugeProperty() const { return waitJauge; }
@@ -100,6 +105,7 @@ class Game1 : public Microsoft::Xna::Framework::Game, public IGame1 {
     PlayerSettings& getSettingsProperty() { return settings; }
     InputPad& getInputPadProperty() { return inputPad; }
     IPixmap& getPixmapProperty() { return *pixmap; }
+    ISound& getSoundProperty() { return *sound; }
 
     // How the last mission that ended in play ended, and how many have ended so
     // far: the world is reused at once for the next one, so this is all that is
@@ -128,11 +134,17 @@ class Game1 : public Microsoft::Xna::Framework::Game, public IGame1 {
     void HandleCheatGesture(Def::ButtonGlyph b);
     void PlayStep(Def::ButtonGlyph b);
     void LoadPhaseBackground();
+    // The tune of the phase: the start screen's on the menus, the world's in play.
+    int PhaseMusic() const;
+    void UpdateMusic();
 
     void DrawInitFade(double t);
     void DrawPauseFade(double t);
     void DrawSetupFade(double t);
     void DrawSpinning(double x, double y, double s, double turns);
+    void DrawWinMoment();
+    // True while a won mission's moment holds the play; it ends with the next mission.
+    bool StepWinMoment();
 
     Microsoft::Xna::Framework::Graphics::GraphicsDeviceManager graphics;
     std::shared_ptr<IPixmap> pixmap;
@@ -154,6 +166,8 @@ class Game1 : public Microsoft::Xna::Framework::Game, public IGame1 {
     int phaseTime = 0;
     Def::Phase fadeOutPhase = Def::Phase::None;
     int fadeOutMission = 0;
+    int winMomentMission = 0;
+    int winMomentTime = 0;
     // The game pad's Back button was down at the previous update.
     bool backButtonDown = false;
     MissionEnd lastMissionEnd;

@@ -11,6 +11,7 @@
 #include "WindowsPhoneTorvelGlimo/TinyRect.h"
 
 #include <cstddef>
+#include <string>
 
 namespace WindowsPhoneTorvelGlimo {
 
@@ -245,6 +246,28 @@ constexpr int ToInt(SoundId s)
 constexpr bool operator==(int sound, SoundId s)
 {
     return sound == ToInt(s);
+}
+
+// --- Music ---------------------------------------------------------------------
+
+// The music tracks: the start screen's, then one for every music number the
+// worlds name (the twelve worlds and the final mission), each a seamless loop.
+inline constexpr int kStartScreenTrack = 0;
+inline constexpr int kMusicTrackCount = 14;
+
+// The track a world's music number chooses. Numbers past the last track come
+// round again, so a new world always plays one of the tunes.
+constexpr int MusicTrackOf(int music)
+{
+    return music < 1 ? 1 : 1 + (music - 1) % (kMusicTrackCount - 1);
+}
+
+// The music's folder in Content and a track's file name in it.
+inline constexpr const char* kMusicFolder = "music";
+inline std::string MusicFileName(int track)
+{
+    const char digits[] = {static_cast<char>('0' + track / 10 % 10), static_cast<char>('0' + track % 10), '\0'};
+    return std::string("music") + digits + ".ogg";
 }
 
 // --- Icon ranges ---------------------------------------------------------------

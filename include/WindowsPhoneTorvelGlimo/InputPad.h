@@ -3,6 +3,7 @@
 #include "Microsoft/Devices/Sensors/Accelerometer.h"
 #include "Microsoft/Devices/Sensors/AccelerometerReading.h"
 #include "Microsoft/Devices/Sensors/SensorReadingEventArgs.h"
+#include "Microsoft/Xna/Framework/Input/KeyboardState.h"
 #include "WindowsPhoneTorvelGlimo/ControlInput.h"
 #include "WindowsPhoneTorvelGlimo/Def.h"
 #include "WindowsPhoneTorvelGlimo/MenuFocus.h"
@@ -92,6 +93,34 @@ class InputPad {
     int getMissionProperty() const { return mission; }
 
   private:
+    // The arrow keys held in one update.
+    struct Arrows {
+        bool up = false;
+        bool down = false;
+        bool left = false;
+        bool right = false;
+        bool Any() const { return up || down || left || right; }
+    };
+    // What the fingers and keys of one update hold: the arrows, the jump and down
+    // bits for the hero, and the button that fires when it is let go.
+    struct Hits {
+        Arrows arrows;
+        int keyPress = 0;
+        Def::ButtonGlyph button = Def::ButtonGlyph::None;
+    };
+    // The steps of Update, in their order.
+    void FollowAccelSetting();
+    std::vector<TinyPoint> GatherEntries(const Microsoft::Xna::Framework::Input::KeyboardState& keyboard);
+    void FollowFullScreenKey(const Microsoft::Xna::Framework::Input::KeyboardState& keyboard);
+    Hits HitTest(const std::vector<TinyPoint>& entries, TinyPoint padCenter);
+    Def::ButtonGlyph HitTestFinger(TinyPoint finger, const TinyRect& padBounds, bool inSetup);
+    void Hold(Def::ButtonGlyph glyph, Hits& hits);
+    void HoldFocusedButton(Hits& hits);
+    void ClickAndRelease(Def::ButtonGlyph button);
+    void Steer(TinyPoint padCenter, int keyPress);
+    // Where held arrows put the knob; with none held it stays where the finger left it.
+    static TinyPoint KnobOfArrows(TinyPoint padCenter, TinyPoint knob, Arrows arrows);
+
     // Truncates a double-precision edge toward zero, as every button edge is.
     static int Edge(double value) { return static_cast<int>(value); }
     bool IsSelected(Def::ButtonGlyph glyph) const;

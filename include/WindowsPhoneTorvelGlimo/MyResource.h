@@ -36,6 +36,10 @@ class MyResource {
     static constexpr int TX_GAMER_MDOORS = 201;
     static constexpr int TX_GAMER_SDOORS = 202;
     static constexpr int TX_GAMER_LIFES = 203;
+    // The words of the screens that end a mission.
+    static constexpr int TX_SCREEN_LOST = 300;
+    static constexpr int TX_SCREEN_WON = 301;
+    static constexpr int TX_SCREEN_TREASURES = 302;
 
     // Training hints, numbered per training mission.
     static constexpr int TX_TRAINING101 = 1000;

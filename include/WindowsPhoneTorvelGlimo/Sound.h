@@ -2,20 +2,23 @@
 
 #include "Microsoft/Xna/Framework/Audio/SoundEffect.h"
 #include "Microsoft/Xna/Framework/Audio/SoundEffectInstance.h"
+#include "Microsoft/Xna/Framework/Media/Song.h"
 #include "WindowsPhoneTorvelGlimo/GameData.h"
 #include "WindowsPhoneTorvelGlimo/IGame1.h"
 #include "WindowsPhoneTorvelGlimo/ISound.h"
 
 #include <array>
 #include <list>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace WindowsPhoneTorvelGlimo {
 
 // The sound service: the game's 93 effects, each started as a voice whose volume
-// and balance come from a play-area position. A sound never overlaps itself, except
-// the explosion.
+// and balance come from a play-area position, and the music. A sound never
+// overlaps itself, except the explosion.
 class Sound : public ISound {
   public:
     // One playing voice of one effect. It refers to its effect by address, so the
@@ -64,6 +67,14 @@ class Sound : public ISound {
     bool PlayImage(int channel, TinyPoint pos, int rank, bool bLoop) override;
     bool PosImage(int channel, TinyPoint pos) override;
     bool Stop(int channel) override;
+    void SetMusic(int track) override;
+    int GetMusic() override { return wantedTrack; }
+    void SetMusicPaused(bool paused) override;
+    void SetMusicVolume(int percent) override;
+    int GetMusicVolume() override { return musicPercent; }
+    void SetEffectsVolume(int percent) override;
+    int GetEffectsVolume() override { return effectsPercent; }
+    void UpdateMusic() override;
     using ISound::PlayImage;
     using ISound::PosImage;
     using ISound::Stop;
@@ -77,15 +88,29 @@ class Sound : public ISound {
 
     // The asset name of a sound: "sounds/sound" + three digits + ".wav".
     static std::string GetAssetName(int channel);
+    // The asset name of a music track: "music/music" + two digits + ".ogg".
+    static std::string GetMusicAssetName(int track);
+    // One tune fades into the next over this long.
+    static constexpr int MusicFadeMilliseconds = 1500;
+    // The track heard now (-1 for none): the wanted one unless the sounds are off.
+    int getPlayingMusicProperty() const { return playingTrack; }
 
   private:
     void PurgeFreePlays();
+    // The track's song, opened on first use; none when its file cannot be played.
+    const Microsoft::Xna::Framework::Media::Song* SongOf(int track);
 
     IGame1* game1;
     const GameData& gameData;
     std::vector<Microsoft::Xna::Framework::Audio::SoundEffect> soundEffects;
     std::list<Play> plays;
     double volume = 1.0;
+    int effectsPercent = 100;
+    int musicPercent = 100;
+    int wantedTrack = -1;
+    int playingTrack = -1;
+    bool musicPaused = false;
+    std::map<int, std::optional<Microsoft::Xna::Framework::Media::Song>> songs;
 };
 
 } // namespace WindowsPhoneTorvelGlimo

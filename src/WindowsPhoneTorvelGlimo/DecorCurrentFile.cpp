@@ -1,4 +1,4 @@
-#include "DecorShared.h"
+#include "DecorLines.h"
 #include "System/String.h"
 #include "WindowsPhoneTorvelGlimo/Worlds.h"
 
@@ -158,18 +158,6 @@ void WriteGrid(const char* section, const CellGrid& grid)
     }
 }
 
-// Unlike a world file, a saved 0 is icon 0; only a missing value is empty.
-void ReadGrid(const Worlds::Lines& lines, int count, const std::string& section, CellGrid& grid)
-{
-    std::array<std::optional<int>, Def::MAXCELY> column;
-    for (int x = 0; x < Def::MAXCELX; x++) {
-        Worlds::GetDecorColumn(lines, count, section, x, column);
-        for (int y = 0; y < Def::MAXCELY; y++) {
-            grid[x][y].icon = column[static_cast<std::size_t>(y)].value_or(CellIcon::Empty);
-        }
-    }
-}
-
 } // namespace
 
 std::string Decor::CurrentText()
@@ -229,27 +217,20 @@ bool Decor::CurrentLoad(const std::string& text)
 
     VisitDescFields(*this, FieldReader{lines, count, "DescFile", 0});
 
-    ReadGrid(lines, count, "Decor", m_decor);
-    ReadGrid(lines, count, "BigDecor", m_bigDecor);
+    ReadGrid(lines, count, "Decor", m_decor, ZeroCell::IconZero);
+    ReadGrid(lines, count, "BigDecor", m_bigDecor, ZeroCell::IconZero);
 
-    for (MoveObject& object : m_moveObject) {
-        object.type = ToInt(ObjectType::None);
-    }
-    // The list ends at the first line without a type; a line naming no slot is
+    // A saved mission names each object's slot; a line naming no slot is
     // skipped, since the writer never produces one.
-    for (int n = 0; n < MAXMOVEOBJECT; n++) {
-        const int type = Worlds::GetIntField(lines, count, "MoveObject", n, "type");
-        if (type == ObjectType::None) {
-            break;
-        }
+    ReadObjectList(lines, count, *this, [&](int n, int type) {
         const int index = Worlds::GetIntField(lines, count, "MoveObject", n, "index");
         if (!ObjectKind::IsSlot(index)) {
-            continue;
+            return;
         }
         MoveObject& object = m_moveObject[index];
         object.type = type;
         Worlds::GetObjectFields(lines, count, n, object);
-    }
+    });
     HoldSavedValues();
 
     for (int k = 0; k < GaugeCount; k++) {

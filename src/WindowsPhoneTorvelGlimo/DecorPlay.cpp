@@ -35,16 +35,7 @@ void Decor::PlayPrepare(bool bTest)
 
     // The skateboard and the wind are kept: they belong to the place, not the run.
     HeroStates::RestartClears.Clear(*this);
-    m_glimoActionOuf = 0;
-    m_glimoTimeNoAsc = 0;
-    m_glimoTimeMockery = 0;
-    m_glimoValidPos = m_glimoPos;
-    m_glimoBullet = 0;
-    m_glimoCle = 0;
-    m_glimoPerso = 0;
-    m_glimoDynamite = 0;
-
-    m_nbTresor = 0;
+    ResetRunCounters(*this);
     m_totalTresor = 0;
     for (const MoveObject& object : m_moveObject) {
         if (object.type == ObjectType::Treasure) {

@@ -1,4 +1,4 @@
-#include "DecorShared.h"
+#include "DecorLines.h"
 #include "WindowsPhoneTorvelGlimo/Worlds.h"
 
 #include <array>
@@ -11,19 +11,6 @@ namespace {
 
 // Catchers always pause this long at both ends of their line.
 constexpr int PausingTime = 152;
-
-// In a world file 0 is an empty cell too, so icon 0 cannot be placed there.
-void ReadGrid(const Worlds::Lines& lines, int count, const std::string& section, CellGrid& grid)
-{
-    std::array<std::optional<int>, Def::MAXCELY> column;
-    for (int x = 0; x < Def::MAXCELX; x++) {
-        Worlds::GetDecorColumn(lines, count, section, x, column);
-        for (int y = 0; y < Def::MAXCELY; y++) {
-            const std::optional<int>& value = column[static_cast<std::size_t>(y)];
-            grid[x][y].icon = value.has_value() && *value != 0 ? *value : CellIcon::Empty;
-        }
-    }
-}
 
 Decor::MoveObject ReadMoveObject(const Worlds::Lines& lines, int count, int n, int type)
 {
@@ -64,20 +51,12 @@ bool Decor::ReadLines(const Worlds::Lines& lines)
     m_glimoStartPos = Worlds::GetPointField(lines, count, "DescFile", 0, "glimoPos");
     m_glimoStartDir = Worlds::GetIntField(lines, count, "DescFile", 0, "glimoDir");
 
-    ReadGrid(lines, count, "Decor", m_decor);
-    ReadGrid(lines, count, "BigDecor", m_bigDecor);
+    ReadGrid(lines, count, "Decor", m_decor, ZeroCell::Empty);
+    ReadGrid(lines, count, "BigDecor", m_bigDecor, ZeroCell::Empty);
 
-    for (MoveObject& object : m_moveObject) {
-        object.type = ToInt(ObjectType::None);
-    }
-    // The object list ends at the first free slot; later lines are not looked at.
-    for (int n = 0; n < MAXMOVEOBJECT; n++) {
-        const int type = Worlds::GetIntField(lines, count, "MoveObject", n, "type");
-        if (type == ObjectType::None) {
-            break;
-        }
-        m_moveObject[n] = ReadMoveObject(lines, count, n, type);
-    }
+    // A world file lists its objects slot by slot.
+    ReadObjectList(lines, count, *this,
+                   [&](int n, int type) { m_moveObject[n] = ReadMoveObject(lines, count, n, type); });
     HoldWorldValues();
     return true;
 }

@@ -14,7 +14,9 @@ namespace WindowsPhoneTorvelGlimo {
 
 namespace {
 
+// The status line's panels: the pad sheet's dark plate, seen through a little.
 constexpr int PanelIcon = 15;
+constexpr double PanelOpacity = 0.6;
 // The key icons, one per bit of m_glimoCle, side by side.
 constexpr int KeyIcons[] = {ElementIcon::Key1, ElementIcon::Key2, ElementIcon::Key3};
 constexpr int KeyLeft = 520;
@@ -58,6 +60,13 @@ bool Decor::IsDisplayInfo(int tableTresor) const
 
 void Decor::DrawInfo()
 {
+    const int o = m_pixmap->getOriginProperty().X;
+    if (m_nbVies > 0) {
+        m_pixmap->DrawIcon(Def::CHPAD, PanelIcon,
+                           TinyRect(o + LivesPanel::Left, o + LivesPanel::RightFor(m_nbVies), LivesPanel::Top,
+                                    LivesPanel::Bottom),
+                           PanelOpacity, false);
+    }
     for (int k = 0; k < m_nbVies; k++) {
         m_pixmap->HudIcon(Def::CHGLIMO, HeroIcon::Life, VoyageGetPosVie(k));
     }
@@ -79,11 +88,10 @@ void Decor::DrawInfo()
     }
     // World maps have no treasures to count, except in a player's own missions.
     if (!IsMapMission(m_mission) || m_bPrivate) {
-        const int o = m_pixmap->getOriginProperty().X;
         m_pixmap->DrawIcon(
             Def::CHPAD, PanelIcon,
-            TinyRect(o + TreasurePanel::Left, o + TreasurePanel::Right, TreasurePanel::Top, TreasurePanel::Bottom), 0.6,
-            false);
+            TinyRect(o + TreasurePanel::Left, o + TreasurePanel::Right, TreasurePanel::Top, TreasurePanel::Bottom),
+            PanelOpacity, false);
         m_pixmap->DrawIcon(Def::CHELEMENT, ElementIcon::TreasureFaceOn,
                            TinyRect(o + TreasurePanel::Left, o + TreasurePanel::Left + TreasurePanel::GemSide,
                                     TreasurePanel::GemTop, TreasurePanel::GemTop + TreasurePanel::GemSide),

@@ -239,6 +239,21 @@ inline constexpr HeroGroup WorldStartClears = DeathClears + HeroGroup{&D::m_glim
 inline constexpr HeroGroup RestartClears = WorldStartClears.Without(&D::m_glimoSkate);
 } // namespace HeroStates
 
+// What the hero carries and counts through one run of a world: a world start and
+// a restart both begin it afresh, the last safe place being the start.
+inline void ResetRunCounters(Decor& d)
+{
+    d.m_glimoActionOuf = 0;
+    d.m_glimoTimeNoAsc = 0;
+    d.m_glimoTimeMockery = 0;
+    d.m_glimoValidPos = d.m_glimoStartPos;
+    d.m_glimoBullet = 0;
+    d.m_glimoCle = 0;
+    d.m_glimoPerso = 0;
+    d.m_glimoDynamite = 0;
+    d.m_nbTresor = 0;
+}
+
 // The small geometry the rules are written in; rectangles follow Misc (right and
 // bottom edges exclusive, touching rectangles do not meet).
 class Geometry {
@@ -263,6 +278,26 @@ class Geometry {
 
 // The treasure panel of the head-up display: drawn by the scene, and the place a
 // picked-up treasure flies to, which lands on the panel's gem.
+// The row of lives on the status line: one small head every Step pixels, on a
+// dark panel of its own so the row reads over sky, water and busy ground alike.
+namespace LivesPanel {
+constexpr int RowLeft = 210;
+constexpr int Step = 16;
+// The corner of each head's icon; the head itself fills its first 16 x 20 pixels from HeadTop.
+constexpr int IconTop = 417;
+constexpr int HeadTop = IconTop + 22;
+constexpr int HeadWidth = 16;
+constexpr int HeadHeight = 20;
+constexpr int Margin = 6;
+constexpr int Top = HeadTop - Margin;
+constexpr int Bottom = HeadTop + HeadHeight + Margin;
+constexpr int Left = RowLeft - Margin;
+constexpr int RightFor(int lives)
+{
+    return RowLeft + Step * (lives - 1) + HeadWidth + Margin;
+}
+} // namespace LivesPanel
+
 namespace TreasurePanel {
 constexpr int Left = 410;
 constexpr int Right = 510;

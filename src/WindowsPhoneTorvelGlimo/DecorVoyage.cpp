@@ -31,7 +31,7 @@ constexpr int SmokeDx[6] = {-8, -6, -4, 0, 4, 6};
 
 TinyPoint Decor::VoyageGetPosVie(int nbVies)
 {
-    return TinyPoint(210 + 16 * nbVies, 417);
+    return TinyPoint(LivesPanel::RowLeft + LivesPanel::Step * nbVies, LivesPanel::IconTop);
 }
 
 void Decor::VoyageInit(TinyPoint start, TinyPoint end, int icon, int channel)

@@ -99,19 +99,10 @@ void Decor::InitDecor()
     // m_glimoVent is deliberately left as it is.
     HeroStates::WorldStartClears.Clear(*this);
     m_glimoPosHelico.X = -1;
-    m_glimoActionOuf = 0;
-    m_glimoTimeNoAsc = 0;
-    m_glimoTimeMockery = 0;
     m_glimoVitesseX = 0.0;
     m_glimoVitesseY = 0.0;
-    m_glimoValidPos = m_glimoStartPos;
     m_glimoFront = false;
-    m_glimoBullet = 0;
-    m_glimoCle = 0;
-    m_glimoPerso = 0;
-    m_glimoDynamite = 0;
-
-    m_nbTresor = 0;
+    ResetRunCounters(*this);
     m_totalTresor = 1;
     m_goalPhase = 0;
     m_scrollPoint = m_glimoStartPos;

@@ -96,6 +96,9 @@ void Game1::OnDeactivated(std::any sender, System::EventArgs args)
     } else {
         decor.CurrentDelete();
     }
+    // No update runs in the background to hold the tune, so it is held here; the
+    // first update back gives it the phase's own state again.
+    sound->SetMusicPaused(true);
     Game::OnDeactivated(std::move(sender), args);
 }
 

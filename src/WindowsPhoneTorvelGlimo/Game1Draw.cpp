@@ -61,7 +61,11 @@ void Game1::Draw(const Microsoft::Xna::Framework::GameTime& gameTime)
     }
     if (phase == Phase::Play) {
         decor.Build();
-        inputPad.Draw();
+        if (winMomentMission != 0) {
+            DrawWinMoment();
+        } else {
+            inputPad.Draw();
+        }
     }
     if (phase == Phase::Wait) {
         DrawWaitProgress();
@@ -85,7 +89,7 @@ void Game1::DrawBackgroundFade()
         DrawSetupFade(t);
         break;
     case Phase::Lost:
-        DrawSpinning(418, 238, std::min(phaseTime / 100.0, 1.0), 6);
+        // The sad hero is part of the lost screen's picture.
         break;
     case Phase::Win: {
         const double s = 1 + std::sin(phaseTime / 3.0) / 2;

@@ -7,6 +7,7 @@
 #include "WindowsPhoneTorvelGlimo/MyResource.h"
 #include "XELO/Logger.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -14,6 +15,7 @@ namespace WindowsPhoneTorvelGlimo {
 
 using Glyph = Def::ButtonGlyph;
 using Phase = Def::Phase;
+using MenuTexts::ScreenTitleTop;
 
 std::string Game1::GamerLetter(int gamer)
 {
@@ -44,6 +46,9 @@ void Game1::DrawButtonsText()
     case Phase::Resume:
         DrawTextUnderButton(Glyph::ResumeMenu, MyResource::TX_BUTTON_MENU);
         DrawTextUnderButton(Glyph::ResumeContinue, MyResource::TX_BUTTON_CONTINUE);
+        break;
+    case Phase::Lost:
+        MenuTexts::ScreenTitle(*pixmap, MyResource::LoadString(MyResource::TX_SCREEN_LOST), ScreenTitleTop);
         break;
     case Phase::MainSetup:
     case Phase::PlaySetup:
@@ -100,6 +105,17 @@ void Game1::DrawWaitProgress()
         }
     }
     waitJauge.Draw();
+}
+
+} // namespace WindowsPhoneTorvelGlimo
+
+namespace WindowsPhoneTorvelGlimo {
+
+void Game1::DrawWinMoment()
+{
+    // The world darkens toward the hub's fade-in while the words stay.
+    const double fade = std::min(1.0, winMomentTime / static_cast<double>(WinMomentLength));
+    MenuTexts::WinMoment(*pixmap, fade, decor.m_nbTresor, decor.m_totalTresor, MyResource::getLanguageProperty());
 }
 
 } // namespace WindowsPhoneTorvelGlimo

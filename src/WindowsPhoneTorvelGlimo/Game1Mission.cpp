@@ -15,6 +15,8 @@ using Cheat = Tables::CheatCodes;
 
 void Game1::StartMission(int newMission)
 {
+    // Whatever mission starts, a won one's moment is over.
+    winMomentMission = 0;
     mission = newMission;
     MissionFlow::NoteVisit(gameData, mission);
     decor.Read(0, mission, false);

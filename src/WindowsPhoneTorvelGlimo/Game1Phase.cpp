@@ -165,6 +165,7 @@ bool Game1::HandleBackButton()
 
 void Game1::Update(Microsoft::Xna::Framework::GameTime& gameTime)
 {
+    UpdateMusic();
     if (HandleBackButton()) {
         return;
     }
@@ -213,6 +214,10 @@ void Game1::Update(Microsoft::Xna::Framework::GameTime& gameTime)
         break;
     }
 
+    if (phase == Phase::Play && StepWinMoment()) {
+        Game::Update(gameTime);
+        return;
+    }
     inputPad.Update();
     const Glyph b = inputPad.getButtonPressedProperty();
     if (HandleButton(b)) {
@@ -342,8 +347,27 @@ void Game1::PlayStep(Glyph b)
         SetPhase(Phase::Win);
     } else if (term > 0) {
         MemorizeGamerProgress();
+        if (decor.m_glimoAction == Def::ACTION_WIN) {
+            // A won mission is marked before the hub comes back.
+            winMomentMission = term;
+            winMomentTime = 0;
+            return;
+        }
         StartMission(term);
     }
+}
+
+bool Game1::StepWinMoment()
+{
+    if (winMomentMission == 0) {
+        return false;
+    }
+    if (++winMomentTime >= WinMomentLength) {
+        const int next = winMomentMission;
+        winMomentMission = 0;
+        StartMission(next);
+    }
+    return true;
 }
 
 } // namespace WindowsPhoneTorvelGlimo

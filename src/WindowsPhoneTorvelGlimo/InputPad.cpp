@@ -1,6 +1,7 @@
 #include "WindowsPhoneTorvelGlimo/InputPad.h"
 
 #include "WindowsPhoneTorvelGlimo/GameData.h"
+#include "WindowsPhoneTorvelGlimo/GameFacts.h"
 #include "WindowsPhoneTorvelGlimo/IPixmap.h"
 #include "WindowsPhoneTorvelGlimo/Misc.h"
 
@@ -45,12 +46,12 @@ std::vector<Def::ButtonGlyph> InputPad::getButtonGlyphsProperty() const
         break;
     case Def::Phase::Pause:
         glyphs.push_back(Glyph::PauseMenu);
-        if (mission != 1) {
+        if (mission != kMainMapMission) {
             glyphs.push_back(Glyph::PauseBack);
         }
         glyphs.push_back(Glyph::PauseSetup);
         // The world map and the hubs cannot be restarted: they are not missions to win.
-        if (mission != 1 && mission % 10 != 0) {
+        if (!IsMapMission(mission)) {
             glyphs.push_back(Glyph::PauseRestart);
         }
         glyphs.push_back(Glyph::PauseContinue);

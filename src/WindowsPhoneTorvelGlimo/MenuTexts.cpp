@@ -12,6 +12,18 @@ namespace {
 
 constexpr double ButtonTextSize = 0.7;
 constexpr double GamerDetailSize = 0.45;
+constexpr double TitleTextSize = 1.4;
+constexpr double LineTextSize = 0.9;
+// The dark plate of the pad sheet, stretched over the screen for the fade.
+constexpr int ShadeIcon = 15;
+constexpr double DarkestShade = 0.85;
+
+void ScreenCentred(IPixmap& pixmap, const std::string& text, int y, double size)
+{
+    const TinyPoint origin = pixmap.getOriginProperty();
+    const TinyRect bounds = pixmap.getDrawBoundsProperty();
+    Text::DrawTextCenter(pixmap, TinyPoint((bounds.Left + bounds.Right) / 2 - origin.X, y - origin.Y), text, size);
+}
 
 } // namespace
 
@@ -55,6 +67,26 @@ void GamerSummary(IPixmap& pixmap, TinyRect button, const GameData& gameData, in
                    Caption(MyResource::TX_GAMER_SDOORS, std::to_string(secondaryDoors), language), GamerDetailSize);
     Text::DrawText(pixmap, TinyPoint(x, top + 53),
                    Caption(MyResource::TX_GAMER_LIFES, std::to_string(nbVies), language), GamerDetailSize);
+}
+
+void ScreenTitle(IPixmap& pixmap, const std::string& text, int y)
+{
+    ScreenCentred(pixmap, text, y, TitleTextSize);
+}
+
+void ScreenLine(IPixmap& pixmap, const std::string& text, int y)
+{
+    ScreenCentred(pixmap, text, y, LineTextSize);
+}
+
+void WinMoment(IPixmap& pixmap, double fade, int taken, int total, MyResource::Language language)
+{
+    pixmap.DrawIcon(Def::CHPAD, ShadeIcon, pixmap.getDrawBoundsProperty(), DarkestShade * fade, false);
+    ScreenTitle(pixmap, MyResource::LoadString(MyResource::TX_SCREEN_WON, language), ScreenTitleTop);
+    if (total > 0) {
+        const std::string count = std::to_string(taken) + "/" + std::to_string(total);
+        ScreenLine(pixmap, Caption(MyResource::TX_SCREEN_TREASURES, count, language), ScreenTitleTop + ScreenLineGap);
+    }
 }
 
 std::string Caption(int res, const std::string& argument, MyResource::Language language)

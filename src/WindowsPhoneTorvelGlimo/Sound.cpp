@@ -2,15 +2,22 @@
 
 #include "Microsoft/Xna/Framework/Audio/SoundState.h"
 #include "Microsoft/Xna/Framework/Content/ContentManager.h"
+#include "Microsoft/Xna/Framework/Media/MediaPlayer.h"
 #include "WindowsPhoneTorvelGlimo/Def.h"
+#include "XELO/Logger.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 namespace WindowsPhoneTorvelGlimo {
 
 using Microsoft::Xna::Framework::Audio::SoundEffect;
 using Microsoft::Xna::Framework::Audio::SoundState;
+using Microsoft::Xna::Framework::Media::MediaPlayer;
+using Microsoft::Xna::Framework::Media::MediaState;
+using Microsoft::Xna::Framework::Media::Song;
 
 namespace {
 
@@ -18,6 +25,11 @@ namespace {
 constexpr int OverlappingChannel = ToInt(SoundId::Explosion);
 // Free voices are only swept out once this many are held.
 constexpr std::size_t PurgeThreshold = 10;
+
+int ClampPercent(int percent)
+{
+    return std::clamp(percent, 0, 100);
+}
 
 } // namespace
 
@@ -53,6 +65,9 @@ Sound::Sound(IGame1* game, GameData& progress) : game1(game), gameData(progress)
 Sound::~Sound()
 {
     plays.clear();
+    if (playingTrack >= 0) {
+        MediaPlayer::Stop(0);
+    }
 }
 
 std::string Sound::GetAssetName(int channel)
@@ -60,6 +75,11 @@ std::string Sound::GetAssetName(int channel)
     char digits[16];
     std::snprintf(digits, sizeof digits, "%03d", channel);
     return std::string("sounds/sound") + digits + DOT_WAV;
+}
+
+std::string Sound::GetMusicAssetName(int track)
+{
+    return std::string(kMusicFolder) + "/" + MusicFileName(track);
 }
 
 void Sound::LoadContent()
@@ -131,7 +151,7 @@ double Sound::GetVolume(TinyPoint pos) const
     }
     vx = std::clamp(vx, 0.0, 1.0);
     vy = std::clamp(vy, 0.0, 1.0);
-    return volume * std::min(vx, vy);
+    return volume * (effectsPercent / 100.0) * std::min(vx, vy);
 }
 
 double Sound::GetBalance(TinyPoint pos)
@@ -193,6 +213,82 @@ void Sound::StopAll()
         play.Stop();
     }
     plays.clear();
+}
+
+
+const Song* Sound::SongOf(int track)
+{
+    const std::string path = game1->getContentProperty().BuildAssetPath(GetMusicAssetName(track));
+    auto found = songs.find(track);
+    // A tune that was not there may come later (the browser fetches the music
+    // while the first world is played), so a missing file is asked for again.
+    std::error_code error;
+    if (found != songs.end() && !found->second && std::filesystem::is_regular_file(path, error)) {
+        songs.erase(found);
+        found = songs.end();
+    }
+    if (found == songs.end()) {
+        std::optional<Song> song;
+        try {
+            song.emplace(path);
+        } catch (const std::exception& e) {
+            // The game goes on without this tune; the log says once why it is silent.
+            XELO::Logger::Warn(std::string("Sound: no music for track ") + std::to_string(track) + ": " + e.what());
+        }
+        found = songs.emplace(track, std::move(song)).first;
+    }
+    return found->second ? &*found->second : nullptr;
+}
+
+void Sound::SetMusic(int track)
+{
+    wantedTrack = track >= 0 && track < kMusicTrackCount ? track : -1;
+    UpdateMusic();
+}
+
+void Sound::SetMusicPaused(bool paused)
+{
+    musicPaused = paused;
+    UpdateMusic();
+}
+
+void Sound::SetMusicVolume(int percent)
+{
+    const int clamped = ClampPercent(percent);
+    if (clamped == musicPercent) {
+        return;
+    }
+    musicPercent = clamped;
+    MediaPlayer::setVolumeProperty(static_cast<float>(musicPercent / 100.0));
+}
+
+void Sound::SetEffectsVolume(int percent)
+{
+    effectsPercent = ClampPercent(percent);
+}
+
+void Sound::UpdateMusic()
+{
+    const int target = Def::getHasSoundProperty() && gameData.getSoundsProperty() ? wantedTrack : -1;
+    if (target != playingTrack) {
+        const Song* song = target >= 0 ? SongOf(target) : nullptr;
+        if (song != nullptr) {
+            MediaPlayer::setVolumeProperty(static_cast<float>(musicPercent / 100.0));
+            MediaPlayer::setIsRepeatingProperty(true);
+            MediaPlayer::Play(*song, MusicFadeMilliseconds);
+        } else if (playingTrack >= 0) {
+            MediaPlayer::Stop(MusicFadeMilliseconds);
+        }
+        playingTrack = target;
+    }
+    if (playingTrack < 0) {
+        return;
+    }
+    if (musicPaused && MediaPlayer::getStateProperty() == MediaState::Playing) {
+        MediaPlayer::Pause();
+    } else if (!musicPaused && MediaPlayer::getStateProperty() == MediaState::Paused) {
+        MediaPlayer::Resume();
+    }
 }
 
 } // namespace WindowsPhoneTorvelGlimo

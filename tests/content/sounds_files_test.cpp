@@ -227,6 +227,8 @@ TEST_F(SoundFiles, NothingReachesFullScaleAndLoudnessFollowsTheRole)
     EXPECT_LT(range.at(hearing::Role::Interface).second, 0.63 * event);
     EXPECT_LT(range.at(hearing::Role::Idle).second, 0.63 * event);
     EXPECT_GT(range.at(hearing::Role::Big).first, 1.25 * range.at(hearing::Role::Event).second);
+    // The swish of every turn sits far under the jump: at least 6 dB.
+    EXPECT_LT(range.at(hearing::Role::Gesture).second, 0.5 * measures[ToInt(SoundId::Jump)].loudness);
     for (SoundId loud : {SoundId::Explosion, SoundId::Win, SoundId::Fall, SoundId::Ghost}) {
         EXPECT_EQ(hearing::roleOf(ToInt(loud)), hearing::Role::Big) << ToInt(loud);
     }

@@ -98,7 +98,8 @@ TEST_F(SceneTest, LayersAreDrawnBackToFront)
     const Expected order[] = {
         {Def::CHEXPLO, 20, {64, 66}},   {Def::CHOBJECT, 384, {128, 64}}, {Def::CHGLIMO, 0, {64, 0}},
         {Def::CHELEMENT, 7, {192, 0}},  {Def::CHOBJECT, 38, {256, 64}},  {Def::CHOBJECT, 60, {320, 0}},
-        {Def::CHOBJECT, 68, {320, 64}}, {Def::CHEXPLO, 3, {384, 0}},     {Def::CHGLIMO, 48, {210, 417}},
+        {Def::CHOBJECT, 68, {320, 64}}, {Def::CHEXPLO, 3, {384, 0}},     {Def::CHPAD, 15, {204, 433}},
+        {Def::CHGLIMO, 48, {210, 417}},
     };
     ASSERT_EQ(pixmap.icons.size(), std::size(order));
     for (std::size_t k = 0; k < std::size(order); k++) {

@@ -66,15 +66,18 @@ TEST_F(SceneTest, TheDisplayShowsLivesBulletsDynamiteAndKeysInTheirPlaces)
         {Def::CHELEMENT, 215, {520, 418}}, {Def::CHELEMENT, 229, {540, 418}},
     };
     const auto calls = HudIcons();
-    ASSERT_EQ(calls.size(), std::size(expected));
-    for (std::size_t k = 0; k < calls.size(); k++) {
-        EXPECT_EQ(calls[k].channel, expected[k].channel) << k;
-        EXPECT_EQ(calls[k].icon, expected[k].icon) << k;
-        EXPECT_EQ(calls[k].rect, TinyRect(expected[k].pos)) << k;
+    ASSERT_EQ(calls.size(), std::size(expected) + 1);
+    // First the dark panel under the three heads, a margin of 6 pixels round them.
+    EXPECT_EQ(calls[0].channel, Def::CHPAD);
+    EXPECT_EQ(calls[0].rect, TinyRect(204, 264, 433, 465));
+    for (std::size_t k = 0; k < std::size(expected); k++) {
+        EXPECT_EQ(calls[k + 1].channel, expected[k].channel) << k;
+        EXPECT_EQ(calls[k + 1].icon, expected[k].icon) << k;
+        EXPECT_EQ(calls[k + 1].rect, TinyRect(expected[k].pos)) << k;
     }
     EXPECT_TRUE(pixmap.chars.empty());
 
-    // The middle key alone, and no dynamite once it is used.
+    // The middle key alone, no dynamite once it is used, and no lives panel without lives.
     ResetWorld();
     decor->m_glimoCle = 2;
     decor->Build();

@@ -15,7 +15,6 @@ class GamePadPlayTest : public InputPadTest {
   protected:
     void SetUp() override
     {
-        // What an earlier test left held in the input record would steer this one.
         InputPadTest::SetUp();
         ASSERT_TRUE(pads.Available()) << SDL_GetError();
         pad.setPhaseProperty(Phase::Play);

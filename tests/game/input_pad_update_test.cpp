@@ -108,6 +108,62 @@ TEST_F(InputPadSteering, ArrowKeysPutTheKnobThirtyFromTheCentre)
     }
 }
 
+TEST_F(InputPadSteering, EveryCombinationOfArrowsPlacesTheKnob)
+{
+    // A finger left the knob off the centre; with no arrow held it stays there.
+    Mouse(TinyPoint{150, 330});
+    pad.Update();
+    MouseUp();
+    pad.Update();
+    struct Case {
+        bool up, down, left, right;
+        TinyPoint knob;
+        double speedX;
+        double speedY;
+    };
+    const Case cases[] = {
+        {false, false, false, false, {150, 330}, 0, 0},
+        {false, false, false, true, {130, 380}, 1, 0},
+        {false, false, true, false, {70, 380}, -1, 0},
+        {false, false, true, true, {130, 380}, 1, 0},
+        {false, true, false, false, {100, 410}, 0, 1},
+        {false, true, false, true, {130, 410}, 1, 1},
+        {false, true, true, false, {70, 410}, -1, 1},
+        {false, true, true, true, {130, 410}, 1, 1},
+        {true, false, false, false, {100, 350}, 0, -1},
+        {true, false, false, true, {130, 350}, 1, -1},
+        {true, false, true, false, {70, 350}, -1, -1},
+        {true, false, true, true, {130, 350}, 1, -1},
+        {true, true, false, false, {100, 410}, 0, 1},
+        {true, true, false, true, {130, 410}, 1, 1},
+        {true, true, true, false, {70, 410}, -1, 1},
+        {true, true, true, true, {130, 410}, 1, 1},
+    };
+    for (const Case& c : cases) {
+        const std::string what = std::string(c.up ? "U" : "-") + (c.down ? "D" : "-") + (c.left ? "L" : "-") +
+                                 (c.right ? "R" : "-");
+        Key(Keys::Up, c.up);
+        Key(Keys::Down, c.down);
+        Key(Keys::Left, c.left);
+        Key(Keys::Right, c.right);
+        pad.Update();
+        EXPECT_EQ(pad.getPadTouchPosProperty(), c.knob) << what;
+        EXPECT_EQ(pad.getPadPressedProperty(), c.up || c.down || c.left || c.right) << what;
+        ExpectSpeed(c.speedX, c.speedY, what);
+        for (Keys key : {Keys::Up, Keys::Down, Keys::Left, Keys::Right}) {
+            Key(key, false);
+        }
+        pad.Update();
+        // Let go, the knob stays where the keys put it, and steers nothing.
+        EXPECT_EQ(pad.getPadTouchPosProperty(), c.knob) << what << " released";
+        ExpectSpeed(0, 0, what + " released");
+        Mouse(TinyPoint{150, 330});
+        pad.Update();
+        MouseUp();
+        pad.Update();
+    }
+}
+
 TEST_F(InputPadSteering, JumpAndDownActOnlyWhileHeld)
 {
     Key(Keys::LeftControl);

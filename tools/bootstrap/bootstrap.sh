@@ -34,7 +34,8 @@ BUILD_PKGS=(
   libgbm-dev libegl-dev libgl-dev libgles-dev libdbus-1-dev libudev-dev
 )
 # What building the game and its content needs.
-PLAY_PKGS=(g++ make cmake ninja-build pkg-config libcairo2-dev libfreetype-dev fonts-dejavu-core)
+PLAY_PKGS=(g++ make cmake ninja-build pkg-config libcairo2-dev libfreetype-dev libvorbis-dev
+  fonts-dejavu-core)
 # What the tests need on top: the test libraries, the virtual display and its
 # tools, clang for the sanitizer build, and the install and package checks.
 TEST_PKGS=(

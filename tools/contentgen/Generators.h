@@ -22,6 +22,7 @@ void makeInterface(const Output& out); // icons/text, icons/button, icons/jauge,
                                        // backgrounds/torvelglimo, backgrounds/gear and the menu backgrounds
 void makeRegions(const Output& out);   // backgrounds/decorNNN
 void makeSounds(const Output& out);    // sounds/soundNNN.wav
+void makeMusic(const Output& out);     // music/musicNN.ogg
 // The window icon (window/icon.png in Content) and, when themeDir is given,
 // the desktop icons in the hicolor layout (48 to 256 pixels and scalable).
 void makeAppIcon(const Output& out, const std::filesystem::path& themeDir);

@@ -41,6 +41,7 @@ int main(int argc, char** argv)
         contentgen::makeInterface(out);
         contentgen::makeRegions(out);
         contentgen::makeSounds(out);
+        contentgen::makeMusic(out);
         contentgen::makeAppIcon(out, iconTheme);
         const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         std::cout << "content generated in " << secs << " s\n";

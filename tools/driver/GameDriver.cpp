@@ -186,6 +186,18 @@ void GameDriver::BetweenFrames()
         case Stage::Playing:
             AfterPlayFrame();
             break;
+        case Stage::WinMoment:
+            // A won mission is marked on screen for a moment before the next one starts.
+            if (phase == Phase::Play && game->getMissionProperty() == nextMission) {
+                stage = Stage::Playing;
+                BeginScript(nextMission);
+            } else if (--winMomentLeft < 0) {
+                throw Stuck(Where() + ": after the win the game is in phase " +
+                            std::to_string(static_cast<int>(phase)) + " on mission " +
+                            std::to_string(game->getMissionProperty()) + " instead of mission " +
+                            std::to_string(nextMission));
+            }
+            break;
         case Stage::Done:
             break;
         }
@@ -306,6 +318,14 @@ void GameDriver::MissionEnded()
     }
     if (Replay::StopsAfter(mission, end.term, options.lastWorld)) {
         Finish();
+        return;
+    }
+    if (end.heroAction == Def::ACTION_WIN && game->getPhaseProperty() == Phase::Play &&
+        game->getMissionProperty() == mission) {
+        feeder->Hold(Held{});
+        nextMission = end.term;
+        winMomentLeft = WindowsPhoneTorvelGlimo::Game1::WinMomentLength + 1;
+        stage = Stage::WinMoment;
         return;
     }
     if (game->getPhaseProperty() != Phase::Play || game->getMissionProperty() != end.term) {

@@ -69,7 +69,7 @@ class GameDriver {
     void BetweenFrames();
 
   private:
-    enum class Stage { Loading, ChoosingPlayer, Entering, Playing, Done };
+    enum class Stage { Loading, ChoosingPlayer, Entering, Playing, WinMoment, Done };
 
     void Tap(WindowsPhoneTorvelGlimo::Def::ButtonGlyph glyph, Stage next);
     void BeginScript(int mission);
@@ -100,6 +100,9 @@ class GameDriver {
     std::vector<Replay::FrameInput> frames;
     int step = 0;
     int endsSeen = 0;
+    // The mission a won mission leads to, and the frames left to wait for it.
+    int nextMission = 0;
+    int winMomentLeft = 0;
     DriveReport report;
     std::string failure;
     bool stuck = false;

@@ -21,6 +21,20 @@ class SilentSound : public WindowsPhoneTorvelGlimo::ISound {
     bool PlayImage(int, WindowsPhoneTorvelGlimo::TinyPoint, int, bool) override { return true; }
     bool PosImage(int, WindowsPhoneTorvelGlimo::TinyPoint) override { return true; }
     bool Stop(int) override { return true; }
+    void SetMusic(int track) override { music = track; }
+    int GetMusic() override { return music; }
+    void SetMusicPaused(bool paused) override { musicPaused = paused; }
+    void SetMusicVolume(int percent) override { musicVolume = percent; }
+    int GetMusicVolume() override { return musicVolume; }
+    void SetEffectsVolume(int percent) override { effectsVolume = percent; }
+    int GetEffectsVolume() override { return effectsVolume; }
+    void UpdateMusic() override {}
+
+    // What the game asked of the music, for tests and tools to read.
+    int music = -1;
+    bool musicPaused = false;
+    int musicVolume = 100;
+    int effectsVolume = 100;
 };
 
 } // namespace Hosting

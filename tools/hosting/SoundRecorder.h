@@ -22,6 +22,8 @@ class SoundRecorder : public SilentSound {
         friend bool operator==(const Call&, const Call&) = default;
     };
     std::vector<Call> calls;
+    // A sound service that hears every call too (a real one, to listen to a replay).
+    WindowsPhoneTorvelGlimo::ISound* forward = nullptr;
 
     static Call PlayCall(int channel, TinyPoint pos, bool loop = false) { return {Kind::Play, channel, pos, loop}; }
     static Call StopCall(int channel) { return {Kind::Stop, channel, {}, false}; }
@@ -43,21 +45,31 @@ class SoundRecorder : public SilentSound {
         return played;
     }
 
-    void StopAll() override { calls.push_back({Kind::StopAll, 0, {}, false}); }
-    bool PlayImage(int channel, TinyPoint pos, int, bool bLoop) override
+    using SilentSound::PlayImage;
+    using SilentSound::PosImage;
+    using SilentSound::Stop;
+
+    void StopAll() override
+    {
+        calls.push_back({Kind::StopAll, 0, {}, false});
+        if (forward != nullptr) {
+            forward->StopAll();
+        }
+    }
+    bool PlayImage(int channel, TinyPoint pos, int rank, bool bLoop) override
     {
         calls.push_back({Kind::Play, channel, pos, bLoop});
-        return true;
+        return forward == nullptr || forward->PlayImage(channel, pos, rank, bLoop);
     }
     bool PosImage(int channel, TinyPoint pos) override
     {
         calls.push_back({Kind::Pos, channel, pos, false});
-        return true;
+        return forward == nullptr || forward->PosImage(channel, pos);
     }
     bool Stop(int channel) override
     {
         calls.push_back({Kind::Stop, channel, {}, false});
-        return true;
+        return forward == nullptr || forward->Stop(channel);
     }
 };
 

@@ -94,6 +94,8 @@ void DrawLostScreen(Stage& stage)
     // The way back to the map, drawn on a desktop too.
     BeginMenuScreen(stage, "lost", Def::Phase::Lost);
     stage.pad.Draw();
+    WindowsPhoneTorvelGlimo::MenuTexts::ScreenTitle(
+        stage.pixmap, MyResource::LoadString(MyResource::TX_SCREEN_LOST, stage.language), WindowsPhoneTorvelGlimo::MenuTexts::ScreenTitleTop);
 }
 
 } // namespace Preview

@@ -11,13 +11,14 @@ struct NamedScreen {
     ScreenDrawer draw;
 };
 
-constexpr std::array<NamedScreen, 6> screens{{
+constexpr std::array<NamedScreen, 7> screens{{
     {"start", DrawStartScreen},
     {"scene", DrawSceneScreen},
     {"setup", DrawSetupScreen},
     {"wait", DrawWaitScreen},
     {"lost", DrawLostScreen},
     {"world", DrawWorldScreen},
+    {"won", DrawWonScreen},
 }};
 
 } // namespace

@@ -38,6 +38,10 @@ void DrawWaitScreen(Stage& stage);
 void DrawLostScreen(Stage& stage);
 void DrawSceneScreen(Stage& stage);
 void DrawWorldScreen(Stage& stage);
+// A won mission's moment over the world screen's scene.
+void DrawWonScreen(Stage& stage);
+// The world screen's scene alone.
+void DrawWorldScene(Stage& stage);
 
 // nullptr for an unknown name.
 ScreenDrawer FindScreen(const std::string& name);

@@ -6,6 +6,7 @@
 
 #include "WindowsPhoneTorvelGlimo/ControlInput.h"
 #include "WindowsPhoneTorvelGlimo/Decor.h"
+#include "WindowsPhoneTorvelGlimo/MenuTexts.h"
 #include "WindowsPhoneTorvelGlimo/PlayerSettings.h"
 #include "WindowsPhoneTorvelGlimo/Worlds.h"
 #include "System/String.h"
@@ -44,6 +45,21 @@ TinyPoint ViewAt(const std::string& centre, TinyPoint fallback)
 } // namespace
 
 void DrawWorldScreen(Stage& stage)
+{
+    DrawWorldScene(stage);
+    stage.pad.setPhaseProperty(Def::Phase::Play);
+    stage.pad.Draw();
+}
+
+void DrawWonScreen(Stage& stage)
+{
+    DrawWorldScene(stage);
+    // Half way through the moment, all the mission's treasures taken.
+    WindowsPhoneTorvelGlimo::MenuTexts::WinMoment(stage.pixmap, 0.5, stage.decor.m_totalTresor,
+                                                  stage.decor.m_totalTresor, stage.language);
+}
+
+void DrawWorldScene(Stage& stage)
 {
     std::ifstream in(stage.worldFile, std::ios::binary);
     if (!in) {
@@ -92,8 +108,6 @@ void DrawWorldScreen(Stage& stage)
     decor.setDrawBoundsProperty(stage.pixmap.getDrawBoundsProperty());
     decor.LoadImages();
     decor.Build();
-    stage.pad.setPhaseProperty(Def::Phase::Play);
-    stage.pad.Draw();
 }
 
 } // namespace Preview

@@ -7,7 +7,7 @@ shift 2
 for f in "$@"; do
   case "$f" in
     *.png) optipng -quiet -o2 -strip all -clobber -out "$out/$f" "$src/$f" ;;
-    *.wav) oggenc --quiet -q "${TORVEL_WEB_OGG_QUALITY:-2}" -o "$out/${f%.wav}.ogg" "$src/$f" ;;
+    *.wav) oggenc --quiet -q "${TORVEL_WEB_OGG_QUALITY:-1}" -o "$out/${f%.wav}.ogg" "$src/$f" ;;
     *) cp "$src/$f" "$out/$f" ;;
   esac
 done

@@ -162,7 +162,8 @@ web_data() {
   # What the native build no longer makes goes from the web data too.
   (cd "$out" && find Content worlds -type f) | while read -r f; do
     case "$f" in
-      *.ogg) [ -f "$src/${f%.ogg}.wav" ] || rm -f "$out/$f" ;;
+      # An Ogg file is made from a WAV sound, or is the native build's own (the music).
+      *.ogg) [ -f "$src/${f%.ogg}.wav" ] || [ -f "$src/$f" ] || rm -f "$out/$f" ;;
       *) [ -f "$src/$f" ] || rm -f "$out/$f" ;;
     esac
   done
@@ -181,7 +182,8 @@ web_site() {
   cp "$dir/game/TorvelGlimo.js" "$dir/game/TorvelGlimo.wasm" "$site.new/"
   cp "$web_icon" "$site.new/icon.png"
   # Two packages: what the first play needs, which the page waits for, and
-  # the backgrounds of the later worlds, which it fetches once the game runs.
+  # the backgrounds of the later worlds and the music, which it fetches once
+  # the game runs.
   local first=() later=() f region
   local regions
   regions=" $(cat "$dir/data/worlds/world001.txt" "$dir"/data/worlds/world01?.txt 2>/dev/null |
@@ -192,6 +194,10 @@ web_site() {
         region="${f#Content/backgrounds/decor}"
         region="$((10#${region%.png}))"
         if [[ "$regions" == *" $region "* ]]; then first+=("$f"); else later+=("$f"); fi ;;
+      # The tunes are heard once they have come; the game plays on without them.
+      Content/music/*) later+=("$f") ;;
+      # The picture of the won game is only shown after the last mission.
+      Content/backgrounds/win.png) later+=("$f") ;;
       *) first+=("$f") ;;
     esac
   done

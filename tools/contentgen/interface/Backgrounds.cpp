@@ -5,6 +5,7 @@
 #include "hero/GlimoFigure.h"
 
 #include <cmath>
+#include <tuple>
 
 // The menu backgrounds. Each is a 640 x 480 scene whose left and right edges melt
 // into one flat colour; the game stretches the top-left corner over the margins of
@@ -177,6 +178,62 @@ void glimoWaving(cairo_t* cr, double x, double y, double scale)
     cairo_restore(cr);
 }
 
+// Glimo after a lost mission: slumped in the rain under a cloud of his own,
+// cap pulled down, eyes lowered, a tear on his cheek.
+void glimoSad(cairo_t* cr, double x, double y, double scale)
+{
+    hero::GlimoPose pose;
+    pose.yaw = 0;
+    pose.squash = 0.1;
+    pose.mouth = hero::Mouth::Frown;
+    pose.mouthSize = 1.1;
+    pose.brows = -1;
+    pose.lids = 0.3;
+    pose.lookY = 0.7;
+    pose.capTilt = -14;
+    pose.blush = false;
+    pose.nearArm.angle = 6;
+    pose.farArm.angle = 6;
+    pose.nearLeg.angle = 4;
+    pose.farLeg.angle = -4;
+    // His shadow on the wet ground.
+    ellipsePath(cr, x, y + 18 * scale, 16 * scale, 2.2 * scale);
+    cairo_set_source_rgba(cr, 0.10, 0.14, 0.24, 0.35);
+    cairo_fill(cr);
+    cairo_save(cr);
+    cairo_translate(cr, x - pose.x * scale, y - pose.y * scale);
+    cairo_scale(cr, scale, scale);
+    hero::drawGlimo(cr, pose);
+    cairo_restore(cr);
+    // A tear running from under the near eye.
+    const double tx = x + 7.0 * scale, ty = y + 9.0 * scale;
+    cairo_move_to(cr, tx, ty - 2.6 * scale);
+    cairo_curve_to(cr, tx + 1.8 * scale, ty, tx + 1.6 * scale, ty + 1.6 * scale, tx, ty + 1.6 * scale);
+    cairo_curve_to(cr, tx - 1.6 * scale, ty + 1.6 * scale, tx - 1.8 * scale, ty, tx, ty - 2.6 * scale);
+    cairo_set_source_rgba(cr, 0.55, 0.80, 1.0, 0.95);
+    cairo_fill_preserve(cr);
+    cairo_set_source_rgba(cr, 0.15, 0.30, 0.55, 0.9);
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+    // The little grey cloud that follows him, raining on him alone.
+    const double cy = y - 30 * scale;
+    for (const auto& [dx, dy, r] : {std::tuple{-9.0, 1.0, 6.0}, {0.0, -2.0, 8.0}, {9.0, 1.0, 6.5}, {0.0, 3.0, 6.0}}) {
+        circlePath(cr, x + dx * scale, cy + dy * scale, r * scale);
+    }
+    cairo_set_source_rgba(cr, 0.42, 0.46, 0.55, 0.96);
+    cairo_fill(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_width(cr, 0.7 * scale);
+    cairo_set_source_rgba(cr, 0.70, 0.85, 1.0, 0.85);
+    for (int i = 0; i < 7; ++i) {
+        const double dx = (i - 3) * 3.2 * scale;
+        const double dy = (i % 2) * 4.0;
+        cairo_move_to(cr, x + dx, cy + (9 + dy) * scale);
+        cairo_line_to(cr, x + dx + 1.0 * scale, cy + (13 + dy) * scale);
+    }
+    cairo_stroke(cr);
+}
+
 const Rgb kDayTop{0.36, 0.66, 0.98};
 const Rgb kDayBottom{0.72, 0.90, 1.0};
 
@@ -276,6 +333,7 @@ void paintLost(cairo_t* cr)
         cairo_set_source_rgba(cr, 0.55, 0.66, 0.85, 0.8);
         cairo_fill(cr);
     }
+    glimoSad(cr, 320, 300, 4.6);
     frameEdges(cr, top);
 }
 

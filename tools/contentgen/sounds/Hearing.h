@@ -175,7 +175,7 @@ inline Measures measure(const std::vector<float>& s)
 
 // What a sound is for decides how loud it is heard: the small gestures and
 // clicks sit under the play, the catastrophes and the win stand out of it.
-enum class Role { Interface, Idle, Foley, Event, Big, Loop };
+enum class Role { Interface, Idle, Gesture, Foley, Event, Big, Loop };
 
 inline const char* roleName(Role r)
 {
@@ -184,6 +184,8 @@ inline const char* roleName(Role r)
         return "interface";
     case Role::Idle:
         return "idle";
+    case Role::Gesture:
+        return "gesture";
     case Role::Foley:
         return "foley";
     case Role::Event:
@@ -210,6 +212,9 @@ inline Band bandOf(Role r)
     case Role::Interface:
     case Role::Idle:
         return {0.085, 0.06, 0.11};
+    case Role::Gesture:
+        // Heard at every turn and glance: well under the steps and jumps.
+        return {0.055, 0.045, 0.07};
     case Role::Foley:
         return {0.15, 0.12, 0.19};
     case Role::Event:
@@ -238,14 +243,15 @@ inline Role roleOf(int sound)
     case SoundId::Hum:
     case SoundId::Mock:
         return Role::Idle;
-    case SoundId::Jump:
-    case SoundId::Hop:
-    case SoundId::Land:
-    case SoundId::Bump:
     case SoundId::Turn:
     case SoundId::LookDown:
     case SoundId::LookDownEnd:
     case SoundId::LookUp:
+        return Role::Gesture;
+    case SoundId::Jump:
+    case SoundId::Hop:
+    case SoundId::Land:
+    case SoundId::Bump:
     case SoundId::Bubble:
     case SoundId::GrabBar:
     case SoundId::LeaveBar:

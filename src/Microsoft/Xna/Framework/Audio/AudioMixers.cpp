@@ -1,5 +1,9 @@
 #include "Microsoft/Xna/Framework/Audio/AudioMixers.h"
 
+#include "Microsoft/Xna/Framework/Media/MediaPlayer.h"
+
+#include "Microsoft/Xna/Framework/Audio/PeakLimiter.h"
+
 #include <SDL3/SDL.h>
 #include <SDL3_mixer/SDL_mixer.h>
 
@@ -31,6 +35,11 @@ SDL_AudioSpec MixerFormat()
     format.channels = 2;
     format.freq = 44100;
     return format;
+}
+
+void SDLCALL LimitMix(void* limiter, MIX_Mixer* /*mixer*/, const SDL_AudioSpec* /*spec*/, float* pcm, int samples)
+{
+    static_cast<PeakLimiter*>(limiter)->Process(pcm, samples);
 }
 
 MIX_Mixer* CreateDeviceMixer()
@@ -72,12 +81,20 @@ MIX_Mixer* AudioMixers::PlaybackMixer()
     }
     if (g_playbackMixer == nullptr) {
         g_playbackMixer = CreateDeviceMixer();
+        if (g_playbackMixer != nullptr) {
+            // Lives as long as the mixer, which stays open with the audio library.
+            static PeakLimiter limiter(MixerFormat().channels, MixerFormat().freq);
+            limiter.Reset();
+            MIX_SetPostMixCallback(g_playbackMixer, LimitMix, &limiter);
+        }
     }
     return g_playbackMixer;
 }
 
 void AudioMixers::Close()
 {
+    // The music player's tracks live in the playback mixer.
+    Media::MediaPlayer::ForgetTracks();
     for (MIX_Mixer** mixer : {&g_playbackMixer, &g_loadingMixer}) {
         if (*mixer != nullptr) {
             MIX_DestroyMixer(*mixer);
