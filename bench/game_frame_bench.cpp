@@ -43,7 +43,8 @@ class Session {
         std::filesystem::create_directory_symlink(std::filesystem::path(TORVEL_RUN_DIR) / "worlds", dir / "worlds");
         std::filesystem::current_path(dir);
         game = std::make_unique<Game1>();
-        game->Update(time); // loads every picture and sound
+        // The first update starts the loading; the first change of phase finishes it.
+        game->Update(time);
         if (RendererName() == "opengl") {
             finish = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
         }

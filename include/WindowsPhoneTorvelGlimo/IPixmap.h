@@ -23,6 +23,13 @@ class IPixmap {
     virtual void SetHotSpot(double zoom, double x, double y) = 0;
     virtual void DrawInputButton(TinyRect rect, Def::ButtonGlyph glyph, bool pressed, bool selected) = 0;
     virtual void LoadContent() = 0;
+    // LoadContent spread over frames: StartLoading makes ready what the loading
+    // screen draws, each LoadStep brings in a little more and says whether all is
+    // in, and FinishLoading brings in the rest at once. A service that loads
+    // everything in one go needs none of them.
+    virtual void StartLoading() { LoadContent(); }
+    virtual bool LoadStep() { return true; }
+    virtual void FinishLoading() {}
     // Replaces the background picture with "backgrounds/" + name.
     virtual void BackgroundCache(const std::string& name) = 0;
     virtual bool Start() = 0;

@@ -8,6 +8,7 @@
 #include "WindowsPhoneTorvelGlimo/IGame1.h"
 #include "WindowsPhoneTorvelGlimo/IPixmap.h"
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -33,6 +34,9 @@ class Pixmap : public IPixmap {
     void SetHotSpot(double zoom, double x, double y) override;
     void DrawInputButton(TinyRect rect, Def::ButtonGlyph glyph, bool pressed, bool selected) override;
     void LoadContent() override;
+    void StartLoading() override;
+    bool LoadStep() override;
+    void FinishLoading() override;
     void BackgroundCache(const std::string& name) override;
     bool Start() override;
     bool Finish() override;
@@ -66,6 +70,11 @@ class Pixmap : public IPixmap {
         Microsoft::Xna::Framework::Graphics::Texture2D Pixmap::*bitmap;
         IconGrid grid;
     };
+    // A picture still to come and the member it goes into.
+    struct PendingPicture {
+        Microsoft::Xna::Framework::Graphics::Texture2D Pixmap::*bitmap;
+        std::string asset;
+    };
     struct ScreenSize {
         double width = 0;
         double height = 0;
@@ -86,6 +95,8 @@ class Pixmap : public IPixmap {
     void DrawIcon(int channel, int icon, TinyRect rect, double opacity, double rotationDeg, bool useHotSpot,
                   bool hideFingerControls);
     void DrawCheatCaption(TinyRect rect, Def::ButtonGlyph glyph);
+    void TakeNextPicture();
+    bool IsPending(const Microsoft::Xna::Framework::Graphics::Texture2D Pixmap::*bitmap) const;
 
     IGame1* game1;
     Microsoft::Xna::Framework::Graphics::GraphicsDeviceManager& graphics;
@@ -113,6 +124,7 @@ class Pixmap : public IPixmap {
     Microsoft::Xna::Framework::Graphics::SpriteEffects effect =
         Microsoft::Xna::Framework::Graphics::SpriteEffects::None;
     CheatCaptionSource cheatCaptionSource;
+    std::deque<PendingPicture> pendingPictures;
 };
 
 } // namespace WindowsPhoneTorvelGlimo

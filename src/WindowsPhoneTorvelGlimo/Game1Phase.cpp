@@ -66,6 +66,10 @@ void Game1::SetPhase(Phase newPhase)
 
 void Game1::SetPhase(Phase newPhase, int newMission)
 {
+    // Every screen after the loading screen may draw any picture.
+    if (newPhase != Phase::First && newPhase != Phase::Wait) {
+        pixmap->FinishLoading();
+    }
     if (newMission != -2) {
         if (missionToStart2 == -1) {
             if (FadesOut(phase) && !IsFadeOutRunning()) {
@@ -180,7 +184,8 @@ void Game1::Update(Microsoft::Xna::Framework::GameTime& gameTime)
     switch (phase) {
     case Phase::First:
         startTime = gameTime.getTotalGameTimeProperty();
-        pixmap->LoadContent();
+        // The rest comes in while the loading screen shows, so its first frame is not held up.
+        pixmap->StartLoading();
         sound->LoadContent();
         Worlds::RemoveStaleTemporaries();
         gameData.Read();
@@ -189,6 +194,7 @@ void Game1::Update(Microsoft::Xna::Framework::GameTime& gameTime)
         SetPhase(Phase::Wait);
         return;
     case Phase::Wait:
+        pixmap->LoadStep();
         if (continueMission == 2) {
             continueMission = 0;
             if (decor.CurrentRead()) {

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <utility>
 
 namespace WindowsPhoneTorvelGlimo {
 
@@ -111,6 +112,10 @@ const Texture2D* Pixmap::GetBitmap(int channel) const
     if (sheet == nullptr) {
         return nullptr;
     }
+    if (IsPending(sheet->bitmap)) {
+        LogError("Pixmap: channel " + std::to_string(channel) + " drawn before its picture was loaded");
+        return nullptr;
+    }
     const Texture2D* bitmap = &(this->*(sheet->bitmap));
     if (bitmap->GetNativeTextureInternal() == nullptr) {
         if (channel == Def::CHDECOR) {
@@ -187,25 +192,74 @@ Texture2D Pixmap::LoadTexture(const std::string& asset)
 
 void Pixmap::LoadContent()
 {
+    StartLoading();
+    FinishLoading();
+}
+
+void Pixmap::StartLoading()
+{
     LogInfo("TorvelGlimo: Pixmap::LoadContent entered");
     LogInfo("TorvelGlimo: asset root = " + game1->getContentProperty().getRootDirectoryProperty());
     spriteBatch =
         std::make_unique<Microsoft::Xna::Framework::Graphics::SpriteBatch>(game1->getGraphicsDeviceProperty());
+    // Pictures left over from an earlier start would be taken for the new ones.
+    pendingPictures.clear();
     LogInfo("TorvelGlimo: loading icons/text");
+    // What the loading screen draws, small enough to load before its first frame.
     bitmapText = LoadTexture("icons/text");
     bitmapButton = LoadTexture("icons/button");
     bitmapJauge = LoadTexture("icons/jauge");
-    bitmapGlimo = LoadTexture("icons/glimo");
-    bitmapGlimo1 = LoadTexture("icons/glimo1");
-    bitmapObject = LoadTexture("icons/object-m");
-    bitmapElement = LoadTexture("icons/element");
-    bitmapExplo = LoadTexture("icons/explo");
-    bitmapPad = LoadTexture("icons/pad");
-    bitmapTorvelGlimo = LoadTexture("backgrounds/torvelglimo");
-    bitmapGlimoYoupie = LoadTexture("backgrounds/glimoyoupie");
-    bitmapGear = LoadTexture("backgrounds/gear");
-    LogInfo("TorvelGlimo: Pixmap::LoadContent done");
+    // The large sheets follow while the loading screen shows, one a frame. Each is
+    // decoded on the game's thread: the largest takes a fraction of a frame's 50 ms,
+    // so the frame still ends on time and the gauge does not stop; a worker thread
+    // would leave its decoding memory resident in an allocator arena of its own.
+    const std::pair<Texture2D Pixmap::*, const char*> later[] = {
+        {&Pixmap::bitmapPad, "icons/pad"},
+        {&Pixmap::bitmapGlimo, "icons/glimo"},
+        {&Pixmap::bitmapGlimo1, "icons/glimo1"},
+        {&Pixmap::bitmapObject, "icons/object-m"},
+        {&Pixmap::bitmapElement, "icons/element"},
+        {&Pixmap::bitmapExplo, "icons/explo"},
+        {&Pixmap::bitmapTorvelGlimo, "backgrounds/torvelglimo"},
+        {&Pixmap::bitmapGlimoYoupie, "backgrounds/glimoyoupie"},
+        {&Pixmap::bitmapGear, "backgrounds/gear"},
+    };
+    for (const auto& [bitmap, asset] : later) {
+        this->*bitmap = Texture2D();
+        pendingPictures.push_back({bitmap, asset});
+    }
     UpdateGeometry();
+}
+
+void Pixmap::TakeNextPicture()
+{
+    const PendingPicture next = pendingPictures.front();
+    pendingPictures.pop_front();
+    this->*(next.bitmap) = LoadTexture(next.asset);
+    if (pendingPictures.empty()) {
+        LogInfo("TorvelGlimo: Pixmap::LoadContent done");
+    }
+}
+
+bool Pixmap::LoadStep()
+{
+    if (!pendingPictures.empty()) {
+        TakeNextPicture();
+    }
+    return pendingPictures.empty();
+}
+
+void Pixmap::FinishLoading()
+{
+    while (!pendingPictures.empty()) {
+        TakeNextPicture();
+    }
+}
+
+bool Pixmap::IsPending(const Texture2D Pixmap::*bitmap) const
+{
+    return std::any_of(pendingPictures.begin(), pendingPictures.end(),
+                       [bitmap](const PendingPicture& picture) { return picture.bitmap == bitmap; });
 }
 
 void Pixmap::BackgroundCache(const std::string& name)

@@ -10,6 +10,7 @@
 
 #include <any>
 #include <functional>
+#include <limits>
 #include <stdexcept>
 #include <vector>
 
@@ -21,23 +22,27 @@ using Microsoft::Xna::Framework::GameTime;
 using System::TimeSpan;
 using XELO::Internal::Backends::IFrameClock;
 
-// A millisecond clock that only moves when the game "works" or the loop sleeps.
+constexpr std::uint64_t nsPerMs = 1000000;
+
+// A nanosecond clock that only moves when the game "works" or the loop sleeps.
 class FakeClock : public IFrameClock {
   public:
-    std::uint64_t GetTicks() override { return now; }
-    void Delay(std::uint32_t ms) override
+    std::uint64_t GetTicksNS() override { return now; }
+    void DelayNS(std::uint64_t ns) override
     {
-        delays.push_back(ms);
-        now += ms + oversleep;
+        delays.push_back(ns);
+        // A sleep to the end of time leaves the clock at its end, as a real one would.
+        const std::uint64_t longest = std::numeric_limits<std::uint64_t>::max();
+        now = ns + oversleep > longest - now ? longest : now + ns + oversleep;
         if (onDelay) {
-            onDelay(ms);
+            onDelay(ns);
         }
     }
 
-    std::uint64_t now = 1000;
-    std::uint32_t oversleep = 0;
-    std::vector<std::uint32_t> delays;
-    std::function<void(std::uint32_t)> onDelay;
+    std::uint64_t now = 1000 * nsPerMs;
+    std::uint64_t oversleep = 0;
+    std::vector<std::uint64_t> delays;
+    std::function<void(std::uint64_t)> onDelay;
 };
 
 // Counts presents on the way to the real backend.
@@ -99,7 +104,7 @@ class CountingGame : public Game {
     int frames;
     FakeClock* clock = nullptr;
     CountingBackend* backend = nullptr;
-    std::vector<std::uint64_t> work;
+    std::vector<std::uint64_t> work; // nanoseconds per frame
     std::vector<FrameSeen> seen;
     std::function<void(int)> onUpdate;
     int draws = 0;
@@ -143,39 +148,52 @@ TEST_F(HostLoop, EachFrameSeesTheMeasuredLengthOfThePreviousOne)
     struct Case {
         const char* name;
         double targetMs;
-        std::uint32_t oversleep;
-        std::vector<std::uint64_t> work;
+        std::uint64_t oversleepNs;
+        std::vector<std::uint64_t> workNs;
         std::vector<FrameSeen> expected;
-        std::vector<std::uint32_t> delays;
+        std::vector<std::uint64_t> delaysNs;
     };
+    constexpr std::uint64_t ms = nsPerMs;
     const std::vector<Case> cases = {
         // 12 ms of work sleeps 38; 70 ms is slow and unslept; exactly 50 ms is on time with nothing to sleep.
         {"game target",
          50.0,
          0,
-         {12, 70, 50, 0},
+         {12 * ms, 70 * ms, 50 * ms, 0},
          {{0, 50, false}, {50, 50, false}, {120, 70, true}, {170, 50, false}},
-         {38, 50}},
+         {38 * ms, 50 * ms}},
+        // The sleep takes the fraction of a millisecond the work left: 12.4 ms of work sleeps 37.6.
+        {"fractional work", 50.0, 0, {12400000, 0}, {{0, 50, false}, {50, 50, false}}, {37600000, 50 * ms}},
+        // Work a fraction past the target is slow, and is not made up for by a shorter next frame.
+        {"just late", 50.0, 0, {50100000, 0, 0},
+         {{0, 50, false}, {50, 50, true}, {100, 50, false}}, {50 * ms, 50 * ms}},
         // The platform oversleeping shows up in the next frame's elapsed time.
-        {"oversleep", 50.0, 3, {12, 12}, {{0, 50, false}, {53, 53, false}}, {38, 38}},
-        // A fractional target sleeps whole milliseconds only (16.67 - 10 -> 6).
-        {"sixty per second", 1000.0 / 60.0, 0, {10, 0}, {{0, 16, false}, {16, 16, false}}, {6, 16}},
-        // A zero target never sleeps and any positive work is slow.
-        {"no target", 0.0, 0, {5, 0, 7}, {{0, 0, false}, {5, 5, true}, {5, 0, false}}, {}},
-        // A target longer than the sleep can take sleeps as long as it can rather than a wrapped-around time.
-        {"beyond the sleep's range",
-         5.0e9,
+        {"oversleep", 50.0, 3 * ms, {12 * ms, 12 * ms}, {{0, 50, false}, {53, 53, false}}, {38 * ms, 38 * ms}},
+        // A fractional target sleeps to the fraction (16.6666 - 10 -> 6.6666, the target
+        // held in 100 ns ticks), and the whole milliseconds the game sees add up to the
+        // time that passed: 16, then 17.
+        {"sixty per second",
+         1000.0 / 60.0,
          0,
-         {0, 0},
-         {{0, 5000000000, false}, {4294967295, 4294967295, false}},
-         {4294967295u, 4294967295u}},
+         {10 * ms, 0, 0},
+         {{0, 16, false}, {16, 16, false}, {33, 17, false}},
+         {6666600, 16666600, 16666600}},
+        // A zero target never sleeps and any positive work is slow.
+        {"no target", 0.0, 0, {5 * ms, 0, 7 * ms}, {{0, 0, false}, {5, 5, true}, {5, 0, false}}, {}},
+        // A target longer than the clock can count sleeps as long as it can count rather than a wrapped-around time.
+        {"beyond the clock's range",
+         2.0e13,
+         0,
+         {0},
+         {{0, 20000000000000, false}},
+         {std::numeric_limits<std::uint64_t>::max()}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        CountingGame game(static_cast<int>(c.work.size()));
+        CountingGame game(static_cast<int>(c.workNs.size()));
         game.setTargetElapsedTimeProperty(TimeSpan::FromMilliseconds(c.targetMs));
-        game.clock->oversleep = c.oversleep;
-        game.work = c.work;
+        game.clock->oversleep = c.oversleepNs;
+        game.work = c.workNs;
         game.Run();
         ASSERT_EQ(game.seen.size(), c.expected.size());
         for (std::size_t i = 0; i < c.expected.size(); ++i) {
@@ -184,7 +202,7 @@ TEST_F(HostLoop, EachFrameSeesTheMeasuredLengthOfThePreviousOne)
             EXPECT_EQ(game.seen[i].elapsedMs, c.expected[i].elapsedMs);
             EXPECT_EQ(game.seen[i].slow, c.expected[i].slow);
         }
-        EXPECT_EQ(game.clock->delays, c.delays);
+        EXPECT_EQ(game.clock->delays, c.delaysNs);
     }
 }
 
@@ -209,15 +227,15 @@ TEST_F(HostLoop, QuitEventStillLetsTheCurrentFrameFinish)
 TEST_F(HostLoop, BackgroundPausesTheLoopWithoutAdvancingTime)
 {
     CountingGame game(3);
-    game.work = {10, 10, 10};
+    game.work = {10 * nsPerMs, 10 * nsPerMs, 10 * nsPerMs};
     game.onUpdate = [](int frame) {
         if (frame == 0) {
             pushEvent(SDL_EVENT_WILL_ENTER_BACKGROUND);
         }
     };
     int pausedTurns = 0;
-    game.clock->onDelay = [&](std::uint32_t ms) {
-        if (ms == 16 && ++pausedTurns == 3) {
+    game.clock->onDelay = [&](std::uint64_t ns) {
+        if (ns == 16 * nsPerMs && ++pausedTurns == 3) {
             pushEvent(SDL_EVENT_DID_ENTER_FOREGROUND);
         }
     };

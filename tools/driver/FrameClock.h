@@ -15,10 +15,10 @@ class FrameClock : public XELO::Internal::Backends::IFrameClock {
   public:
     explicit FrameClock(std::function<void()> betweenFrames) : hook(std::move(betweenFrames)) {}
 
-    std::uint64_t GetTicks() override { return now; }
-    void Delay(std::uint32_t milliseconds) override
+    std::uint64_t GetTicksNS() override { return now; }
+    void DelayNS(std::uint64_t nanoseconds) override
     {
-        now += milliseconds;
+        now += nanoseconds;
         hook();
     }
 

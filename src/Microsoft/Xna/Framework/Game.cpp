@@ -32,15 +32,30 @@ const char* orNull(const char* text)
     return text ? text : "(null)";
 }
 
-#ifndef __EMSCRIPTEN__
-// Truncated to whole milliseconds. A target beyond the sleep's range (about 49 days) sleeps as long as
-// the sleep allows instead of overflowing the conversion.
-std::uint32_t wholeMilliseconds(double milliseconds)
+constexpr std::uint64_t nanosecondsPerMillisecond = 1000000;
+
+// The whole milliseconds of a nanosecond reading, as the game's clock counts them.
+std::uint64_t wholeMilliseconds(std::uint64_t nanoseconds)
 {
-    constexpr double longest = static_cast<double>(std::numeric_limits<std::uint32_t>::max());
-    return milliseconds >= longest ? std::numeric_limits<std::uint32_t>::max()
-                                   : static_cast<std::uint32_t>(milliseconds);
+    return nanoseconds / nanosecondsPerMillisecond;
 }
+
+#ifndef __EMSCRIPTEN__
+// Exactly, from the time span's own ticks. A target beyond what the clock can count
+// sleeps as long as it can count instead of overflowing; a negative one is no target.
+std::uint64_t toNanoseconds(const System::TimeSpan& span)
+{
+    constexpr std::int64_t nanosecondsPerTick = 100;
+    const std::int64_t ticks = span.getTicksProperty();
+    if (ticks <= 0) {
+        return 0;
+    }
+    constexpr std::uint64_t longest = std::numeric_limits<std::uint64_t>::max();
+    const auto unsignedTicks = static_cast<std::uint64_t>(ticks);
+    return unsignedTicks > longest / nanosecondsPerTick ? longest : unsignedTicks * nanosecondsPerTick;
+}
+
+constexpr std::uint64_t pausedTurnNs = 16 * nanosecondsPerMillisecond;
 #endif
 
 } // namespace
@@ -163,27 +178,30 @@ void Game::Run()
     // object stays alive for the life of the page.
     browserTime_ = gameTime;
     // The first pass sees one target frame, as the desktop's first frame does.
-    browserLastStart_ = clock_->GetTicks() - static_cast<std::uint64_t>(target);
+    browserLastStart_ = wholeMilliseconds(clock_->GetTicksNS()) - static_cast<std::uint64_t>(target);
     emscripten_set_main_loop_arg(&Game::browserFrame, this, static_cast<int>(getTargetFPSProperty() + 0.5), 1);
 #else
+    // The sleep is measured in nanoseconds so that each frame ends on its target
+    // instead of up to a millisecond early or late; a late frame is not made up for.
+    const std::uint64_t targetNs = toNanoseconds(TargetElapsedTime_);
     bool paused = false;
     while (isRunning) {
-        const std::uint64_t frameStart = clock_->GetTicks();
+        const std::uint64_t frameStart = clock_->GetTicksNS();
         if (!runFrame(gameTime, paused)) {
-            clock_->Delay(16);
+            clock_->DelayNS(pausedTurnNs);
             continue;
         }
 
-        const std::uint64_t work = clock_->GetTicks() - frameStart;
-        const bool slow = static_cast<double>(work) > target;
-        if (!slow) {
-            const double remaining = target - static_cast<double>(work);
-            if (remaining > 0.0) {
-                clock_->Delay(wholeMilliseconds(remaining));
-            }
+        const std::uint64_t work = clock_->GetTicksNS() - frameStart;
+        const bool slow = work > targetNs;
+        if (!slow && work < targetNs) {
+            clock_->DelayNS(targetNs - work);
         }
 
-        const std::uint64_t full = clock_->GetTicks() - frameStart;
+        // The game counts whole milliseconds of the clock itself, so the
+        // fractions of successive frames add up instead of being lost.
+        const std::uint64_t frameEnd = clock_->GetTicksNS();
+        const std::uint64_t full = wholeMilliseconds(frameEnd) - wholeMilliseconds(frameStart);
         const System::TimeSpan elapsed = System::TimeSpan::FromMilliseconds(static_cast<double>(full));
         gameTime.setElapsedGameTimeProperty(elapsed);
         gameTime.setTotalGameTimeProperty(gameTime.getTotalGameTimeProperty() + elapsed);
@@ -217,7 +235,7 @@ void Game::browserFrame(void* self)
     if (mode != EM_TIMING_SETTIMEOUT || value != wanted) {
         emscripten_set_main_loop_timing(EM_TIMING_SETTIMEOUT, wanted);
     }
-    const std::uint64_t start = game.clock_->GetTicks();
+    const std::uint64_t start = wholeMilliseconds(game.clock_->GetTicksNS());
     const System::TimeSpan elapsed =
         System::TimeSpan::FromMilliseconds(static_cast<double>(start - game.browserLastStart_));
     game.browserLastStart_ = start;
@@ -242,7 +260,7 @@ void Game::browserFrame(void* self)
         EM_ASM({ if (Module.onGameFailed) { Module.onGameFailed(UTF8ToString($0)); } }, e.what());
         return;
     }
-    const std::uint64_t work = game.clock_->GetTicks() - start;
+    const std::uint64_t work = wholeMilliseconds(game.clock_->GetTicksNS()) - start;
     game.browserTime_.setIsRunningSlowlyProperty(static_cast<double>(work) > game.getTargetMsFrameTimeProperty());
 #else
     (void)self;
