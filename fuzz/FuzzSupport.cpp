@@ -50,4 +50,15 @@ void QuietLog()
     SDL_SetLogOutputFunction(&DropLogLine, nullptr);
 }
 
+void PutPlayerFile(const std::string& name, const std::uint8_t* data, std::size_t size)
+{
+    static const bool ready = [] {
+        ScratchDirectory();
+        QuietLog();
+        return true;
+    }();
+    (void)ready;
+    PutFile(std::filesystem::path(".xelo_isolated_storage") / name, data, size);
+}
+
 } // namespace TorvelFuzz

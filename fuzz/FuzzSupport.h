@@ -35,6 +35,10 @@ void PutFile(const std::filesystem::path& path, const std::uint8_t* data, std::s
 // Quiets SDL's log, which the readers write to for every damaged input.
 void QuietLog();
 
+// Puts the bytes into the player folder as the file the game reads by that name,
+// in the scratch directory made (with the log quiet) on the first call.
+void PutPlayerFile(const std::string& name, const std::uint8_t* data, std::size_t size);
+
 using NullPixmap = Hosting::BlankPixmap;
 using NullSound = Hosting::SilentSound;
 

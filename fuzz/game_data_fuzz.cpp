@@ -10,15 +10,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     using WindowsPhoneTorvelGlimo::GameData;
-    static const bool ready = [] {
-        TorvelFuzz::ScratchDirectory();
-        TorvelFuzz::QuietLog();
-        return true;
-    }();
-    (void)ready;
-    TorvelFuzz::PutFile(std::filesystem::path(".xelo_isolated_storage") /
-                            WindowsPhoneTorvelGlimo::Worlds::getGameDataFilenameProperty(),
-                        data, size);
+    TorvelFuzz::PutPlayerFile(WindowsPhoneTorvelGlimo::Worlds::getGameDataFilenameProperty(), data, size);
     GameData gameData;
     gameData.Read();
     std::size_t seen = 0;

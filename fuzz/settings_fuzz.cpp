@@ -11,15 +11,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     using WindowsPhoneTorvelGlimo::PlayerSettings;
-    static const bool ready = [] {
-        TorvelFuzz::ScratchDirectory();
-        TorvelFuzz::QuietLog();
-        return true;
-    }();
-    (void)ready;
-    TorvelFuzz::PutFile(std::filesystem::path(".xelo_isolated_storage") /
-                            WindowsPhoneTorvelGlimo::Worlds::getSettingsFilenameProperty(),
-                        data, size);
+    TorvelFuzz::PutPlayerFile(WindowsPhoneTorvelGlimo::Worlds::getSettingsFilenameProperty(), data, size);
     PlayerSettings settings;
     settings.Read();
     const PlayerSettings::Parsed again = PlayerSettings::Parse(settings.Format());
