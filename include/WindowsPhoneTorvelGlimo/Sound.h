@@ -10,6 +10,7 @@
 #include <array>
 #include <list>
 #include <map>
+#include <set>
 #include <optional>
 #include <string>
 #include <vector>
@@ -111,6 +112,8 @@ class Sound : public ISound {
     int playingTrack = -1;
     bool musicPaused = false;
     std::map<int, std::optional<Microsoft::Xna::Framework::Media::Song>> songs;
+    // Tunes whose file was not there when asked for; they are asked for again.
+    std::set<int> absentSongs;
 };
 
 } // namespace WindowsPhoneTorvelGlimo

@@ -280,14 +280,16 @@ bool Game1::HandleButton(Glyph b)
     case Glyph::PauseSetup:
         SetPhase(Phase::PlaySetup);
         return true;
-    case Glyph::PlayPause:
+    case Glyph::PlayPause: {
         // Escape brings it on every screen; only play has a pause screen, a menu
         // screen goes back as its own back button does.
         if (phase == Phase::Play) {
             SetPhase(Phase::Pause);
             return true;
         }
-        return BackGlyph(phase) != Glyph::None && HandleButton(BackGlyph(phase));
+        const Glyph back = BackGlyph(phase);
+        return back != Glyph::None && HandleButton(back);
+    }
     case Glyph::WinLostReturn:
     case Glyph::PauseMenu:
     case Glyph::ResumeMenu:

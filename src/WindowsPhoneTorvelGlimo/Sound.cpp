@@ -221,10 +221,12 @@ const Song* Sound::SongOf(int track)
     const std::string path = game1->getContentProperty().BuildAssetPath(GetMusicAssetName(track));
     auto found = songs.find(track);
     // A tune that was not there may come later (the browser fetches the music
-    // while the first world is played), so a missing file is asked for again.
+    // while the first world is played), so a missing file is asked for again;
+    // a damaged one is not.
     std::error_code error;
-    if (found != songs.end() && !found->second && std::filesystem::is_regular_file(path, error)) {
+    if (found != songs.end() && absentSongs.count(track) != 0 && std::filesystem::is_regular_file(path, error)) {
         songs.erase(found);
+        absentSongs.erase(track);
         found = songs.end();
     }
     if (found == songs.end()) {
@@ -234,6 +236,9 @@ const Song* Sound::SongOf(int track)
         } catch (const std::exception& e) {
             // The game goes on without this tune; the log says once why it is silent.
             XELO::Logger::Warn(std::string("Sound: no music for track ") + std::to_string(track) + ": " + e.what());
+            if (!std::filesystem::is_regular_file(path, error)) {
+                absentSongs.insert(track);
+            }
         }
         found = songs.emplace(track, std::move(song)).first;
     }
